@@ -1,0 +1,2 @@
+#include "serial/ComV5.h"
+// Implementation in progress.

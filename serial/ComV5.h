@@ -1,0 +1,87 @@
+#pragma once
+// TCom: the program's only access to the serial line. Synchronous, with fixed time-outs set
+// at every open: a one-byte read returns within about 15 ms, a write of n bytes within about
+// n + 1000 ms. Built directly on the Linux serial API (termios, poll, ioctl).
+#include <cstdint>
+#include <map>
+#include <string>
+
+using ePort = int;     // 0..7 COM1..COM8, 8 LPT1, 9 LPT2; other: COM1, code 0
+using eBaud = int;     // 0 300 .. 11 230400, 12 600; other: 9600, code 4
+using eParity = int;   // 0 none, 1 even, 2 odd, 3 space, 4 mark; other: none, code 0
+using eFlowCtl = int;  // 0 XON/XOFF, 1 DTR/DSR, 2 RTS/CTS, 3 none; other: none, code kept
+using eDataBits = int; // 0 seven, 1 eight; other: byte size unchanged, code kept
+using eStopBits = int; // 0 one, 1 two; other: one, code kept
+
+class TCom {
+public:
+    // Port name ("COM1".."COM8", "LPT1", "LPT2", any letter case) to device path. Names
+    // missing from the map use /dev/ttyS0../dev/ttyS7, /dev/lp0, /dev/lp1.
+    using PortMap = std::map<std::string, std::string>;
+
+    TCom();
+    ~TCom(); // closes a port that is still open
+    TCom(const TCom&) = delete;
+    TCom& operator=(const TCom&) = delete;
+
+    void setPortMap(const PortMap& map);
+    // The device path that a port name opens under the current map.
+    std::string devicePath(const std::string& portName) const;
+
+    void setCOMport(ePort code);
+    void setBaud(eBaud code);
+    void setParity(eParity code);
+    void setFlowCtl(eFlowCtl code);
+    void setDataBits(eDataBits code);
+    void setStopBits(eStopBits code);
+    std::uint8_t getCOMport() const { return portSel; }
+    std::uint8_t getBaud() const { return baudSel; }
+    std::uint8_t getParity() const { return paritySel; }
+    std::uint8_t getFlowCtl() const { return flowSel; }
+    std::uint8_t getDataBits() const { return dataBitsSel; }
+    std::uint8_t getStopBits() const { return stopBitsSel; }
+
+    // What the setters selected, for the next open.
+    const std::string& getPortName() const { return portName; }
+    std::uint32_t getBaudRate() const { return baudRate; }
+    int getByteSize() const { return byteSize; }
+
+    // 0 opened; -1 cannot open (absent, no access, or held by another program);
+    // -2 not a serial line whose settings can be read; -3 settings refused.
+    int comOpen();
+    int comInit(long unused);
+    void comClose();
+    bool comStatus() const { return fd >= 0; }
+
+    // 1 written; 0 port not open; -5 not written within the time-out (the byte is dropped
+    // and never goes out later).
+    int comTxChar(char c);
+    int comSendString(const char* s);
+    // One received byte, or 0 when none arrived within about 15 ms (0 at once when closed).
+    char comRxChar();
+    // 1 done (or stored for the next open); -2, -3 as for comOpen.
+    int comChangeParity(eParity code);
+    // 3 RTS on, 4 RTS off, 5 DTR on, 6 DTR off; returns true on success.
+    bool CtrlFlowLines(unsigned long code);
+
+    // True once the device went away while open (hang-up, EIO); cleared by the next open.
+    bool lineLost() const { return lost; }
+
+private:
+    int fd = -1;
+    std::uint32_t baudRate = 0;
+    int flowMode = 0;
+    int stopBitsCount = 0; // 0 none set yet, 1 or 2
+    int byteSize = 0;      // 0 none set yet, 7 or 8
+    int parityMode = 0;    // eParity code
+    std::string portName;
+    PortMap portMap;
+    bool lost = false;
+    // Small receive buffer: one read() of whatever is waiting, served one byte per call.
+    unsigned char rxBuf[4096];
+    int rxHead = 0;
+    int rxTail = 0;
+    std::uint8_t flowSel = 0, portSel = 0, baudSel = 0, dataBitsSel = 0, stopBitsSel = 0,
+                 paritySel = 0;
+    bool portSet = false, baudSet = false;
+};

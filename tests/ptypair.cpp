@@ -1,0 +1,90 @@
+#include "ptypair.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPair::PtyPair() {
+    int slave = -1;
+    char name[256] = {0};
+    if (openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
+        master_ = -1;
+        return;
+    }
+    // Raw master side: the test sees the program's bytes exactly.
+    termios t{};
+    tcgetattr(master_, &t);
+    cfmakeraw(&t);
+    tcsetattr(master_, TCSANOW, &t);
+    slavePath_ = name;
+    // Keep a slave descriptor open so that the master does not see a hang-up while the
+    // program has the port closed between commands. It is opened without O_NOCTTY issues
+    // and without locks, so it does not stop the program from opening the port.
+    slaveKeep_ = slave;
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+}
+
+PtyPair::~PtyPair() {
+    if (slaveKeep_ >= 0)
+        ::close(slaveKeep_);
+    if (master_ >= 0)
+        ::close(master_);
+}
+
+std::string PtyPair::readAvailable(int timeoutMs, size_t maxBytes) {
+    std::string out;
+    while (master_ >= 0 && out.size() < maxBytes) {
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0 || !(p.revents & POLLIN))
+            break;
+        char buf[4096];
+        ssize_t n = ::read(master_, buf, std::min(sizeof buf, maxBytes - out.size()));
+        if (n <= 0)
+            break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+}
+
+std::vector<PtyPair::Stamped> PtyPair::readStamped(int totalMs,
+                                                   std::chrono::steady_clock::time_point start) {
+    using namespace std::chrono;
+    std::vector<Stamped> out;
+    auto end = steady_clock::now() + milliseconds(totalMs);
+    while (master_ >= 0) {
+        auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0 || !(p.revents & POLLIN))
+            continue;
+        unsigned char buf[256];
+        ssize_t n = ::read(master_, buf, sizeof buf);
+        double at = duration<double, std::milli>(steady_clock::now() - start).count();
+        for (ssize_t i = 0; i < n; ++i)
+            out.push_back({buf[i], at});
+    }
+    return out;
+}
+
+void PtyPair::write(const std::string& bytes) {
+    size_t done = 0;
+    while (master_ >= 0 && done < bytes.size()) {
+        ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (errno == EAGAIN)
+            usleep(1000);
+        else
+            break;
+    }
+}
+
+void PtyPair::closeMaster() {
+    if (master_ >= 0)
+        ::close(master_);
+    master_ = -1;
+}
