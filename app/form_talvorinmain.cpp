@@ -1,0 +1,266 @@
+// The main window: construction, page switching, the terminal page layout, status bar.
+#include "app/talvorinmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTimer>
+
+#include "app/widget_statusbar.h"
+
+namespace {
+// The program's icon: a switch unit with a serial plug and four port lamps.
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 64.0, size / 64.0);
+        p.setPen(QPen(QColor(20, 40, 70), 3));
+        p.setBrush(QColor(40, 90, 160));
+        p.drawRoundedRect(QRectF(6, 14, 52, 36), 6, 6);
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(QRectF(14, 22, 36, 10));
+        const QColor lamps[] = {QColor(60, 200, 80), QColor(60, 200, 80), QColor(240, 180, 40),
+                                QColor(220, 60, 50)};
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(lamps[i]);
+            p.drawEllipse(QRectF(14 + i * 10, 38, 7, 7));
+        }
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+QColor btnFace() { return QApplication::palette().color(QPalette::Button); }
+} // namespace
+
+QString TForm1::defaultIniPath() {
+    QFileInfo exe(QCoreApplication::applicationFilePath());
+    return exe.absolutePath() + "/" + exe.completeBaseName() + ".INI";
+}
+
+TForm1::TForm1(const QString& iniPath, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      Ini(iniPath.isEmpty() ? defaultIniPath() : iniPath) {
+    errorDisplay = errorDisplayForNewWindows;
+    if (!errorDisplay)
+        errorDisplay = [this](const QString& text) {
+            QMessageBox::critical(this, QApplication::applicationName(), text);
+        };
+    buildWindow();
+    wireConfig();
+    wireTests();
+    wireJumpers();
+    wireTerminal();
+    setAccessibleNames();
+    // The port names map to devices through the settings file; the program never writes it.
+    TCom::PortMap ports;
+    for (const auto& [k, v] : Ini.readSection("PORTS"))
+        ports[k] = v;
+    ComCtrl1.setPortMap(ports);
+    guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::showError(const QString& text) {
+    if (errorDisplay)
+        errorDisplay(text);
+}
+
+void TForm1::guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        showError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TForm1::buildWindow() {
+    setObjectName("Form1");
+    setWindowTitle("Talvorin 2.1 - KOV serial port switch setup - Vestranor");
+    setWindowIcon(appIcon());
+    QFont f("MS Sans Serif");
+    f.setPixelSize(11);
+    setFont(f);
+
+    TabControl1 = new QTabBar(this);
+    TabControl1->setObjectName("TabControl1");
+    TabControl1->setAccessibleName("TabControl1");
+    for (const char* t : {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
+        TabControl1->addTab(t);
+    TabControl1->setExpanding(false);
+    TabControl1->setUsesScrollButtons(false);
+    TabControl1->setStyleSheet("QTabBar::tab { padding: 3px 7px; }");
+    TabBody = new QWidget(this);
+    TabBody->setObjectName("TabBody");
+
+    PSetup = new QWidget(TabBody);
+    wiz.setupUi(PSetup);
+    PTerm = new QWidget(TabBody);
+    trm.setupUi(PTerm);
+    PSetCom = new QWidget(TabBody);
+    com.setupUi(PSetCom);
+    POper = new QWidget(TabBody);
+    jmp.setupUi(POper);
+    for (QWidget* p : {PSetup, PTerm, PSetCom, POper})
+        p->setAutoFillBackground(true);
+    PTerm->hide();
+    PSetCom->hide();
+    POper->hide();
+
+    SB1 = new TStatusBar(this);
+    SB1->setObjectName("SB1");
+    SB1->setColor(btnFace());
+    SB1->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        guarded([&] { SB1MouseDown(b, x, y); });
+    };
+    SB1->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
+        guarded([&] { SB1MouseUp(b, x, y); });
+    };
+
+    auto timer = [this](const char* name, int ms, bool on) {
+        auto* t = new QTimer(this);
+        t->setObjectName(name);
+        t->setTimerType(Qt::PreciseTimer);
+        t->setInterval(ms);
+        if (on)
+            t->start();
+        return t;
+    };
+    Timer1 = timer("Timer1", 100, false);
+    TermTimer = timer("TermTimer", 10, false);
+    Refresh = timer("Refresh", 100, false);
+    Timer2 = timer("Timer2", 50, true);
+    on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
+    on(TermTimer, &QTimer::timeout, [this] { TermTimerTimer(); });
+    on(Refresh, &QTimer::timeout, [this] { RefreshTimer(); });
+    on(Timer2, &QTimer::timeout, [this] { Timer2Timer(); });
+    on(TabControl1, &QTabBar::currentChanged, [this] { TabControl1Change(); });
+}
+
+void TForm1::setAccessibleNames() {
+    // Controls without a caption of their own carry their designer name for screen readers
+    // and UI automation.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || !w->accessibleName().isEmpty())
+            continue;
+        bool captionless = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                           qobject_cast<QPlainTextEdit*>(w) ||
+                           (qobject_cast<QAbstractButton*>(w) &&
+                            static_cast<QAbstractButton*>(w)->text().isEmpty()) ||
+                           (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
+                            w->children().isEmpty());
+        if (captionless)
+            w->setAccessibleName(w->objectName());
+    }
+}
+
+QString TForm1::statusMessage() const { return SB1->panelText(4); }
+void TForm1::setStatusMessage(const QString& text) { SB1->setPanelText(4, text); }
+QColor TForm1::barColor() const { return SB1->color(); }
+void TForm1::setBarColor(const QColor& c) { SB1->setColor(c); }
+QString TForm1::statusPanel(int i) const { return SB1->panelText(i); }
+void TForm1::setStatusPanel(int i, const QString& text) { SB1->setPanelText(i, text); }
+
+void TForm1::setOuterSize(int w, int h) { resize(w, h); }
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    int tabH = TabControl1->sizeHint().height();
+    TabControl1->setGeometry(0, 0, width(), tabH);
+    TabBody->setGeometry(0, tabH, width(), std::max(0, height() - tabH - 25));
+    for (QWidget* p : {PSetup, PSetCom, POper})
+        p->setGeometry(0, 0, TabBody->width(), TabBody->height());
+    SB1->setGeometry(0, height() - 25, SB1->width(), 25);
+    guarded([this] {
+        TabControl1Resize();
+        FormResize();
+    });
+}
+
+void TForm1::TabControl1Resize() { SB1->resize(TabControl1->width(), 25); }
+
+void TForm1::FormResize() {
+    if (TabControl1->currentIndex() != 1)
+        return;
+    const int W = width(), H = height();
+    PTerm->setGeometry(PTerm->x(), PTerm->y(), W, H - 50);
+    trm.RichEdit1->resize(PTerm->width() - 3, PTerm->height() - 35);
+    auto* rich = trm.RichEdit1;
+    trm.BConnect->move(5, rich->y() + rich->height() + 3);
+    trm.Clear->move(trm.BConnect->x() + trm.BConnect->width() + 10, trm.BConnect->y());
+    trm.BFontSet->move(trm.Clear->x() + trm.Clear->width() + 10, trm.Clear->y());
+    Refresh->start();
+    TerminalSizeChanged = true;
+}
+
+void TForm1::TabControl1Change() {
+    StopAutoCycle();
+    TermTimer->stop();
+    SetTerminalConnection(false);
+    const int index = TabControl1->currentIndex();
+    auto showOnly = [this](QWidget* shown) {
+        for (QWidget* p : {PSetup, PTerm, PSetCom, POper})
+            if (p != shown)
+                p->hide();
+        shown->show();
+    };
+    switch (index) {
+    case 0:
+        setOuterSize(wiz.Panel3->x() + wiz.Panel3->width() + 20,
+                     wiz.Panel3->y() + wiz.Panel3->height() + 85);
+        showOnly(PSetup);
+        TerminalSizeChanged = false;
+        Refresh->stop();
+        setBarColor(btnFace());
+        setStatusMessage("Press \"Send Configuration\" to transmit setup parameters.");
+        break;
+    case 1:
+        setOuterSize(TerminalWidth, TerminalHeight);
+        showOnly(PTerm);
+        Refresh->start();
+        FormResize();
+        TerminalSizeChanged = true;
+        TermTimer->start();
+        setStatusMessage(QString("Press Connect to Open COMx Port"));
+        break;
+    case 2:
+        setOuterSize(com.GroupBox13->width() + 25, com.GroupBox13->height() + 85);
+        showOnly(PSetCom);
+        TerminalSizeChanged = false;
+        Refresh->stop();
+        setBarColor(btnFace());
+        setStatusMessage("Setup Parameters Used with Terminal Tab");
+        break;
+    case 3:
+        setOuterSize(jmp.GroupBox15->x() + jmp.GroupBox15->width() + 20,
+                     jmp.GroupBox15->y() + jmp.GroupBox15->height() + 85);
+        showOnly(POper);
+        TerminalSizeChanged = false;
+        Refresh->stop();
+        setBarColor(btnFace());
+        setStatusMessage("Jumper Setup How-To");
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    // Closing always ends the program, even when saving the settings failed.
+    guarded([this] { FormClose(); });
+    e->accept();
+}

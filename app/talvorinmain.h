@@ -1,0 +1,223 @@
+#pragma once
+// The main window: four tab pages (configuration wizard, terminal, terminal line settings,
+// jumper reference) above a five-panel status bar. Every handler of the program is a
+// member of this one class; each is defined in the folder of its subsystem.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/inifile.h"
+#include "serial/ComV5.h"
+#include "ui_jumpers.h"
+#include "ui_setcom.h"
+#include "ui_terminal.h"
+#include "ui_wizard.h"
+
+class QTabBar;
+class QTimer;
+class QMenu;
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class TStatusBar;
+
+// The shared serial line settings: six codes of the serial component's tables.
+struct TLineSettings {
+    std::uint8_t port = 0;
+    std::uint8_t baud = 4;
+    std::uint8_t flowControl = 3;
+    std::uint8_t dataBits = 1;
+    std::uint8_t stopBits = 0;
+    std::uint8_t parity = 0;
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // `iniPath` empty: the executable's path with ".INI" in place of any extension.
+    explicit TForm1(const QString& iniPath = QString(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    static QString defaultIniPath();
+
+    // ---- Hooks for dialogs and error display (tests replace them) ----------------------
+    // Shows an error to the user; default: a message box. Tests set `errorDisplayForNewWindows`
+    // before constructing a window so that start-up errors do not open modal boxes.
+    std::function<void(const QString&)> errorDisplay;
+    static inline std::function<void(const QString&)> errorDisplayForNewWindows;
+    // Colour dialog: returns the chosen colour, or nothing on cancel.
+    std::function<std::optional<QColor>(const QColor& initial)> colorPicker;
+    // Font dialog: returns the chosen font, or nothing on cancel.
+    std::function<std::optional<QFont>(const QFont& initial)> fontPicker;
+    void showError(const QString& text);
+    // Runs `f`, showing an escaping exception in the error display.
+    void guarded(const std::function<void()>& f);
+    // Connects `signal` of `obj` to `f`, run through guarded(); the signal's arguments are
+    // not passed on.
+    template <class Obj, class Signal> void on(Obj* obj, Signal signal, std::function<void()> f) {
+        connect(obj, signal, this, [this, f]() { guarded(f); });
+    }
+
+    // ---- Application shell ---------------------------------------------------------------
+    void FormCreate();
+    void FormClose();
+    void TabControl1Change();
+    void TabControl1Resize();
+    void FormResize();
+
+    QString statusMessage() const;
+    void setStatusMessage(const QString& text);
+    QColor barColor() const;
+    void setBarColor(const QColor& c);
+    QString statusPanel(int i) const;
+    void setStatusPanel(int i, const QString& text);
+    // The window's outer size (on Linux, the size without the window manager's frame).
+    void setOuterSize(int w, int h);
+
+    TCom ComCtrl1;
+    TLineSettings LineSettings;
+    IniFile Ini;
+
+    QTabBar* TabControl1 = nullptr;
+    QWidget* TabBody = nullptr;
+    TStatusBar* SB1 = nullptr;
+    QTimer* Timer1 = nullptr;    // 100 ms, upload steps
+    QTimer* TermTimer = nullptr; // 10 ms, terminal receive poll and size save
+    QTimer* Refresh = nullptr;   // 100 ms one-shot repaint of the terminal view
+    QTimer* Timer2 = nullptr;    // 50 ms, automatic port cycling
+
+    Ui::WizardPage wiz;   // page 0, PSetup
+    Ui::TerminalPage trm; // page 1, PTerm
+    Ui::SetComPage com;   // page 2, PSetCom
+    Ui::JumperPage jmp;   // page 3, POper
+    QWidget* PSetup = nullptr;
+    QWidget* PTerm = nullptr;
+    QWidget* PSetCom = nullptr;
+    QWidget* POper = nullptr;
+
+    bool TerminalSizeChanged = false;
+    std::int32_t TerminalWidth = 390;
+    std::int32_t TerminalHeight = 551;
+
+    // ---- Configuration parameters and settings ------------------------------------------
+    void AtChChange();
+    void AttenCharChange();
+    void AddrChange();
+    void TimeOutChange();
+    void BaudClick(QObject* sender);
+    void Parity0Click();
+    void Parity1Click();
+    void PortClick(int n); // Port0Click..Port7Click
+    void Port0Click() { PortClick(0); }
+    void Port1Click() { PortClick(1); }
+    void Port2Click() { PortClick(2); }
+    void Port3Click() { PortClick(3); }
+    void Port4Click() { PortClick(4); }
+    void Port5Click() { PortClick(5); }
+    void Port6Click() { PortClick(6); }
+    void Port7Click() { PortClick(7); }
+    void Button1Click();
+
+    std::int32_t WizardBaudIndex = 2;
+    char WizardBaudCode = '2';
+    char ParityCode = 'N';
+    std::int32_t WizardPortIndex = 0;
+    std::int32_t JumperSetting = 0; // "Jumper" key, kept for the save
+
+    // Terminal font and colours as loaded at start (wired to their controls by the terminal).
+    QFont TermFont;
+    // config: more members here
+
+    // ---- Configuration upload ------------------------------------------------------------
+    void SendConfigClick();
+    void Timer1Timer();
+    std::int32_t UploadStep = 0;
+    // upload: more members here
+
+    // ---- Unit method selection, port tests, automatic cycling --------------------------
+    void ComboBox1Change();
+    void RadioButton63Click();
+    void RadioButton64Click();
+    void RadioButton65Click();
+    void TestPortClick(QObject* sender);
+    void TestADDRClick(QObject* sender);
+    void Button2Click(QObject* sender);
+    void QUORDATEST(QObject* sender);
+    void AllOff(QObject* sender);
+    void CheckBox14Click();
+    void TwoDigAddrChange(QLineEdit* sender);
+    void TestADDRChange();
+    void TestADDR2Change();
+    void QUORDAADDRChange();
+    void QUORDAADDR2Change();
+    void AUTOCBClick();
+    void AUTOCB1Click();
+    void AUTOCB2Click();
+    void AUTOCB3Click();
+    void AUTOCB4Click();
+    void Timer2Timer();
+    void StopAutoCycle();
+    std::int32_t SelectedTestPort = 0;
+    std::int32_t SelectedTestAddress = 0;
+    std::int32_t AutoCycleType = 0;
+    std::int32_t AutoCycleActive = 0;
+    std::int32_t AutoCycleIndex = 0;
+    std::int32_t AutoCycleTicks = 0;
+    // tests: more members here
+
+    // ---- Jumper reference page -----------------------------------------------------------
+    void UnitTypeChange();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton14Click();
+    void RadioButton13Click();
+    void VORDAJ17Click();
+    void VORDAJ18Click();
+    void VORDAALTMODEClick();
+    void JumperBoxClick(QCheckBox* box);
+    // jumpers: more members here
+
+    // ---- Terminal ----------------------------------------------------------------------------
+    bool SetTerminalConnection(bool connect);
+    void BConnectClick();
+    void RichEdit1KeyPress(char& key);
+    void TermTimerTimer();
+    void ClearClick();
+    void RichEdit1Enter();
+    void RefreshTimer();
+    void ComboPortChange();
+    void ComboBaudChange();
+    void ComboDataChange();
+    void ComboStopChange();
+    void CBEchoClick();
+    void Shape1MouseDown();
+    void Shape2MouseDown();
+    void BFontSetClick();
+    void SB1MouseDown(Qt::MouseButton button, int x, int y);
+    void SB1MouseUp(Qt::MouseButton button, int x, int y);
+    void COMClick(int tag);
+    void aBAUDCLK(int tag);
+    bool TerminalConnected = false;
+    QMenu* PORTPOP = nullptr;
+    QMenu* BAUDPOP = nullptr;
+    // terminal: more members here
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void buildWindow();
+    void setAccessibleNames();
+    // Per-subsystem wiring of signals to handlers, called once from the constructor.
+    void wireConfig();
+    void wireTests();
+    void wireJumpers();
+    void wireTerminal();
+    bool closing_ = false;
+};

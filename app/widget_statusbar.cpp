@@ -1,0 +1,82 @@
+#include "app/widget_statusbar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+    panels_ = {{40, Qt::AlignCenter, true, "COM1"},
+               {47, Qt::AlignCenter, true, "115200"},
+               {0, Qt::AlignCenter, false, " "},
+               {0, Qt::AlignCenter, false, " "},
+               {290, Qt::AlignLeft | Qt::AlignVCenter, false,
+                "Press \"Send Configuration\" to transmit setup parameters."}};
+    color_ = palette().color(QPalette::Button);
+    setAccessibleName("SB1");
+}
+
+QString TStatusBar::panelText(int i) const {
+    return i >= 0 && i < panelCount() ? panels_[static_cast<size_t>(i)].text : QString();
+}
+
+void TStatusBar::setPanelText(int i, const QString& text) {
+    if (i < 0 || i >= panelCount())
+        return;
+    panels_[static_cast<size_t>(i)].text = text;
+    if (i == panelCount() - 1)
+        setAccessibleDescription(text);
+    update();
+}
+
+int TStatusBar::panelWidth(int i) const {
+    return i >= 0 && i < panelCount() ? panels_[static_cast<size_t>(i)].width : 0;
+}
+
+void TStatusBar::setPanelWidth(int i, int w) {
+    if (i >= 0 && i < panelCount()) {
+        panels_[static_cast<size_t>(i)].width = w;
+        update();
+    }
+}
+
+void TStatusBar::setColor(const QColor& c) {
+    color_ = c;
+    update();
+}
+
+void TStatusBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), color_);
+    // Text stays readable on the green and red bars.
+    bool dark = color_.lightness() < 140;
+    int x = 0;
+    for (int i = 0; i < panelCount(); ++i) {
+        const Panel& pn = panels_[static_cast<size_t>(i)];
+        bool last = i == panelCount() - 1;
+        int w = last ? width() - x : pn.width;
+        if (w <= 0)
+            continue;
+        QRect r(x, 1, w - 2, height() - 2);
+        p.setPen(palette().color(pn.raised ? QPalette::Light : QPalette::Mid));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(pn.raised ? QPalette::Mid : QPalette::Light));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(dark ? Qt::white : palette().color(QPalette::WindowText));
+        p.drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(pn.align), pn.text);
+        x += pn.width;
+    }
+}
+
+void TStatusBar::mousePressEvent(QMouseEvent* e) {
+    if (onMouseDown)
+        onMouseDown(e->button(), static_cast<int>(e->position().x()),
+                    static_cast<int>(e->position().y()));
+}
+
+void TStatusBar::mouseReleaseEvent(QMouseEvent* e) {
+    if (onMouseUp)
+        onMouseUp(e->button(), static_cast<int>(e->position().x()),
+                  static_cast<int>(e->position().y()));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The window's status bar: five panels of fixed widths (the last one the message), drawn on
+// a background whose colour tells the state of the configuration upload.
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class TStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    struct Panel {
+        int width;
+        Qt::Alignment align;
+        bool raised;
+        QString text;
+    };
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    int panelCount() const { return static_cast<int>(panels_.size()); }
+    QString panelText(int i) const;
+    void setPanelText(int i, const QString& text);
+    int panelWidth(int i) const;
+    void setPanelWidth(int i, int w);
+    QColor color() const { return color_; }
+    void setColor(const QColor& c);
+
+    // Mouse presses and releases, in the bar's own pixels.
+    std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
+    std::function<void(Qt::MouseButton, int x, int y)> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::vector<Panel> panels_;
+    QColor color_;
+};
