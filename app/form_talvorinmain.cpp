@@ -61,6 +61,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
         };
     buildWindow();
     wireConfig();
+    wireMethods();
     wireTests();
     wireJumpers();
     wireTerminal();

@@ -216,6 +216,7 @@ private:
     void setAccessibleNames();
     // Per-subsystem wiring of signals to handlers, called once from the constructor.
     void wireConfig();
+    void wireMethods();
     void wireTests();
     void wireJumpers();
     void wireTerminal();

@@ -1,11 +1,7 @@
-// Unit method selection, port test commands and automatic port cycling.
+// Port test commands and automatic port cycling.
 #include "app/talvorinmain.h"
 
 void TForm1::wireTests() {}
-void TForm1::ComboBox1Change() {}
-void TForm1::RadioButton63Click() {}
-void TForm1::RadioButton64Click() {}
-void TForm1::RadioButton65Click() {}
 void TForm1::TestPortClick(QObject*) {}
 void TForm1::TestADDRClick(QObject*) {}
 void TForm1::Button2Click(QObject*) {}
