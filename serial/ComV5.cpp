@@ -1,20 +1,280 @@
 #include "serial/ComV5.h"
-// Placeholder until the serial component lands.
-TCom::TCom() {}
-TCom::~TCom() {}
-void TCom::setPortMap(const PortMap& m) { portMap = m; }
-std::string TCom::devicePath(const std::string&) const { return {}; }
-void TCom::setCOMport(ePort) {}
-void TCom::setBaud(eBaud) {}
-void TCom::setParity(eParity) {}
-void TCom::setFlowCtl(eFlowCtl) {}
-void TCom::setDataBits(eDataBits) {}
-void TCom::setStopBits(eStopBits) {}
-int TCom::comOpen() { return -1; }
-int TCom::comInit(long) { return -1; }
-void TCom::comClose() {}
-int TCom::comTxChar(char) { return 0; }
-int TCom::comSendString(const char*) { return 0; }
-char TCom::comRxChar() { return 0; }
-int TCom::comChangeParity(eParity) { return 1; }
-bool TCom::CtrlFlowLines(unsigned long) { return false; }
+
+#include "serial/lineconfig.h"
+#include "serial/linerate.h"
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kReadTimeoutMs = 15;     // one-byte read: 5 x 1 ms + 10 ms
+constexpr int kWriteConstantMs = 1000; // write of n bytes: n x 1 ms + 1000 ms
+
+constexpr std::uint32_t kBaudRates[] = {300,   1200,  2400,  4800,   9600,   14400, 19200,
+                                        28800, 38400, 57600, 115200, 230400, 600};
+constexpr int kBaudCount = static_cast<int>(sizeof kBaudRates / sizeof kBaudRates[0]);
+
+const char* const kPortNames[] = {"COM1", "COM2", "COM3", "COM4", "COM5",
+                                  "COM6", "COM7", "COM8", "LPT1", "LPT2"};
+const char* const kDefaultPaths[] = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3",
+                                     "/dev/ttyS4", "/dev/ttyS5", "/dev/ttyS6", "/dev/ttyS7",
+                                     "/dev/lp0",   "/dev/lp1"};
+constexpr int kPortCount = 10;
+
+std::string upper(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Errors that mean the device itself is gone, not merely busy.
+bool deviceGone(int err) {
+    return err == EIO || err == ENXIO || err == ENODEV || err == EPIPE || err == EBADF;
+}
+
+// Modem lines: raise or drop. A line without modem control (a pty) refuses; that is fine.
+bool modemLines(int fd, int bits, bool on) {
+    return ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &bits) == 0;
+}
+
+} // namespace
+
+TCom::TCom() = default;
+
+TCom::~TCom() {
+    comClose();
+}
+
+void TCom::setPortMap(const PortMap& map) {
+    portMap = map;
+}
+
+std::string TCom::devicePath(const std::string& name) const {
+    const std::string key = upper(name);
+    for (const auto& [k, path] : portMap)
+        if (upper(k) == key) return path;
+    for (int i = 0; i < kPortCount; ++i)
+        if (key == kPortNames[i]) return kDefaultPaths[i];
+    return name;
+}
+
+void TCom::setCOMport(ePort code) {
+    if (code < 0 || code >= kPortCount) code = 0;
+    portName = kPortNames[code];
+    portSel = static_cast<std::uint8_t>(code);
+    portSet = true;
+}
+
+void TCom::setBaud(eBaud code) {
+    if (code < 0 || code >= kBaudCount) code = 4;
+    baudRate = kBaudRates[code];
+    baudSel = static_cast<std::uint8_t>(code);
+    baudSet = true;
+}
+
+void TCom::setParity(eParity code) {
+    if (code < 0 || code > 4) code = 0;
+    parityMode = code;
+    paritySel = static_cast<std::uint8_t>(code);
+}
+
+void TCom::setFlowCtl(eFlowCtl code) {
+    flowMode = (code >= 0 && code <= 3) ? code : 3;
+    flowSel = static_cast<std::uint8_t>(code);
+}
+
+void TCom::setDataBits(eDataBits code) {
+    if (code == 0)
+        byteSize = 7;
+    else if (code == 1)
+        byteSize = 8;
+    dataBitsSel = static_cast<std::uint8_t>(code);
+}
+
+void TCom::setStopBits(eStopBits code) {
+    stopBitsCount = code == 1 ? 2 : 1;
+    stopBitsSel = static_cast<std::uint8_t>(code);
+}
+
+int TCom::comOpen() {
+    return comInit(2);
+}
+
+int TCom::comInit(long /*unused*/) {
+    comClose();
+    lost = false;
+    if (!portSet || !baudSet) return -1;
+
+    const std::string path = devicePath(portName);
+    fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    // Exclusive use: the lock keeps out other instances and programs that lock (even when
+    // running as root); TIOCEXCL keeps out later plain opens by unprivileged programs.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        fd = -1;
+        return -1;
+    }
+
+    termios t{};
+    if (tcgetattr(fd, &t) != 0) return -2;
+    ioctl(fd, TIOCEXCL);
+
+    makeLineSettings(t, byteSize ? byteSize : 8, stopBitsCount, parityMode, flowMode);
+    const speed_t speed = standardSpeed(baudRate);
+    cfsetispeed(&t, speed != B0 ? speed : B9600);
+    cfsetospeed(&t, speed != B0 ? speed : B9600);
+    if (tcsetattr(fd, TCSANOW, &t) != 0) return -3;
+    if (speed == B0 && !setLineRate(fd, baudRate)) return -3;
+    openRate = baudRate;
+
+    // Modem lines: DTR on for DTR/DSR (the kernel has no DSR flow control), RTS on for
+    // RTS/CTS (CRTSCTS then drives it), both off otherwise. Failures are ignored: a line
+    // without modem control has nothing to switch.
+    switch (flowMode) {
+    case 1:
+        modemLines(fd, TIOCM_DTR, true);
+        modemLines(fd, TIOCM_RTS, false);
+        break;
+    case 2:
+        modemLines(fd, TIOCM_RTS, true);
+        modemLines(fd, TIOCM_DTR, false);
+        break;
+    default:
+        modemLines(fd, TIOCM_DTR | TIOCM_RTS, false);
+        break;
+    }
+    return 0;
+}
+
+void TCom::comClose() {
+    if (fd < 0) return;
+    ioctl(fd, TIOCNXCL);
+    ::close(fd); // also releases the lock
+    fd = -1;
+    rxHead = rxTail = 0;
+    openRate = 0;
+}
+
+int TCom::writeBytes(const char* data, std::size_t n) {
+    using clock = std::chrono::steady_clock;
+    if (fd < 0) return 0;
+    if (lost) return -5;
+    const auto deadline =
+        clock::now() + std::chrono::milliseconds(static_cast<long>(n) + kWriteConstantMs);
+    std::size_t done = 0;
+    bool stalled = false; // poll said writable but the write took nothing
+    while (done < n) {
+        const ssize_t w = ::write(fd, data + done, n - done);
+        if (w > 0) {
+            done += static_cast<std::size_t>(w);
+            stalled = false;
+            continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0 && errno != EAGAIN) {
+            if (deviceGone(errno)) lost = true;
+            break;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+        if (left <= 0) break;
+        if (stalled) {
+            // Writable by poll yet nothing taken: wait a little instead of spinning.
+            ::poll(nullptr, 0, static_cast<int>(std::min<long>(left, 5)));
+            stalled = false;
+            continue;
+        }
+        pollfd p{fd, POLLOUT, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(left));
+        if (r < 0 && errno != EINTR) break;
+        if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            lost = true;
+            break;
+        }
+        stalled = r > 0;
+    }
+    if (done == n) return 1;
+    // Whatever of this write is still queued must not go out later.
+    tcflush(fd, TCOFLUSH);
+    return -5;
+}
+
+int TCom::comTxChar(char c) {
+    return writeBytes(&c, 1);
+}
+
+int TCom::comSendString(const char* s) {
+    if (fd < 0) return 0;
+    return writeBytes(s, s ? std::strlen(s) : 0);
+}
+
+char TCom::comRxChar() {
+    if (fd < 0) return 0;
+    if (rxHead < rxTail) return static_cast<char>(rxBuf[rxHead++]);
+    if (lost) return 0;
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::milliseconds(kReadTimeoutMs);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(left > 0 ? left : 0));
+        if (r < 0 && errno == EINTR && left > 0) continue;
+        if (r <= 0) return 0;
+        if (!(p.revents & POLLIN)) {
+            if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) lost = true;
+            return 0;
+        }
+        const ssize_t n = ::read(fd, rxBuf, sizeof rxBuf);
+        if (n > 0) {
+            rxHead = 0;
+            rxTail = static_cast<int>(n);
+            return static_cast<char>(rxBuf[rxHead++]);
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN) && left > 0) continue;
+        // End of file on a line (VMIN 1, non-blocking) means a hang-up.
+        if (n == 0 || deviceGone(errno)) lost = true;
+        return 0;
+    }
+}
+
+int TCom::comChangeParity(eParity code) {
+    setParity(code);
+    if (fd < 0) return 1;
+    termios t{};
+    if (tcgetattr(fd, &t) != 0) return -2;
+    setParityBits(t, parityMode);
+    if (tcsetattr(fd, TCSANOW, &t) != 0) return -3;
+    // A rate set by number must survive the rewrite of the settings.
+    if (standardSpeed(openRate) == B0 && openRate != 0 && readLineRate(fd) != openRate &&
+        !setLineRate(fd, openRate))
+        return -3;
+    return 1;
+}
+
+bool TCom::CtrlFlowLines(unsigned long code) {
+    if (fd < 0) return false;
+    switch (code) {
+    case 3:
+        return modemLines(fd, TIOCM_RTS, true);
+    case 4:
+        return modemLines(fd, TIOCM_RTS, false);
+    case 5:
+        return modemLines(fd, TIOCM_DTR, true);
+    case 6:
+        return modemLines(fd, TIOCM_DTR, false);
+    default:
+        return false;
+    }
+}

@@ -2,6 +2,7 @@
 // TCom: the program's only access to the serial line. Synchronous, with fixed time-outs set
 // at every open: a one-byte read returns within about 15 ms, a write of n bytes within about
 // n + 1000 ms. Built directly on the Linux serial API (termios, poll, ioctl).
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -84,4 +85,8 @@ private:
     std::uint8_t flowSel = 0, portSel = 0, baudSel = 0, dataBitsSel = 0, stopBitsSel = 0,
                  paritySel = 0;
     bool portSet = false, baudSet = false;
+    std::uint32_t openRate = 0; // rate applied by the last successful open
+
+    // Writes n bytes within n + 1000 ms; 1, 0 or -5 as comTxChar.
+    int writeBytes(const char* data, std::size_t n);
 };

@@ -88,3 +88,31 @@ void PtyPair::closeMaster() {
         ::close(master_);
     master_ = -1;
 }
+
+void PtyPair::dropSlave() {
+    if (slaveKeep_ >= 0) ::close(slaveKeep_);
+    slaveKeep_ = -1;
+}
+
+size_t PtyPair::fillToMaster(char filler) {
+    if (slaveKeep_ < 0) return 0;
+    const int flags = fcntl(slaveKeep_, F_GETFL);
+    fcntl(slaveKeep_, F_SETFL, flags | O_NONBLOCK);
+    const std::string block(4096, filler);
+    size_t total = 0;
+    // The kernel moves data between its buffers in the background: keep going until a
+    // round after a pause takes nothing.
+    for (;;) {
+        size_t round = 0;
+        for (;;) {
+            ssize_t n = ::write(slaveKeep_, block.data(), block.size());
+            if (n <= 0) break;
+            round += static_cast<size_t>(n);
+        }
+        total += round;
+        if (round == 0) break;
+        usleep(30000);
+    }
+    fcntl(slaveKeep_, F_SETFL, flags);
+    return total;
+}

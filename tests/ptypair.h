@@ -29,6 +29,13 @@ public:
     void write(const std::string& bytes);
     // Close the master side, as a pulled USB adapter would.
     void closeMaster();
+    // Close the kept slave descriptor too (after closeMaster: nothing of the pair is left).
+    void dropSlave();
+    // The kept slave descriptor: the line's settings as the kernel holds them.
+    int slaveFd() const { return slaveKeep_; }
+    // Write filler bytes into the slave side until the master's buffers take no more (the
+    // master is not read meanwhile); returns how many went in.
+    size_t fillToMaster(char filler);
 
 private:
     int master_ = -1;

@@ -1,0 +1,394 @@
+// TCom against real pseudo-terminals: the test plays the unit on the master side.
+#include "ptypair.h"
+#include "serial/ComV5.h"
+#include "serial/lineconfig.h"
+#include "serial/linerate.h"
+
+#include <chrono>
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+int openFdCount() {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (readdir(d))
+            ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+// The six setters in the callers' order: port, baud, flow control, stop bits, data bits,
+// parity.
+void applySettings(TCom& com, int port, int baud, int flow = 3, int stop = 0, int data = 1,
+                   int parity = 0) {
+    com.setCOMport(port);
+    com.setBaud(baud);
+    com.setFlowCtl(flow);
+    com.setStopBits(stop);
+    com.setDataBits(data);
+    com.setParity(parity);
+}
+
+// A component whose COM1 is the pty's slave side.
+struct PtyCom {
+    PtyPair pty;
+    TCom com;
+    explicit PtyCom(int baud = 4, int flow = 3, int stop = 0) {
+        com.setPortMap({{"COM1", pty.slavePath()}});
+        applySettings(com, 0, baud, flow, stop);
+    }
+};
+
+} // namespace
+
+TEST(ComV5Codes, SettersNormaliseAndSelect) {
+    struct PortCase {
+        int code, stored;
+        const char* name;
+    };
+    const PortCase ports[] = {{0, 0, "COM1"}, {6, 6, "COM7"},  {7, 7, "COM8"}, {8, 8, "LPT1"},
+                              {9, 9, "LPT2"}, {10, 0, "COM1"}, {-1, 0, "COM1"}};
+    for (const auto& c : ports) {
+        TCom com;
+        com.setCOMport(c.code);
+        EXPECT_EQ(com.getCOMport(), c.stored) << c.code;
+        EXPECT_EQ(com.getPortName(), c.name) << c.code;
+    }
+
+    struct BaudCase {
+        int code, stored;
+        std::uint32_t rate;
+    };
+    const BaudCase bauds[] = {{0, 0, 300},   {1, 1, 1200},  {4, 4, 9600},     {5, 5, 14400},
+                              {7, 7, 28800}, {8, 8, 38400}, {10, 10, 115200}, {11, 11, 230400},
+                              {12, 12, 600}, {13, 4, 9600}, {-1, 4, 9600},    {255, 4, 9600}};
+    for (const auto& c : bauds) {
+        TCom com;
+        com.setBaud(c.code);
+        EXPECT_EQ(com.getBaud(), c.stored) << c.code;
+        EXPECT_EQ(com.getBaudRate(), c.rate) << c.code;
+    }
+
+    TCom com;
+    com.setParity(4);
+    EXPECT_EQ(com.getParity(), 4);
+    com.setParity(5);
+    EXPECT_EQ(com.getParity(), 0);
+    com.setFlowCtl(7);
+    EXPECT_EQ(com.getFlowCtl(), 7);
+    com.setStopBits(3);
+    EXPECT_EQ(com.getStopBits(), 3);
+
+    // Data bits: 0 seven, 1 eight, anything else keeps the byte size but stores the code.
+    com.setDataBits(0);
+    EXPECT_EQ(com.getByteSize(), 7);
+    com.setDataBits(5);
+    EXPECT_EQ(com.getByteSize(), 7);
+    EXPECT_EQ(com.getDataBits(), 5);
+    com.setDataBits(1);
+    EXPECT_EQ(com.getByteSize(), 8);
+    com.setDataBits(-3);
+    EXPECT_EQ(com.getByteSize(), 8);
+}
+
+TEST(ComV5Codes, PortNamesResolveThroughMapIgnoringCase) {
+    TCom com;
+    EXPECT_EQ(com.devicePath("COM1"), "/dev/ttyS0");
+    EXPECT_EQ(com.devicePath("COM8"), "/dev/ttyS7");
+    EXPECT_EQ(com.devicePath("LPT2"), "/dev/lp1");
+    com.setPortMap({{"com2", "/dev/ttyUSB0"}, {"Lpt1", "/dev/usb/lp0"}});
+    EXPECT_EQ(com.devicePath("COM2"), "/dev/ttyUSB0");
+    EXPECT_EQ(com.devicePath("LPT1"), "/dev/usb/lp0");
+    EXPECT_EQ(com.devicePath("COM3"), "/dev/ttyS2");
+}
+
+TEST(ComV5Codes, LineSettingsBits) {
+    struct Case {
+        int byteSize, stopBits, parity, flow;
+        tcflag_t cflagOn, cflagOff, iflagOn, iflagOff;
+    };
+    const Case cases[] = {
+        {8, 1, 0, 3, CS8, PARENB | CSTOPB | CRTSCTS, 0, IXON | IXOFF},
+        {7, 2, 1, 3, CS7 | PARENB | CSTOPB, PARODD | CMSPAR, 0, IXON},
+        {8, 1, 2, 0, CS8 | PARENB | PARODD, CMSPAR, IXON | IXOFF, 0},
+        {8, 1, 3, 2, PARENB | CMSPAR | CRTSCTS, PARODD, 0, IXON | IXOFF},
+        {8, 1, 4, 1, PARENB | CMSPAR | PARODD, CRTSCTS, 0, IXON | IXOFF},
+    };
+    for (const auto& c : cases) {
+        termios t{};
+        // Start from a cooked line with everything the raw mode has to remove.
+        t.c_iflag = ICRNL | IXON | INLCR | ISTRIP;
+        t.c_oflag = OPOST | ONLCR;
+        t.c_lflag = ECHO | ICANON | ISIG | IEXTEN;
+        t.c_cflag = CS8 | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS;
+        makeLineSettings(t, c.byteSize, c.stopBits, c.parity, c.flow);
+        SCOPED_TRACE(testing::Message() << "parity " << c.parity << " flow " << c.flow);
+        EXPECT_EQ(t.c_cflag & CSIZE, c.cflagOn & CSIZE ? c.cflagOn & CSIZE : CS8);
+        EXPECT_EQ(t.c_cflag & (c.cflagOn & ~CSIZE), c.cflagOn & ~CSIZE);
+        EXPECT_EQ(t.c_cflag & c.cflagOff, 0u);
+        EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), tcflag_t(CLOCAL | CREAD));
+        EXPECT_EQ(t.c_iflag & c.iflagOn, c.iflagOn);
+        EXPECT_EQ(t.c_iflag & c.iflagOff, 0u);
+        EXPECT_EQ(t.c_iflag & (ICRNL | INLCR | ISTRIP), 0u);
+        EXPECT_EQ(t.c_oflag & OPOST, 0u);
+        EXPECT_EQ(t.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+    }
+}
+
+TEST(ComV5Line, OpenSetsTheRateOnTheLine) {
+    struct Case {
+        int code;
+        std::uint32_t rate;
+        speed_t speed; // B0: no constant, set by number
+    };
+    const Case cases[] = {
+        {12, 600, B600}, {5, 14400, B0}, {7, 28800, B0}, {11, 230400, B230400}, {4, 9600, B9600}};
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    for (const auto& c : cases) {
+        p.com.setBaud(c.code);
+        ASSERT_EQ(p.com.comOpen(), 0) << c.rate;
+        EXPECT_EQ(readLineRate(p.pty.slaveFd()), c.rate);
+        if (c.speed != B0) {
+            termios t{};
+            ASSERT_EQ(tcgetattr(p.pty.slaveFd(), &t), 0);
+            EXPECT_EQ(cfgetospeed(&t), c.speed) << c.rate;
+        }
+        p.com.comClose();
+    }
+}
+
+TEST(ComV5Line, SettingsReachTheLineAndParityChangesInPlace) {
+    PtyCom p(5, 2, 1); // 14400, RTS/CTS, two stop bits
+    ASSERT_TRUE(p.pty.ok());
+    ASSERT_EQ(p.com.comOpen(), 0);
+    termios t{};
+    ASSERT_EQ(tcgetattr(p.pty.slaveFd(), &t), 0);
+    EXPECT_TRUE(t.c_cflag & CRTSCTS);
+    EXPECT_TRUE(t.c_cflag & CSTOPB);
+    EXPECT_FALSE(t.c_lflag & (ECHO | ICANON));
+
+    // A pty keeps PARODD/CMSPAR (it only forces 8 bits without parity enable).
+    EXPECT_EQ(p.com.comChangeParity(4), 1);
+    ASSERT_EQ(tcgetattr(p.pty.slaveFd(), &t), 0);
+    EXPECT_EQ(t.c_cflag & (PARODD | CMSPAR), tcflag_t(PARODD | CMSPAR));
+    EXPECT_EQ(p.com.getParity(), 4);
+    EXPECT_EQ(readLineRate(p.pty.slaveFd()), 14400u);
+    EXPECT_TRUE(t.c_cflag & CRTSCTS);
+
+    // On a closed port only stored, for the next open.
+    p.com.comClose();
+    EXPECT_EQ(p.com.comChangeParity(2), 1);
+    EXPECT_EQ(p.com.getParity(), 2);
+    ASSERT_EQ(tcgetattr(p.pty.slaveFd(), &t), 0);
+    EXPECT_EQ(t.c_cflag & (PARODD | CMSPAR), tcflag_t(PARODD | CMSPAR));
+    ASSERT_EQ(p.com.comOpen(), 0);
+    ASSERT_EQ(tcgetattr(p.pty.slaveFd(), &t), 0);
+    EXPECT_EQ(t.c_cflag & (PARODD | CMSPAR), tcflag_t(PARODD));
+}
+
+TEST(ComV5Line, BytesGoBothWaysUnchanged) {
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_TRUE(p.com.comStatus());
+    EXPECT_EQ(p.com.comSendString("AT\r\n"), 1);
+    EXPECT_EQ(p.com.comTxChar('\xff'), 1);
+    EXPECT_EQ(p.com.comTxChar('\0'), 1);
+    EXPECT_EQ(p.com.comSendString(""), 1);
+    EXPECT_EQ(p.pty.readAvailable(), std::string("AT\r\n\xff\0", 6));
+
+    // CR, LF, ^C and ^S reach the program untranslated; a NUL reads as 0 without holding
+    // up the bytes behind it.
+    const std::string in("x\r\n\x03\x13\0y", 7);
+    p.pty.write(in);
+    usleep(20000);
+    std::string got;
+    for (size_t i = 0; i < in.size(); ++i)
+        got += p.com.comRxChar();
+    EXPECT_EQ(got, in);
+    EXPECT_EQ(p.com.comRxChar(), 0);
+    EXPECT_EQ(p.pty.readAvailable(), "") << "no echo";
+    EXPECT_FALSE(p.com.lineLost());
+}
+
+TEST(ComV5Line, PortMapChoosesTheDevice) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    TCom com;
+    com.setPortMap({{"com2", pty.slavePath()}});
+    applySettings(com, 1, 4);
+    ASSERT_EQ(com.comOpen(), 0);
+    EXPECT_EQ(com.comTxChar('K'), 1);
+    EXPECT_EQ(pty.readAvailable(), "K");
+}
+
+TEST(ComV5Open, FailuresAndTheirStates) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    {
+        // No parameter set yet.
+        TCom com;
+        com.setPortMap({{"COM1", pty.slavePath()}});
+        EXPECT_EQ(com.comOpen(), -1);
+        EXPECT_FALSE(com.comStatus());
+    }
+    {
+        TCom com;
+        com.setPortMap({{"COM1", "/dev/talvorin-no-such-port"}});
+        applySettings(com, 0, 4);
+        EXPECT_EQ(com.comOpen(), -1);
+        EXPECT_FALSE(com.comStatus());
+        EXPECT_EQ(com.comTxChar('a'), 0);
+        EXPECT_EQ(com.comSendString("abc"), 0);
+        auto t0 = Clock::now();
+        EXPECT_EQ(com.comRxChar(), 0);
+        EXPECT_LT(msSince(t0), 5.0);
+        EXPECT_FALSE(com.CtrlFlowLines(3));
+        com.comClose();
+        EXPECT_FALSE(com.comStatus());
+    }
+    {
+        // Not a serial line: stays open until closed or opened again.
+        TCom com;
+        com.setPortMap({{"COM1", "/dev/null"}});
+        applySettings(com, 0, 4);
+        EXPECT_EQ(com.comOpen(), -2);
+        EXPECT_TRUE(com.comStatus());
+        com.comClose();
+        EXPECT_FALSE(com.comStatus());
+    }
+}
+
+TEST(ComV5Open, PortHeldElsewhereIsRefused) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    TCom first, second;
+    for (TCom* c : {&first, &second}) {
+        c->setPortMap({{"COM1", pty.slavePath()}});
+        applySettings(*c, 0, 4);
+    }
+    ASSERT_EQ(first.comOpen(), 0);
+    EXPECT_EQ(second.comOpen(), -1);
+    EXPECT_FALSE(second.comStatus());
+    first.comClose();
+    EXPECT_EQ(second.comOpen(), 0);
+    second.comClose();
+
+    // Another program holding the port with a lock.
+    int other = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(first.comOpen(), -1);
+    ::close(other);
+    EXPECT_EQ(first.comOpen(), 0);
+}
+
+TEST(ComV5Open, ReopenKeepsOneHandle) {
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    const int before = openFdCount();
+    ASSERT_EQ(p.com.comOpen(), 0);
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(openFdCount(), before + 1);
+    p.com.comClose();
+    EXPECT_EQ(openFdCount(), before);
+    {
+        TCom scoped;
+        scoped.setPortMap({{"COM1", p.pty.slavePath()}});
+        applySettings(scoped, 0, 4);
+        ASSERT_EQ(scoped.comOpen(), 0);
+        EXPECT_EQ(openFdCount(), before + 1);
+    }
+    EXPECT_EQ(openFdCount(), before) << "destructor closes the port";
+}
+
+TEST(ComV5Timing, IdleReadWaitsBriefly) {
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    ASSERT_EQ(p.com.comOpen(), 0);
+    auto t0 = Clock::now();
+    EXPECT_EQ(p.com.comRxChar(), 0);
+    const double ms = msSince(t0);
+    EXPECT_GE(ms, 5.0);
+    EXPECT_LT(ms, 500.0);
+    EXPECT_FALSE(p.com.lineLost());
+}
+
+TEST(ComV5Timing, BlockedWriteTimesOutAndIsDropped) {
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    ASSERT_EQ(p.com.comOpen(), 0);
+    ASSERT_GT(p.pty.fillToMaster('a'), 0u);
+
+    auto t0 = Clock::now();
+    EXPECT_EQ(p.com.comTxChar('Z'), -5);
+    double ms = msSince(t0);
+    EXPECT_GT(ms, 500.0);
+    EXPECT_LT(ms, 3000.0);
+    // The time-out discarded the queued output; block the line again.
+    ASSERT_GT(p.pty.fillToMaster('a'), 0u);
+    t0 = Clock::now();
+    EXPECT_EQ(p.com.comSendString("YYYY"), -5);
+    ms = msSince(t0);
+    EXPECT_GT(ms, 500.0);
+    EXPECT_LT(ms, 3000.0);
+    EXPECT_TRUE(p.com.comStatus());
+    EXPECT_FALSE(p.com.lineLost());
+
+    const std::string drained = p.pty.readAvailable(100);
+    EXPECT_GT(drained.size(), 0u);
+    EXPECT_EQ(drained.find_first_of("ZY"), std::string::npos);
+    // The line works again once the unit reads.
+    EXPECT_EQ(p.com.comTxChar('Q'), 1);
+    const std::string after = p.pty.readAvailable(100);
+    EXPECT_EQ(after.find_first_of("ZY"), std::string::npos);
+    EXPECT_EQ(after.back(), 'Q');
+}
+
+TEST(ComV5Timing, PulledDeviceFailsFast) {
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    ASSERT_EQ(p.com.comOpen(), 0);
+    p.pty.closeMaster();
+    p.pty.dropSlave();
+
+    auto t0 = Clock::now();
+    EXPECT_EQ(p.com.comRxChar(), 0);
+    EXPECT_TRUE(p.com.lineLost());
+    EXPECT_EQ(p.com.comRxChar(), 0);
+    EXPECT_NE(p.com.comTxChar('a'), 1);
+    EXPECT_NE(p.com.comSendString("abc"), 1);
+    EXPECT_LT(msSince(t0), 200.0);
+
+    // A write first notices the loss as well.
+    PtyCom q;
+    ASSERT_TRUE(q.pty.ok());
+    ASSERT_EQ(q.com.comOpen(), 0);
+    q.pty.closeMaster();
+    q.pty.dropSlave();
+    t0 = Clock::now();
+    EXPECT_EQ(q.com.comTxChar('a'), -5);
+    EXPECT_TRUE(q.com.lineLost());
+    EXPECT_LT(msSince(t0), 200.0);
+
+    // The next open starts afresh.
+    PtyPair other;
+    ASSERT_TRUE(other.ok());
+    q.com.setPortMap({{"COM1", other.slavePath()}});
+    ASSERT_EQ(q.com.comOpen(), 0);
+    EXPECT_FALSE(q.com.lineLost());
+}
