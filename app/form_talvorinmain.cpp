@@ -118,6 +118,8 @@ void TForm1::buildWindow() {
     jmp.setupUi(POper);
     for (QWidget* p : {PSetup, PTerm, PSetCom, POper})
         p->setAutoFillBackground(true);
+    setSwatchColor(com.Shape1, QColor(0, 128, 0)); // receive colour
+    setSwatchColor(com.Shape2, QColor(255, 0, 0)); // transmit colour
     PTerm->hide();
     PSetCom->hide();
     POper->hide();
@@ -177,6 +179,17 @@ QString TForm1::statusPanel(int i) const { return SB1->panelText(i); }
 void TForm1::setStatusPanel(int i, const QString& text) { SB1->setPanelText(i, text); }
 
 void TForm1::setOuterSize(int w, int h) { resize(w, h); }
+
+QColor TForm1::swatchColor(const QWidget* shape) const {
+    return shape->palette().color(QPalette::Window);
+}
+
+void TForm1::setSwatchColor(QWidget* shape, const QColor& c) {
+    QPalette pal = shape->palette();
+    pal.setColor(QPalette::Window, c);
+    shape->setPalette(pal);
+    shape->setAutoFillBackground(true);
+}
 
 void TForm1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);

@@ -78,6 +78,9 @@ public:
     void setStatusPanel(int i, const QString& text);
     // The window's outer size (on Linux, the size without the window manager's frame).
     void setOuterSize(int w, int h);
+    // Fill colour of a colour swatch (Shape1, Shape2).
+    QColor swatchColor(const QWidget* shape) const;
+    void setSwatchColor(QWidget* shape, const QColor& c);
 
     TCom ComCtrl1;
     TLineSettings LineSettings;
