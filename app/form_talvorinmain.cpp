@@ -42,7 +42,9 @@ QIcon appIcon() {
     return icon;
 }
 
-QColor btnFace() { return QApplication::palette().color(QPalette::Button); }
+QColor btnFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 } // namespace
 
 QString TForm1::defaultIniPath() {
@@ -77,8 +79,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::showError(const QString& text) {
-    if (errorDisplay)
-        errorDisplay(text);
+    if (errorDisplay) errorDisplay(text);
 }
 
 void TForm1::guarded(const std::function<void()>& f) {
@@ -100,7 +101,8 @@ void TForm1::buildWindow() {
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName("TabControl1");
     TabControl1->setAccessibleName("TabControl1");
-    for (const char* t : {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
+    for (const char* t :
+         {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
         TabControl1->addTab(t);
     TabControl1->setExpanding(false);
     TabControl1->setUsesScrollButtons(false);
@@ -139,8 +141,7 @@ void TForm1::buildWindow() {
         t->setObjectName(name);
         t->setTimerType(Qt::PreciseTimer);
         t->setInterval(ms);
-        if (on)
-            t->start();
+        if (on) t->start();
         return t;
     };
     Timer1 = timer("Timer1", 100, false);
@@ -158,27 +159,39 @@ void TForm1::setAccessibleNames() {
     // Controls without a caption of their own carry their designer name for screen readers
     // and UI automation.
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || !w->accessibleName().isEmpty())
-            continue;
-        bool captionless = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QPlainTextEdit*>(w) ||
-                           (qobject_cast<QAbstractButton*>(w) &&
-                            static_cast<QAbstractButton*>(w)->text().isEmpty()) ||
-                           (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) &&
-                            w->children().isEmpty());
-        if (captionless)
-            w->setAccessibleName(w->objectName());
+        if (w->objectName().isEmpty() || !w->accessibleName().isEmpty()) continue;
+        bool captionless =
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) ||
+            (qobject_cast<QAbstractButton*>(w) &&
+             static_cast<QAbstractButton*>(w)->text().isEmpty()) ||
+            (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && w->children().isEmpty());
+        if (captionless) w->setAccessibleName(w->objectName());
     }
 }
 
-QString TForm1::statusMessage() const { return SB1->panelText(4); }
-void TForm1::setStatusMessage(const QString& text) { SB1->setPanelText(4, text); }
-QColor TForm1::barColor() const { return SB1->color(); }
-void TForm1::setBarColor(const QColor& c) { SB1->setColor(c); }
-QString TForm1::statusPanel(int i) const { return SB1->panelText(i); }
-void TForm1::setStatusPanel(int i, const QString& text) { SB1->setPanelText(i, text); }
+QString TForm1::statusMessage() const {
+    return SB1->panelText(4);
+}
+void TForm1::setStatusMessage(const QString& text) {
+    SB1->setPanelText(4, text);
+}
+QColor TForm1::barColor() const {
+    return SB1->color();
+}
+void TForm1::setBarColor(const QColor& c) {
+    SB1->setColor(c);
+}
+QString TForm1::statusPanel(int i) const {
+    return SB1->panelText(i);
+}
+void TForm1::setStatusPanel(int i, const QString& text) {
+    SB1->setPanelText(i, text);
+}
 
-void TForm1::setOuterSize(int w, int h) { resize(w, h); }
+void TForm1::setOuterSize(int w, int h) {
+    resize(w, h);
+}
 
 QColor TForm1::swatchColor(const QWidget* shape) const {
     return shape->palette().color(QPalette::Window);
@@ -205,11 +218,12 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     });
 }
 
-void TForm1::TabControl1Resize() { SB1->resize(TabControl1->width(), 25); }
+void TForm1::TabControl1Resize() {
+    SB1->resize(TabControl1->width(), 25);
+}
 
 void TForm1::FormResize() {
-    if (TabControl1->currentIndex() != 1)
-        return;
+    if (TabControl1->currentIndex() != 1) return;
     const int W = width(), H = height();
     PTerm->setGeometry(PTerm->x(), PTerm->y(), W, H - 50);
     trm.RichEdit1->resize(PTerm->width() - 3, PTerm->height() - 35);
@@ -228,8 +242,7 @@ void TForm1::TabControl1Change() {
     const int index = TabControl1->currentIndex();
     auto showOnly = [this](QWidget* shown) {
         for (QWidget* p : {PSetup, PTerm, PSetCom, POper})
-            if (p != shown)
-                p->hide();
+            if (p != shown) p->hide();
         shown->show();
     };
     switch (index) {

@@ -13,16 +13,14 @@ bool load(const QString& path, CSimpleIniCaseA& ini) {
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
     CSimpleIniCaseA ini;
-    if (!load(path_, ini))
-        return def;
+    if (!load(path_, ini)) return def;
     const char* v = ini.GetValue(section.toLatin1().constData(), key.toLatin1().constData());
     return v ? QString::fromLocal8Bit(v) : def;
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const {
     QString s = readString(section, key, QString()).trimmed();
-    if (s.isEmpty())
-        return def;
+    if (s.isEmpty()) return def;
     bool ok = false;
     int v;
     if (s.startsWith("0x", Qt::CaseInsensitive))
@@ -50,14 +48,12 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {
     std::map<std::string, std::string> out;
     CSimpleIniCaseA ini;
-    if (!load(path_, ini))
-        return out;
+    if (!load(path_, ini)) return out;
     CSimpleIniCaseA::TNamesDepend keys;
     ini.GetAllKeys(section.toLatin1().constData(), keys);
     for (const auto& k : keys) {
         const char* v = ini.GetValue(section.toLatin1().constData(), k.pItem);
-        if (v)
-            out[k.pItem] = v;
+        if (v) out[k.pItem] = v;
     }
     return out;
 }

@@ -20,11 +20,9 @@ QString TStatusBar::panelText(int i) const {
 }
 
 void TStatusBar::setPanelText(int i, const QString& text) {
-    if (i < 0 || i >= panelCount())
-        return;
+    if (i < 0 || i >= panelCount()) return;
     panels_[static_cast<size_t>(i)].text = text;
-    if (i == panelCount() - 1)
-        setAccessibleDescription(text);
+    if (i == panelCount() - 1) setAccessibleDescription(text);
     update();
 }
 
@@ -54,8 +52,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         const Panel& pn = panels_[static_cast<size_t>(i)];
         bool last = i == panelCount() - 1;
         int w = last ? width() - x : pn.width;
-        if (w <= 0)
-            continue;
+        if (w <= 0) continue;
         QRect r(x, 1, w - 2, height() - 2);
         p.setPen(palette().color(pn.raised ? QPalette::Light : QPalette::Mid));
         p.drawLine(r.topLeft(), r.topRight());

@@ -7,12 +7,9 @@ namespace params {
 namespace {
 int hexDigit(QChar c) {
     ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
     return -1;
 }
 // Leading white space and an optional sign; returns the index after them.
@@ -35,8 +32,7 @@ long long parseDecimal(const QString& text) {
     int i = skipSign(text, neg);
     long long v = 0;
     for (; i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9'; ++i)
-        if (v < kSaturate)
-            v = v * 10 + (text[i].unicode() - '0');
+        if (v < kSaturate) v = v * 10 + (text[i].unicode() - '0');
     return neg ? -v : v;
 }
 
@@ -48,8 +44,7 @@ long long parseHex(const QString& text) {
         i += 2;
     long long v = 0;
     for (; i < text.size() && hexDigit(text[i]) >= 0; ++i)
-        if (v < kSaturate)
-            v = v * 16 + hexDigit(text[i]);
+        if (v < kSaturate) v = v * 16 + hexDigit(text[i]);
     return neg ? -v : v;
 }
 
@@ -57,8 +52,7 @@ int twoDigitValue(const QString& text) {
     int v = 0;
     for (int i = 0; i < 2 && i < text.size(); ++i) {
         int d = hexDigit(text[i]);
-        if (d < 0)
-            break;
+        if (d < 0) break;
         v = v * 16 + d;
     }
     return v;
@@ -72,33 +66,31 @@ unsigned char charCode(QChar c) {
     return c.unicode() < 256 ? static_cast<unsigned char>(c.unicode()) : '?';
 }
 
-QChar charFromCode(unsigned char code) { return QChar(static_cast<ushort>(code)); }
+QChar charFromCode(unsigned char code) {
+    return QChar(static_cast<ushort>(code));
+}
 
 std::optional<QString> normaliseAddress(const QString& text) {
-    if (text.size() < 2)
-        return std::nullopt;
+    if (text.size() < 2) return std::nullopt;
     return hex2(static_cast<unsigned>(twoDigitValue(text)));
 }
 
 std::optional<QString> capTimeOut(const QString& text) {
-    if (text.size() != 5)
-        return std::nullopt;
+    if (text.size() != 5) return std::nullopt;
     auto v = static_cast<unsigned long>(static_cast<std::uint32_t>(parseDecimal(text)));
-    if (parseDecimal(text) > 0xFFFFFFFFLL || v > 65535)
-        return QString("65535");
+    if (parseDecimal(text) > 0xFFFFFFFFLL || v > 65535) return QString("65535");
     return std::nullopt;
 }
 
 std::optional<QString> attentionHex(const QString& atCh) {
-    if (atCh.isEmpty())
-        return std::nullopt;
+    if (atCh.isEmpty()) return std::nullopt;
     return hex2(charCode(atCh[0]));
 }
 
 std::optional<QString> attentionChar(const QString& attenChar) {
-    if (attenChar.size() != 2)
-        return std::nullopt;
-    auto code = static_cast<unsigned char>(static_cast<unsigned long long>(parseHex(attenChar)) & 0xFF);
+    if (attenChar.size() != 2) return std::nullopt;
+    auto code =
+        static_cast<unsigned char>(static_cast<unsigned long long>(parseHex(attenChar)) & 0xFF);
     return code == 0 ? QString() : QString(charFromCode(code));
 }
 
