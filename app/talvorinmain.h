@@ -172,6 +172,19 @@ public:
     std::int32_t AutoCycleIndex = 0;
     std::int32_t AutoCycleTicks = 0;
     // tests: more members here
+    // Steps 1 to 5 of a test transmission: disconnect the terminal, apply the line settings
+    // at the wizard's baud rate, open, write `bytes`, close.
+    void transmitTest(const QByteArray& bytes);
+    // A configuration upload owns the port while it runs; tests send nothing meanwhile.
+    bool uploadRunning() const;
+    // The shared address field of the test box that holds `w` (TestADDR when none does).
+    QLineEdit* testAddressField(const QWidget* w) const;
+    // The parsed value a shared address field keeps beside its text.
+    static int testAddressValue(const QLineEdit* field);
+    // Normalise `sender`, then copy its text into `others` in their order.
+    void shareTestAddress(QLineEdit* sender, const QList<QLineEdit*>& others);
+    // The port radios that a cycle type steps through, "1" first.
+    QList<QRadioButton*> autoCycleRow(int type) const;
 
     // ---- Jumper reference page -----------------------------------------------------------
     void UnitTypeChange();

@@ -1,25 +1,257 @@
 // Port test commands and automatic port cycling.
-#include "app/talvorinmain.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 
-void TForm1::wireTests() {}
-void TForm1::TestPortClick(QObject*) {}
-void TForm1::TestADDRClick(QObject*) {}
-void TForm1::Button2Click(QObject*) {}
-void TForm1::QUORDATEST(QObject*) {}
-void TForm1::AllOff(QObject*) {}
-void TForm1::CheckBox14Click() {}
-void TForm1::TwoDigAddrChange(QLineEdit*) {}
-void TForm1::TestADDRChange() {}
-void TForm1::TestADDR2Change() {}
-void TForm1::QUORDAADDRChange() {}
-void TForm1::QUORDAADDR2Change() {}
-void TForm1::AUTOCBClick() {}
-void TForm1::AUTOCB1Click() {}
-void TForm1::AUTOCB2Click() {}
-void TForm1::AUTOCB3Click() {}
-void TForm1::AUTOCB4Click() {}
-void TForm1::Timer2Timer() {}
+#include "app/talvorinmain.h"
+#include "config/params.h"
+#include "test/testcommands.h"
+
+namespace {
+int numberOf(const QObject* control) {
+    return control ? control->property("number").toInt() : 0;
+}
+} // namespace
+
+void TForm1::wireTests() {
+    auto onSelect = [this](QRadioButton* r, void (TForm1::*handler)(QObject*)) {
+        connect(r, &QRadioButton::toggled, this, [this, r, handler](bool on) {
+            if (on) guarded([&] { (this->*handler)(r); });
+        });
+    };
+    // Each panel's port radios and its OFF radio form one group; the MERIDANT address radios
+    // form another. All of them share a parent box, hence explicit groups.
+    auto group = [this](const QList<QRadioButton*>& radios) {
+        auto* g = new QButtonGroup(this);
+        g->setExclusive(true);
+        for (QRadioButton* r : radios)
+            g->addButton(r);
+    };
+    const QList<QRadioButton*> meridantPorts{wiz.MERIDANTP0, wiz.MERIDANTP1, wiz.MERIDANTP2,
+                                             wiz.MERIDANTP3, wiz.MERIDANTP4, wiz.MERIDANTP5,
+                                             wiz.MERIDANTP6, wiz.MERIDANTP7};
+    const QList<QRadioButton*> meridantAddresses{
+        wiz.RadioButton27, wiz.RadioButton28, wiz.RadioButton29, wiz.RadioButton30,
+        wiz.RadioButton31, wiz.RadioButton32, wiz.RadioButton33, wiz.RadioButton34};
+    const QList<QRadioButton*> beltro{wiz.STestPort0, wiz.STestPort1, wiz.STestPort2};
+    const QList<QRadioButton*> beltroComx{wiz.TestPort0, wiz.TestPort1, wiz.TestPort2};
+    const QList<QRadioButton*> quorda{wiz.TTestPort0, wiz.TTestPort1, wiz.TTestPort2,
+                                      wiz.TTestPort3};
+    const QList<QRadioButton*> quordaComx{wiz.FTestPort0, wiz.FTestPort1, wiz.FTestPort2,
+                                          wiz.FTestPort3};
+
+    group(meridantPorts + QList<QRadioButton*>{wiz.RadioButton1});
+    group(meridantAddresses);
+    group(beltro + QList<QRadioButton*>{wiz.RadioButton35});
+    group(beltroComx + QList<QRadioButton*>{wiz.TestPortOff});
+    group(quorda + QList<QRadioButton*>{wiz.RadioButton15});
+    group(quordaComx + QList<QRadioButton*>{wiz.RadioButton18});
+
+    for (QRadioButton* r : meridantPorts + beltro + beltroComx)
+        onSelect(r, &TForm1::TestPortClick);
+    for (QRadioButton* r : meridantAddresses)
+        onSelect(r, &TForm1::TestADDRClick);
+    for (QRadioButton* r : quorda + quordaComx)
+        onSelect(r, &TForm1::QUORDATEST);
+    for (QRadioButton* r : {wiz.RadioButton1, wiz.RadioButton35, wiz.TestPortOff, wiz.RadioButton15,
+                            wiz.RadioButton18})
+        onSelect(r, &TForm1::AllOff);
+
+    on(wiz.CheckBox14, &QCheckBox::toggled, [this] { CheckBox14Click(); });
+    on(wiz.vordaaddr, &QLineEdit::textChanged, [this] { TwoDigAddrChange(wiz.vordaaddr); });
+    on(wiz.TestADDR, &QLineEdit::textChanged, [this] { TestADDRChange(); });
+    on(wiz.TestADDR2, &QLineEdit::textChanged, [this] { TestADDR2Change(); });
+    on(wiz.QUORDAADDR, &QLineEdit::textChanged, [this] { QUORDAADDRChange(); });
+    on(wiz.QUORDAADDR2, &QLineEdit::textChanged, [this] { QUORDAADDR2Change(); });
+
+    on(wiz.AUTOCB, &QCheckBox::toggled, [this] { AUTOCBClick(); });
+    on(wiz.AUTOCB1, &QCheckBox::toggled, [this] { AUTOCB1Click(); });
+    on(wiz.AUTOCB2, &QCheckBox::toggled, [this] { AUTOCB2Click(); });
+    on(wiz.AUTOCB3, &QCheckBox::toggled, [this] { AUTOCB3Click(); });
+    on(wiz.AUTOCB4, &QCheckBox::toggled, [this] { AUTOCB4Click(); });
+}
+
+// ---- Test transmission -------------------------------------------------------------------
+
+bool TForm1::uploadRunning() const {
+    return Timer1->isActive();
+}
+
+void TForm1::transmitTest(const QByteArray& bytes) {
+    SetTerminalConnection(false);
+    ComCtrl1.setCOMport(LineSettings.port);
+    ComCtrl1.setBaud(testcmd::testBaudCode(WizardBaudIndex));
+    ComCtrl1.setFlowCtl(LineSettings.flowControl);
+    ComCtrl1.setStopBits(LineSettings.stopBits);
+    ComCtrl1.setDataBits(LineSettings.dataBits);
+    ComCtrl1.setParity(LineSettings.parity);
+    ComCtrl1.comClose();
+    if (ComCtrl1.comOpen() == 0) {
+        for (char c : bytes)
+            ComCtrl1.comTxChar(c);
+    } else {
+        setStatusMessage("Error opening communications port");
+    }
+    ComCtrl1.comClose();
+}
+
+QLineEdit* TForm1::testAddressField(const QWidget* w) const {
+    if (w && wiz.BELTROTest->isAncestorOf(w)) return wiz.TestADDR2;
+    if (w && wiz.QUORDATest->isAncestorOf(w)) return wiz.QUORDAADDR;
+    if (w && wiz.QUORDACOMXTest->isAncestorOf(w)) return wiz.QUORDAADDR2;
+    return wiz.TestADDR;
+}
+
+int TForm1::testAddressValue(const QLineEdit* field) {
+    return field->property("value").toInt();
+}
+
+void TForm1::TestPortClick(QObject* sender) {
+    SelectedTestPort = numberOf(sender);
+    Button2Click(sender);
+}
+
+void TForm1::TestADDRClick(QObject* sender) {
+    SelectedTestAddress = numberOf(sender);
+    Button2Click(sender);
+}
+
+void TForm1::Button2Click(QObject* sender) {
+    if (uploadRunning()) return;
+    const auto* w = qobject_cast<const QWidget*>(sender);
+    int value;
+    if (w && wiz.MERIDANTTest->isAncestorOf(w)) {
+        value = testcmd::meridantPortValue(SelectedTestAddress, SelectedTestPort);
+    } else {
+        auto shared =
+            testcmd::sharedPortValue(testAddressValue(testAddressField(w)), SelectedTestPort);
+        if (!shared) {
+            setStatusMessage("Test address must be 00 to 3F");
+            return;
+        }
+        value = *shared;
+    }
+    transmitTest(testcmd::portSelect(testcmd::attentionByte(wiz.AtCh->text()), value));
+}
+
+void TForm1::QUORDATEST(QObject* sender) {
+    SelectedTestPort = numberOf(sender);
+    Button2Click(sender);
+}
+
+void TForm1::AllOff(QObject* sender) {
+    SelectedTestPort = numberOf(sender);
+    if (uploadRunning()) return;
+    transmitTest(testcmd::allOff(testcmd::attentionByte(wiz.AtCh->text())));
+}
+
+void TForm1::CheckBox14Click() {
+    if (uploadRunning()) return;
+    transmitTest(testcmd::vordaCommand(testcmd::attentionByte(wiz.AtCh->text()),
+                                       wiz.vordaaddr->text(), wiz.CheckBox14->isChecked(),
+                                       wiz.ALTMODECHECK->isChecked()));
+}
+
+// ---- Test addresses ----------------------------------------------------------------------
+
+void TForm1::TwoDigAddrChange(QLineEdit* sender) {
+    const QString text = sender->text();
+    const auto normalised = params::normaliseAddress(text);
+    if (!normalised) return; // fewer than two characters: the last parsed value stays
+    const int value = params::twoDigitValue(text);
+    if (sender->text() != *normalised) sender->setText(*normalised);
+    sender->setProperty("value", value);
+}
+
+void TForm1::shareTestAddress(QLineEdit* sender, const QList<QLineEdit*>& others) {
+    TwoDigAddrChange(sender);
+    // Writing a field's own text again raises no change, which ends the copying.
+    for (QLineEdit* other : others)
+        other->setText(sender->text());
+}
+
+void TForm1::TestADDRChange() {
+    shareTestAddress(wiz.TestADDR, {wiz.TestADDR2, wiz.QUORDAADDR, wiz.QUORDAADDR2});
+}
+
+void TForm1::TestADDR2Change() {
+    shareTestAddress(wiz.TestADDR2, {wiz.QUORDAADDR2, wiz.TestADDR, wiz.QUORDAADDR});
+}
+
+void TForm1::QUORDAADDRChange() {
+    shareTestAddress(wiz.QUORDAADDR, {wiz.TestADDR2, wiz.TestADDR, wiz.QUORDAADDR2});
+}
+
+void TForm1::QUORDAADDR2Change() {
+    shareTestAddress(wiz.QUORDAADDR2, {wiz.TestADDR2, wiz.TestADDR, wiz.QUORDAADDR});
+}
+
+// ---- Automatic port cycling --------------------------------------------------------------
+
+void TForm1::AUTOCBClick() {
+    AutoCycleType = 0;
+    AutoCycleActive = wiz.AUTOCB->isChecked() ? 1 : 0;
+}
+
+void TForm1::AUTOCB2Click() {
+    AutoCycleType = 1;
+    AutoCycleActive = wiz.AUTOCB2->isChecked() ? 1 : 0;
+}
+
+void TForm1::AUTOCB1Click() {
+    AutoCycleType = 2;
+    AutoCycleActive = wiz.AUTOCB1->isChecked() ? 1 : 0;
+}
+
+void TForm1::AUTOCB3Click() {
+    AutoCycleType = 3;
+    AutoCycleActive = wiz.AUTOCB3->isChecked() ? 1 : 0;
+}
+
+void TForm1::AUTOCB4Click() {
+    AutoCycleType = 4;
+    AutoCycleActive = wiz.AUTOCB4->isChecked() ? 1 : 0;
+}
+
+QList<QRadioButton*> TForm1::autoCycleRow(int type) const {
+    switch (type) {
+    case 0:
+        return {wiz.TestPort0, wiz.TestPort1, wiz.TestPort2};
+    case 1:
+        return {wiz.TTestPort0, wiz.TTestPort1, wiz.TTestPort2, wiz.TTestPort3};
+    case 2:
+        return {wiz.STestPort0, wiz.STestPort1, wiz.STestPort2};
+    case 3:
+        return {wiz.FTestPort0, wiz.FTestPort1, wiz.FTestPort2, wiz.FTestPort3};
+    case 4:
+        return {wiz.MERIDANTP0, wiz.MERIDANTP1, wiz.MERIDANTP2, wiz.MERIDANTP3,
+                wiz.MERIDANTP4, wiz.MERIDANTP5, wiz.MERIDANTP6, wiz.MERIDANTP7};
+    default:
+        return {};
+    }
+}
+
+void TForm1::Timer2Timer() {
+    if (!AutoCycleActive) return;
+    // While an upload owns the port the cycle holds still and resumes afterwards.
+    if (uploadRunning()) return;
+    if (++AutoCycleTicks <= 3) return;
+    AutoCycleTicks = 0;
+    const QList<QRadioButton*> row = autoCycleRow(AutoCycleType);
+    if (row.isEmpty()) return;
+    // A position kept from a longer row starts the shorter one from its first port.
+    if (AutoCycleIndex < 0 || AutoCycleIndex >= row.size()) AutoCycleIndex = 0;
+    // Selecting runs the radio's handler, which sends, only when it was not selected yet.
+    row[AutoCycleIndex]->setChecked(true);
+    AutoCycleIndex = (AutoCycleIndex + 1) % static_cast<int>(row.size());
+}
+
 void TForm1::StopAutoCycle() {
+    // Each box that was checked runs its own handler as it clears.
+    for (QCheckBox* box : {wiz.AUTOCB, wiz.AUTOCB1, wiz.AUTOCB2, wiz.AUTOCB3, wiz.AUTOCB4})
+        box->setChecked(false);
     AutoCycleActive = 0;
     AutoCycleIndex = 0;
 }

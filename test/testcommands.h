@@ -1,0 +1,35 @@
+#pragma once
+// The port test commands as bytes on the wire, and the values they are built from. Pure
+// functions, no widgets.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace testcmd {
+
+// Serial component baud codes for the wizard's nine rates, 2400 to 115200 bits/s.
+inline constexpr std::array<int, 9> TestBaudTable{2, 3, 4, 5, 6, 7, 8, 9, 10};
+// The baud code for a wizard baud index; 9600 (code 4) for an index outside 0..8.
+int testBaudCode(int wizardBaudIndex);
+
+// The attention byte: the first character of the attention field, 0x00 when it is empty.
+unsigned char attentionByte(const QString& atCh);
+
+// Port select value of the BELTRO and QUORDA units: address × 4 + port. Nothing when the
+// address is above 0x3F, where the value no longer fits in two hexadecimal digits.
+std::optional<int> sharedPortValue(int address, int port);
+// Port select value of the MERIDANT unit: eight ports per unit address, address × 8 + port
+// (0x00 to 0x3F for addresses 0 to 7).
+int meridantPortValue(int address, int port);
+
+// Port select: attention byte, the first two upper-case hex digits of the value, space.
+QByteArray portSelect(unsigned char attn, int value);
+// All off: the attention byte alone.
+QByteArray allOff(unsigned char attn);
+// VORDA port enable or disable. `addrText` is the address field's text, sent as two
+// characters right-aligned with spaces. Enable: attention, address, space. Disable:
+// attention, "xx", space; in the alternate mode: attention + 1, address, space.
+QByteArray vordaCommand(unsigned char attn, const QString& addrText, bool enable, bool altMode);
+
+} // namespace testcmd

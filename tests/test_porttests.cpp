@@ -1,0 +1,392 @@
+// Port test commands and automatic port cycling: the command bytes as pure functions, then
+// the test boxes of the wizard page sending over a pty.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "formfixture.h"
+#include "ptypair.h"
+#include "test/testcommands.h"
+
+// After the window: termios defines B0, which is also a wizard control.
+#include <termios.h>
+
+namespace {
+
+std::string bytes(const QByteArray& b) {
+    return b.toStdString();
+}
+
+TEST(TestCommands, BytesOnTheWire) {
+    using namespace testcmd;
+    struct Case {
+        const char* what;
+        QByteArray got;
+        std::string want;
+    };
+    const unsigned char star = attentionByte("*");
+    const std::vector<Case> cases{
+        {"address 05, port 3", portSelect(star, *sharedPortValue(5, 2)), "\x2A\x31\x36\x20"},
+        {"highest shared address and port", portSelect(star, *sharedPortValue(0x3F, 3)), "*FF "},
+        {"digits are upper case", portSelect(star, 0xab), "*AB "},
+        {"MERIDANT address 0 port 1", portSelect(star, meridantPortValue(0, 0)), "*00 "},
+        {"MERIDANT address 3 port 6", portSelect(star, meridantPortValue(3, 5)), "*1D "},
+        {"MERIDANT address 7 port 8", portSelect(star, meridantPortValue(7, 7)), "*3F "},
+        {"all off", allOff(star), "*"},
+        {"VORDA enable", vordaCommand(star, "0F", true, false), "\x2A\x30\x46\x20"},
+        {"VORDA disable", vordaCommand(star, "0F", false, false), "\x2A\x78\x78\x20"},
+        {"VORDA disable, alt mode", vordaCommand(star, "0F", false, true), "\x2B\x30\x46\x20"},
+        {"VORDA enable, alt mode", vordaCommand(star, "0F", true, true), "*0F "},
+        {"one-character address", vordaCommand(star, "5", true, false), "* 5 "},
+        {"empty address", vordaCommand(star, "", true, false), "*   "},
+        {"attention FF, alt-mode disable", vordaCommand(0xFF, "0F", false, true),
+         std::string("\x00"
+                     "0F ",
+                     4)},
+        {"empty attention field", portSelect(attentionByte(""), 1),
+         std::string("\x00"
+                     "01 ",
+                     4)},
+        {"empty attention, alt-mode disable", vordaCommand(attentionByte(""), "0F", false, true),
+         "\x01"
+         "0F "},
+        {"empty attention, all off", allOff(attentionByte("")), std::string(1, '\0')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bytes(c.got), c.want) << c.what;
+
+    EXPECT_FALSE(sharedPortValue(0x40, 0)) << "A x 4 + P needs three digits above 3F";
+    EXPECT_FALSE(sharedPortValue(0xFF, 3));
+}
+
+TEST(TestCommands, BaudCodeOfTheWizardRate) {
+    EXPECT_EQ(testcmd::testBaudCode(0), 2);  // 2400
+    EXPECT_EQ(testcmd::testBaudCode(2), 4);  // 9600
+    EXPECT_EQ(testcmd::testBaudCode(8), 10); // 115200
+    // An index from a hand-edited settings file: 9600.
+    EXPECT_EQ(testcmd::testBaudCode(9), 4);
+    EXPECT_EQ(testcmd::testBaudCode(-1), 4);
+}
+
+// A window whose COM1 is the slave side of a pty; the test reads the master side.
+class PortTest : public FormTest {
+protected:
+    PtyPair pty;
+
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        create();
+        form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+        form->Timer2->stop(); // the tests drive the cycle tick by tick
+    }
+    Ui::WizardPage& wiz() { return form->wiz; }
+    std::string sent() { return pty.readAvailable(50); }
+    // Runs `ticks` timer ticks; the bytes each tick sent, in order.
+    std::vector<std::string> tick(int ticks) {
+        std::vector<std::string> out;
+        for (int i = 0; i < ticks; ++i) {
+            form->Timer2Timer();
+            out.push_back(pty.readAvailable(5));
+        }
+        return out;
+    }
+    // The bytes of the next step: ticks until something is sent, at most four.
+    std::string step() {
+        for (int i = 0; i < 4; ++i) {
+            form->Timer2Timer();
+            std::string b = pty.readAvailable(5);
+            if (!b.empty()) return b;
+        }
+        return {};
+    }
+};
+
+TEST_F(PortTest, PortClickSendsOnceAndClosesThePort) {
+    wiz().TestADDR->setText("05");
+    wiz().TestPort2->click();
+    EXPECT_EQ(sent(), "\x2A\x31\x36\x20");
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+
+    wiz().TestPort2->click(); // already selected
+    EXPECT_EQ(sent(), "");
+
+    wiz().TestPortOff->click();
+    EXPECT_EQ(sent(), "*");
+    EXPECT_FALSE(wiz().TestPort2->isChecked());
+    wiz().TestPort2->click();
+    EXPECT_EQ(sent(), "*16 ");
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+}
+
+TEST_F(PortTest, EveryPanelSendsItsPortNumberWithTheSharedAddress) {
+    struct Row {
+        QRadioButton* port;
+        int number;
+        QRadioButton* off;
+    };
+    wiz().QUORDAADDR2->setText("0A");
+    const std::vector<Row> rows{
+        {wiz().STestPort0, 0, wiz().RadioButton35}, {wiz().STestPort2, 2, wiz().RadioButton35},
+        {wiz().TestPort1, 1, wiz().TestPortOff},    {wiz().TTestPort3, 3, wiz().RadioButton15},
+        {wiz().TTestPort1, 1, wiz().RadioButton15}, {wiz().FTestPort0, 0, wiz().RadioButton18},
+        {wiz().FTestPort3, 3, wiz().RadioButton18},
+    };
+    for (const Row& r : rows) {
+        r.port->click();
+        EXPECT_EQ(sent(), bytes(testcmd::portSelect('*', 0x0A * 4 + r.number)))
+            << r.port->objectName().toStdString();
+        r.off->click();
+        EXPECT_EQ(sent(), "*") << r.off->objectName().toStdString();
+    }
+    // Each OFF radio's number is its panel's last port number.
+    wiz().TestPort0->click();
+    wiz().TestPortOff->click();
+    EXPECT_EQ(form->SelectedTestPort, 2);
+    wiz().FTestPort0->click();
+    wiz().RadioButton18->click();
+    EXPECT_EQ(form->SelectedTestPort, 3);
+    sent();
+}
+
+TEST_F(PortTest, MeridantAddressRadioUsesThePortChosenLast) {
+    EXPECT_TRUE(wiz().RadioButton27->isChecked()) << "address 0 is selected at start";
+    wiz().RadioButton30->click(); // address 3, port 0 after start
+    EXPECT_EQ(sent(), "*18 ");
+    wiz().MERIDANTP5->click(); // port "6"
+    EXPECT_EQ(sent(), "*1D ");
+    wiz().RadioButton1->click(); // OFF, number 0
+    EXPECT_EQ(sent(), "*");
+    wiz().RadioButton28->click(); // address 1
+    EXPECT_EQ(sent(), "*08 ");
+    wiz().TTestPort2->click(); // a port on another panel counts too
+    sent();
+    wiz().RadioButton34->click(); // address 7
+    EXPECT_EQ(sent(), "*3A ");
+    EXPECT_TRUE(wiz().RadioButton1->isChecked()) << "address and port rows are separate groups";
+}
+
+TEST_F(PortTest, SharedAddressNormalisesAndAgreesInAllFourFields) {
+    const QList<QLineEdit*> fields{wiz().TestADDR, wiz().TestADDR2, wiz().QUORDAADDR,
+                                   wiz().QUORDAADDR2};
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int value;
+    };
+    const Case cases[] = {{"1G", "01", 1}, {"zz", "00", 0}, {"ab", "AB", 0xAB}, {"0f", "0F", 15}};
+    for (QLineEdit* typedInto : fields) {
+        for (const Case& c : cases) {
+            typedInto->clear();
+            QTest::keyClicks(typedInto, c.typed);
+            for (QLineEdit* f : fields) {
+                EXPECT_EQ(f->text().toStdString(), c.shown)
+                    << c.typed << " typed into " << typedInto->objectName().toStdString()
+                    << ", shown in " << f->objectName().toStdString();
+                EXPECT_EQ(TForm1::testAddressValue(f), c.value) << f->objectName().toStdString();
+            }
+        }
+    }
+    wiz().vordaaddr->setText("0f");
+    EXPECT_EQ(wiz().vordaaddr->text(), "0F");
+    EXPECT_EQ(wiz().TestADDR->text(), "0F") << "the VORDA address is not shared";
+}
+
+TEST_F(PortTest, OneCharacterAddressKeepsTheLastCompleteOne) {
+    wiz().TestADDR2->setText("05");
+    wiz().QUORDAADDR->setText("7");
+    for (QLineEdit* f : {wiz().TestADDR, wiz().TestADDR2, wiz().QUORDAADDR, wiz().QUORDAADDR2})
+        EXPECT_EQ(f->text(), "7") << f->objectName().toStdString();
+    wiz().TTestPort0->click();
+    EXPECT_EQ(sent(), "*14 ");
+    wiz().QUORDAADDR->setText("");
+    wiz().STestPort1->click();
+    EXPECT_EQ(sent(), "*15 ");
+}
+
+TEST_F(PortTest, VordaEnableDisableAndAltMode) {
+    wiz().CheckBox14->click();
+    EXPECT_EQ(sent(), "*0F ");
+    wiz().CheckBox14->click();
+    EXPECT_EQ(sent(), "*xx ");
+    wiz().ALTMODECHECK->setChecked(true);
+    wiz().vordaaddr->setText("5");
+    wiz().CheckBox14->click();
+    EXPECT_EQ(sent(), "* 5 ");
+    wiz().CheckBox14->click();
+    EXPECT_EQ(sent(), "+ 5 ");
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+}
+
+TEST_F(PortTest, TestsRunAtTheWizardBaudRate) {
+    struct Case {
+        int index;
+        speed_t speed;
+    };
+    // The terminal's own rate must not leak into the tests.
+    form->LineSettings.baud = 11;
+    const Case cases[] = {{0, B2400}, {8, B115200}, {42, B9600}};
+    QRadioButton* radios[] = {wiz().TestPort0, wiz().TestPort1};
+    int n = 0;
+    for (const Case& c : cases) {
+        form->WizardBaudIndex = c.index;
+        radios[n++ % 2]->click();
+        EXPECT_EQ(sent().size(), 4u);
+        termios t{};
+        ASSERT_EQ(tcgetattr(pty.slaveFd(), &t), 0);
+        EXPECT_EQ(cfgetospeed(&t), c.speed) << "WizardBaudIndex " << c.index;
+    }
+}
+
+TEST_F(PortTest, MissingPortSendsNothingAndSaysSo) {
+    form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-port").toStdString()}});
+    const QColor before = form->barColor();
+    wiz().TestPort0->click();
+    EXPECT_EQ(form->statusMessage(), "Error opening communications port");
+    EXPECT_EQ(form->barColor(), before);
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(PortTest, TestDisconnectsTheTerminal) {
+    ASSERT_TRUE(form->SetTerminalConnection(true));
+    wiz().FTestPort1->click();
+    EXPECT_EQ(sent(), "*01 ");
+    EXPECT_FALSE(form->TerminalConnected);
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->trm.BConnect->text(), "Connect");
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+}
+
+TEST_F(PortTest, SharedAddressAbove3FIsRefused) {
+    ASSERT_TRUE(form->SetTerminalConnection(true));
+    wiz().TestADDR->setText("40");
+    wiz().TestPort0->click();
+    EXPECT_EQ(form->statusMessage(), "Test address must be 00 to 3F");
+    EXPECT_TRUE(form->TerminalConnected) << "the port is not touched";
+    EXPECT_EQ(sent(), "");
+    wiz().TestPortOff->click(); // all off needs no address
+    EXPECT_EQ(sent(), "*");
+    wiz().TestADDR->setText("3F");
+    wiz().TestPort2->click();
+    EXPECT_EQ(sent(), "*FE ");
+}
+
+TEST_F(PortTest, NothingIsSentDuringAnUpload) {
+    form->Timer1->start();
+    wiz().TestPort1->click();
+    wiz().TestPortOff->click();
+    wiz().RadioButton29->click();
+    wiz().CheckBox14->click();
+    wiz().AUTOCB->click();
+    tick(12);
+    EXPECT_EQ(sent(), "");
+    form->Timer1->stop();
+    EXPECT_EQ(step(), "*00 ") << "the cycle goes on once the upload is over";
+}
+
+// ---- Automatic cycling --------------------------------------------------------------------
+
+TEST_F(PortTest, EachAutoBoxStepsThroughItsRowFromPortOne) {
+    struct Row {
+        QCheckBox* box;
+        int type;
+        QList<QRadioButton*> radios;
+    };
+    const std::vector<Row> rows{
+        {wiz().AUTOCB, 0, {wiz().TestPort0, wiz().TestPort1, wiz().TestPort2}},
+        {
+            wiz().AUTOCB2,
+            1,
+            {wiz().TTestPort0, wiz().TTestPort1, wiz().TTestPort2, wiz().TTestPort3},
+        },
+        {wiz().AUTOCB1, 2, {wiz().STestPort0, wiz().STestPort1, wiz().STestPort2}},
+        {
+            wiz().AUTOCB3,
+            3,
+            {wiz().FTestPort0, wiz().FTestPort1, wiz().FTestPort2, wiz().FTestPort3},
+        },
+        {
+            wiz().AUTOCB4,
+            4,
+            {wiz().MERIDANTP0, wiz().MERIDANTP1, wiz().MERIDANTP2, wiz().MERIDANTP3,
+             wiz().MERIDANTP4, wiz().MERIDANTP5, wiz().MERIDANTP6, wiz().MERIDANTP7},
+        },
+    };
+    for (const Row& r : rows) {
+        r.box->click();
+        EXPECT_EQ(form->AutoCycleActive, 1);
+        EXPECT_EQ(form->AutoCycleType, r.type);
+        const int n = static_cast<int>(r.radios.size());
+        for (int i = 0; i <= n; ++i) {
+            const int port = i % n;
+            EXPECT_EQ(step(), bytes(testcmd::portSelect('*', port)))
+                << r.box->objectName().toStdString() << " step " << i;
+            EXPECT_TRUE(r.radios[port]->isChecked());
+            // Three quiet ticks follow every step.
+            for (const std::string& b : tick(3))
+                EXPECT_EQ(b, "");
+        }
+        form->StopAutoCycle();
+        EXPECT_FALSE(r.box->isChecked());
+        EXPECT_EQ(form->AutoCycleActive, 0);
+        EXPECT_EQ(form->AutoCycleIndex, 0);
+    }
+}
+
+TEST_F(PortTest, UserClicksWhileCycling) {
+    wiz().AUTOCB2->click();
+    EXPECT_EQ(step(), "*00 ");
+    wiz().TTestPort1->click(); // the user takes port "2" before the cycle does
+    EXPECT_EQ(sent(), "*01 ");
+    EXPECT_EQ(tick(4), (std::vector<std::string>{"", "", "", ""}))
+        << "the step to an already selected port sends nothing";
+    wiz().RadioButton15->click(); // OFF
+    EXPECT_EQ(sent(), "*");
+    EXPECT_EQ(step(), "*02 ");
+    EXPECT_TRUE(wiz().TTestPort2->isChecked());
+}
+
+TEST_F(PortTest, PauseResumesWithTheNextPort) {
+    wiz().AUTOCB1->click();
+    EXPECT_EQ(step(), "*00 ");
+    wiz().AUTOCB1->click();
+    EXPECT_EQ(tick(8), std::vector<std::string>(8));
+    wiz().AUTOCB1->click();
+    EXPECT_EQ(step(), "*01 ");
+}
+
+TEST_F(PortTest, MethodOrPageChangeStopsTheCycle) {
+    const std::vector<std::pair<const char*, std::function<void()>>> stops{
+        {"method change", [this] { form->StopAutoCycle(); }},
+        {"page change",
+         [this] {
+             form->TabControl1->setCurrentIndex(2);
+             form->TabControl1->setCurrentIndex(0);
+         }},
+    };
+    for (const auto& [what, stop] : stops) {
+        wiz().AUTOCB4->click();
+        EXPECT_EQ(step(), "*00 ") << what;
+        EXPECT_EQ(step(), "*01 ") << what;
+        stop();
+        EXPECT_FALSE(wiz().AUTOCB4->isChecked()) << what;
+        EXPECT_EQ(form->AutoCycleActive, 0) << what;
+        EXPECT_EQ(tick(8), std::vector<std::string>(8)) << what << ": no further steps";
+        EXPECT_TRUE(wiz().MERIDANTP1->isChecked()) << what << ": the last port stays selected";
+        wiz().AUTOCB4->click();
+        EXPECT_EQ(step(), "*00 ") << what << ": starts again at port 1";
+        form->StopAutoCycle();
+        wiz().RadioButton1->click();
+        sent();
+    }
+}
+
+} // namespace
