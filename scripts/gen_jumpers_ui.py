@@ -73,32 +73,32 @@ vorda_special = [  # GroupBox10, top to bottom
     ('VORDAJ34', 'J34 - ADDRESS JUMPER INSTALLED ADDRESS +1'),
 ]
 altmode = check('VORDAALTMODE', 'S/W ALT-MODE - TIMEOUTS BEGIN WITH 1ST DATA', 8,
-                16 + 18 * len(vorda_special), BOX_W)
+                19 + 18 * len(vorda_special), BOX_W)
 altmode.props['toolTip'] = 'VORDA ONLY CONTACT VESTRANOR IF REQUIRED ON OTHER UNITS'
 
 vorda = group('VORDAUnitType', ' VORDA SOFTWARE JUMPERS', *MODEL_GEOM, [
-    group('GroupBox8', ' RS-422/485 Operational Jumper Settings ', 6, 16, INNER_W, 120, [
-        radio('RadioButton14', '2 - WIRE', 10, 16, 110, checked=True),
-        radio('RadioButton13', '4 - WIRE', 180, 16, 110),
+    group('GroupBox8', ' RS-422/485 Operational Jumper Settings ', 6, 16, INNER_W, 122, [
+        radio('RadioButton14', '2 - WIRE', 10, 19, 110, checked=True),
+        radio('RadioButton13', '4 - WIRE', 180, 19, 110),
         # The page opens with "2 - WIRE" selected: its captions.
-        label('VORDAJ5', 'J5 - A POSITON', 14, 35, 150),
-        label('VORDAJ6', 'J6 - B POSITON', 14, 51, 150),
-        label('VORDAJ19', 'J19 - REMOVED', 14, 67, 150),
-        label('VORDAJ20', 'J20 - REMOVED', 180, 35, 160),
-        label('VORDAJ24', 'J24 - A POSITON', 180, 51, 160),
-        label('VORDAJ25', 'J25 - B POSITON', 180, 67, 160),
-        check('CheckBox41', 'CHx J1 - J4  (IIRR)* - COMPUTER MODE', 8, 84, BOX_W),
-        label('Label93', LEGEND, 14, 101, 330),
+        label('VORDAJ5', 'J5 - A POSITON', 14, 38, 150),
+        label('VORDAJ6', 'J6 - B POSITON', 14, 54, 150),
+        label('VORDAJ19', 'J19 - REMOVED', 14, 70, 150),
+        label('VORDAJ20', 'J20 - REMOVED', 180, 38, 160),
+        label('VORDAJ24', 'J24 - A POSITON', 180, 54, 160),
+        label('VORDAJ25', 'J25 - B POSITON', 180, 70, 160),
+        check('CheckBox41', 'CHx J1 - J4  (IIRR)* - COMPUTER MODE', 8, 87, BOX_W),
+        label('Label93', LEGEND, 14, 104, 330),
     ]),
-    group('GroupBox9', 'RS-485 NETWORK OPERATING SPEED', 6, 138, INNER_W, 86, [
-        check('VORDAJ17', 'J17 - INSTALLED ', 8, 16, 160),
-        check('VORDAJ18', 'J18 - INSTALLED ', 180, 16, 160),
-        label('VORDAMODE', 'MODE: 38400 - 115.2k BAUD', 14, 35, 330),
-        label('Label94', 'NOTE! SET TO MATCH INTERNAL EEPROM', 14, 51, 330),
-        label('Label95', 'BAUD RATE SELECTION', 14, 67, 330),
+    group('GroupBox9', 'RS-485 NETWORK OPERATING SPEED', 6, 140, INNER_W, 88, [
+        check('VORDAJ17', 'J17 - INSTALLED ', 8, 19, 160),
+        check('VORDAJ18', 'J18 - INSTALLED ', 180, 19, 160),
+        label('VORDAMODE', 'MODE: 38400 - 115.2k BAUD', 14, 38, 330),
+        label('Label94', 'NOTE! SET TO MATCH INTERNAL EEPROM', 14, 54, 330),
+        label('Label95', 'BAUD RATE SELECTION', 14, 70, 330),
     ]),
-    group('GroupBox10', ' SPECIAL FUNCTION JUMPERS ', 6, 226, INNER_W, 20 + 18 * 14 + 2,
-          [check(n, t, 8, 16 + 18 * i, BOX_W) for i, (n, t) in enumerate(vorda_special)]
+    group('GroupBox10', ' SPECIAL FUNCTION JUMPERS ', 6, 230, INNER_W, 23 + 18 * 14 + 2,
+          [check(n, t, 8, 19 + 18 * i, BOX_W) for i, (n, t) in enumerate(vorda_special)]
           + [altmode]),
 ])
 
@@ -118,29 +118,29 @@ meridant_special = [  # GroupBox19, top to bottom
     ('CheckBox13', 'J21 - ADDRESS JUMPER INSTALLED ADDRESS +1', True),
 ]
 meridant = group('MERIDANTUnitType', ' MERIDANT SOFTWARE JUMPERS', *MODEL_GEOM, [
-    group('GroupBox18', 'Common RS-232 (Computer/Modem) Settings  ', 6, 16, INNER_W, 78, [
-        radio('RadioButton5', 'Computer Mode', 10, 16, 130, checked=True),
-        radio('RadioButton6', 'Modem Mode', 180, 16, 130),
-        label('J1O', 'J1 - INSTALLED', 14, 37, 110),
-        label('J2O', 'J2 - INSTALLED', 14, 55, 110),
-        label('J3O', 'J3 - REMOVED', 130, 37, 100),
-        label('J4O', 'J4 - REMOVED', 130, 55, 100),
-        label('MERIDANTJ6B', 'J6 - B POSITION', 236, 37, 110),
-        label('MERIDANTJ7B', 'J7 - B POSITION', 236, 55, 110),
+    group('GroupBox18', 'Common RS-232 (Computer/Modem) Settings  ', 6, 16, INNER_W, 80, [
+        radio('RadioButton5', 'Computer Mode', 10, 19, 130, checked=True),
+        radio('RadioButton6', 'Modem Mode', 180, 19, 130),
+        label('J1O', 'J1 - INSTALLED', 14, 39, 110),
+        label('J2O', 'J2 - INSTALLED', 14, 57, 110),
+        label('J3O', 'J3 - REMOVED', 130, 39, 100),
+        label('J4O', 'J4 - REMOVED', 130, 57, 100),
+        label('MERIDANTJ6B', 'J6 - B POSITION', 236, 39, 110),
+        label('MERIDANTJ7B', 'J7 - B POSITION', 236, 57, 110),
     ]),
-    group('GroupBox17', 'Optional Modem Jumper Configuration  ', 6, 98, INNER_W, 112, [
-        label('MERIDANTMCUSelect', 'Modem - MCU Select', 14, 18, 150),
-        label('MERIDANTJ6A', 'J6 - A POSITION', 14, 36, 150),
-        label('MERIDANTJ7A', 'J7 - A POSITION', 14, 54, 150),
-        label('MERIDANTModemJ1_4', 'MODEM J1 - J4 ', 180, 18, 160),
-        label('MERIDANTMJ1', 'MJ1 - REMOVED', 180, 36, 160),
-        label('MERIDANTMJ2', 'MJ2 - REMOVED', 180, 54, 160),
-        label('MERIDANTMJ3', 'MJ3 - INSTALLED', 180, 72, 160),
-        label('MERIDANTMJ4', 'MJ4 - INSTALLED', 180, 90, 160),
+    group('GroupBox17', 'Optional Modem Jumper Configuration  ', 6, 100, INNER_W, 114, [
+        label('MERIDANTMCUSelect', 'Modem - MCU Select', 14, 20, 150),
+        label('MERIDANTJ6A', 'J6 - A POSITION', 14, 38, 150),
+        label('MERIDANTJ7A', 'J7 - A POSITION', 14, 56, 150),
+        label('MERIDANTModemJ1_4', 'MODEM J1 - J4 ', 180, 20, 160),
+        label('MERIDANTMJ1', 'MJ1 - REMOVED', 180, 38, 160),
+        label('MERIDANTMJ2', 'MJ2 - REMOVED', 180, 56, 160),
+        label('MERIDANTMJ3', 'MJ3 - INSTALLED', 180, 74, 160),
+        label('MERIDANTMJ4', 'MJ4 - INSTALLED', 180, 92, 160),
     ]),
-    group('GroupBox19', 'MERIDANT Special Function Jumpers  ', 6, 214, INNER_W, 38 + 20 * 12,
-          [label('Label7', 'Checked Box Indicates Installed Jumper', 14, 17, 330)]
-          + [check(n, t, 8, 36 + 20 * i, BOX_W, e)
+    group('GroupBox19', 'MERIDANT Special Function Jumpers  ', 6, 218, INNER_W, 40 + 20 * 12,
+          [label('Label7', 'Checked Box Indicates Installed Jumper', 14, 20, 330)]
+          + [check(n, t, 8, 38 + 20 * i, BOX_W, e)
              for i, (n, t, e) in enumerate(meridant_special)]),
 ])
 
@@ -177,10 +177,10 @@ def column_model(name, title, which, legend_name):
     boxes = []
     for i, row in enumerate(shared):
         caption = row[2] if isinstance(row[2], str) else row[2][which]
-        boxes.append(check(row[which], caption, 8, 16 + 19 * i, INNER_W,
+        boxes.append(check(row[which], caption, 8, 19 + 19 * i, INNER_W,
                            enabled=not caption.endswith('RESERVED')))
     return group(name, title, *MODEL_GEOM,
-                 boxes + [label(legend_name, LEGEND, 14, 16 + 19 * len(shared) + 6, 340)])
+                 boxes + [label(legend_name, LEGEND, 14, 19 + 19 * len(shared) + 5, 340)])
 
 
 beltro = column_model('BELTROUnitType', ' BELTRO SOFTWARE JUMPERS', 0, 'BELTROLegend')
