@@ -141,6 +141,8 @@ public:
     void Timer1Timer();
     std::int32_t UploadStep = 0;
     // upload: more members here
+    // Set when a byte of the running upload was not written; step 14 then reports it.
+    bool UploadIncomplete = false;
 
     // ---- Unit method selection, port tests, automatic cycling --------------------------
     void ComboBox1Change();

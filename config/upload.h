@@ -1,0 +1,36 @@
+#pragma once
+// The configuration upload's wire sequence: which bytes each timer step sends. Pure, no
+// widgets; the window reads the fields and hands them in at each step.
+#include <QString>
+#include <string>
+
+namespace upload {
+
+// Steps run from 0 to LastStep; the last one sends nothing and ends the upload.
+constexpr int LastStep = 14;
+
+// The wizard's values as they stand when a step runs.
+struct Fields {
+    char baudCode = '2';   // "0".."8"
+    char parityCode = 'N'; // "N" or "Y" (or a stored character sent as loaded)
+    QString timeOut;       // time-out text, decimal milliseconds
+    QString atCh;          // attention character field; empty means NUL
+    QString addr;          // unit address field, two hex digits
+    bool altMode = false;  // alternate time-out mode check box
+};
+
+// The unit address as two characters: the first two of the field, or the field padded
+// with leading "0" characters when it holds fewer.
+QString twoCharAddress(const QString& addr);
+
+// True when the address field holds enough characters to start an upload.
+bool addressComplete(const QString& addr);
+
+// The bytes of one step (empty for the idle step 4, the end step 14 and any step outside
+// 0..14).
+std::string stepBytes(int step, const Fields& f);
+
+// The whole sequence in order, every step's bytes concatenated (14 bytes).
+std::string sequence(const Fields& f);
+
+} // namespace upload

@@ -1,0 +1,88 @@
+#include "test/jumperpictures.h"
+
+namespace jumperpics {
+
+namespace {
+constexpr State In = State::Installed;
+constexpr State Out = State::Removed;
+
+const char* const kLegendHint = "INSTALLED: the cap covers both pins. REMOVED: two bare pins.";
+
+Picture legend(const QString& panel) {
+    return {panel + "Legend", kLegendHint, true, {}, {}};
+}
+
+std::vector<Picture> meridant() {
+    return {{"MERIDANTJumpers",
+             "Programming mode: J1, J2 and J13 installed; J3, J4 and J10 (MONITOR) removed",
+             true,
+             {{"", {{"J1", "", In}, {"J2", "", In}}},
+              {"", {{"J3", "", Out}, {"J4", "", Out}}},
+              {"MONITOR", {{"J10", "", Out}}},
+              {"", {{"J13", "", In}}}},
+             "J11, J12 and J14 to J21: DON'T CARE"}};
+}
+
+std::vector<Picture> beltro(bool comx) {
+    const State enable = comx ? Out : In;
+    const QString enableHint =
+        comx ? "REMOVE TO ISOLATE FROM FIBER OPTIC" : "INSTALL TO ENABLE FIBER OPTIC CONTROL";
+    const QString panel = comx ? "BELTROCOMX" : "BELTRO";
+    const State fiber = comx ? State::PositionB : State::PositionA;
+    return {
+        legend(panel),
+        {panel + "FRXEN", enableHint, false, {{"", {{"FRXEN", "", enable}}}}, {}},
+        {panel + "FTXEN", enableHint, false, {{"", {{"FTXEN", "", enable}}}}, {}},
+        {panel + "Fiber",
+         comx ? "PLACE IN B POSITON TO CONNECT RX/TX TO MICRO"
+              : "PLACE IN A POSITON TO CONNECT FIBER RX/TX TO MICRO",
+         false,
+         {{"FIBER", {{"", "", fiber}, {"", "", fiber}}}},
+         {}},
+        {panel + "Override",
+         comx ? "SELECT INPUT PORT WITH PORT OVERRIDE JUMPERS CH1=X1 CH2=X2 CH3=X3"
+              : "REMOVE JUMPERS",
+         false,
+         {{"", {{"J25", "X1", comx ? In : Out}, {"J26", "X2", Out}, {"J27", "X3", Out}}}},
+         {}},
+        {panel + "J7",
+         comx ? "SELECT MONITOR/PROGRAMMING MODE"
+              : "SELECT MONITOR/PROGRAMMING MODE REMOVE JUMPER J7",
+         false,
+         {{"", {{"J7", "", Out}}}},
+         {}},
+    };
+}
+
+std::vector<Picture> quorda(bool comx) {
+    const State enable = comx ? Out : In;
+    const State channel = comx ? State::PositionB : State::PositionA;
+    const QString panel = comx ? "QUORDACOMX" : "QUORDA";
+    return {{panel + "Jumpers",
+             comx ? "Programming mode through a channel port: RXEN and TXEN removed, RS485 "
+                    "jumpers in B position, X1 installed, X2 to X4 and J7 removed"
+                  : "Programming mode through the RS-485 network: RXEN and TXEN installed, "
+                    "RS485 jumpers in A position, X1 to X4 and J7 removed",
+             true,
+             {{"", {{"RXEN", "", enable}, {"TXEN", "", enable}}},
+              {"RS485", {{"", "", channel}, {"", "", channel}}},
+              {"",
+               {{"J25", "X1", comx ? In : Out},
+                {"J26", "X2", Out},
+                {"J27", "X3", Out},
+                {"J28", "X4", Out}}},
+              {"MONITOR", {{"J7", "", Out}}}},
+             {}}};
+}
+} // namespace
+
+std::vector<Picture> picturesFor(const QString& panel) {
+    if (panel == "MERIDANT") return meridant();
+    if (panel == "BELTRO") return beltro(false);
+    if (panel == "BELTROCOMX") return beltro(true);
+    if (panel == "QUORDA") return quorda(false);
+    if (panel == "QUORDACOMX") return quorda(true);
+    return {};
+}
+
+} // namespace jumperpics

@@ -1,0 +1,287 @@
+// Configuration upload: the wire sequence, its timing on Timer1 and the status it shows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+
+#include "config/upload.h"
+#include "formfixture.h"
+#include "ptypair.h"
+
+// After the window's headers: termios names a macro B0, as the window names a baud button.
+#include <termios.h>
+
+namespace {
+const QString kIdle = "Press \"Send Configuration\" to transmit setup parameters.";
+const QString kSending = "Sending Setup Parameters, Please Wait!!";
+const QString kIncomplete = "Upload incomplete - setup parameters were not all sent";
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
+const QColor kGreen(0, 128, 0);
+
+upload::Fields defaults() {
+    upload::Fields f;
+    f.baudCode = '2';
+    f.parityCode = 'N';
+    f.timeOut = "100";
+    f.atCh = "*";
+    f.addr = "0E";
+    f.altMode = false;
+    return f;
+}
+} // namespace
+
+TEST(UploadWire, DefaultsStepByStep) {
+    const std::vector<std::string> expected = {"\x0D", "2", "2",  "N",    "",  "0", "0", "6",
+                                               "4",    "*", "0E", "\x0D", "4", "N", ""};
+    const auto f = defaults();
+    for (int step = 0; step <= upload::LastStep; ++step)
+        EXPECT_EQ(upload::stepBytes(step, f), expected[static_cast<size_t>(step)]) << step;
+    EXPECT_EQ(upload::sequence(f), std::string("\x0D\x32\x32\x4E\x30\x30\x36\x34\x2A\x30\x45"
+                                               "\x0D\x34\x4E"));
+    EXPECT_EQ(upload::stepBytes(-1, f), "");
+    EXPECT_EQ(upload::stepBytes(15, f), "");
+}
+
+TEST(UploadWire, TimeOutDigits) {
+    const struct {
+        const char* text;
+        const char* digits;
+    } cases[] = {{"65535", "FFFF"}, {"1000", "03E8"},  {"100", "0064"},
+                 {"0", "0000"},     {"", "0000"},      {"abc", "0000"},
+                 {"-5", "FFFF"},    {"99999", "FFFF"}, {" 42x", "002A"}};
+    for (const auto& c : cases) {
+        auto f = defaults();
+        f.timeOut = c.text;
+        std::string got;
+        for (int step = 5; step <= 8; ++step)
+            got += upload::stepBytes(step, f);
+        EXPECT_EQ(got, c.digits) << c.text;
+    }
+}
+
+TEST(UploadWire, FieldsOfTheOtherSteps) {
+    auto f = defaults();
+    f.baudCode = '8';
+    f.parityCode = 'Y';
+    f.atCh = "";
+    f.altMode = true;
+    EXPECT_EQ(upload::stepBytes(2, f), "8");
+    EXPECT_EQ(upload::stepBytes(3, f), "Y");
+    EXPECT_EQ(upload::stepBytes(9, f), std::string(1, '\0'));
+    EXPECT_EQ(upload::stepBytes(13, f), "Y");
+    f.atCh = QString(QChar(0xE9)); // a Latin-1 character goes out as its own code
+    EXPECT_EQ(upload::stepBytes(9, f), "\xE9");
+    // The address always goes out as two characters.
+    const struct {
+        const char* addr;
+        const char* sent;
+    } addrs[] = {{"A5", "A5"}, {"7", "07"}, {"", "00"}, {"FFF", "FF"}};
+    for (const auto& a : addrs) {
+        f.addr = a.addr;
+        EXPECT_EQ(upload::stepBytes(10, f), a.sent) << a.addr;
+    }
+    EXPECT_FALSE(upload::addressComplete("7"));
+    EXPECT_TRUE(upload::addressComplete("07"));
+}
+
+// A window whose COM1 is a pty; the upload's ticks are driven by calling Timer1Timer().
+class UploadForm : public FormTest {
+protected:
+    PtyPair pty;
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        create();
+        form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+        form->LineSettings.port = 0;
+    }
+    // Runs the next tick and returns what it put on the line.
+    std::string tick() {
+        form->Timer1Timer();
+        return pty.readAvailable(20);
+    }
+    // What the next n ticks put on the line, in order.
+    std::string ticks(int n) {
+        std::string out;
+        while (n-- > 0)
+            out += tick();
+        return out;
+    }
+    void setDefaults() {
+        form->wiz.Addr->setText("0E");
+        form->wiz.TimeOut->setText("100");
+        form->wiz.AtCh->setText("*");
+        form->wiz.B2->setChecked(true);
+        form->WizardBaudCode = '2';
+        form->wiz.Parity0->setChecked(true);
+        form->ParityCode = 'N';
+        form->wiz.ALTMODECHECK->setChecked(false);
+    }
+};
+
+TEST_F(UploadForm, DefaultSequenceAndStatusBar) {
+    setDefaults();
+    EXPECT_EQ(form->barColor(), buttonFace());
+    form->SendConfigClick();
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->UploadStep, 0);
+    EXPECT_EQ(form->statusMessage(), kSending);
+    EXPECT_EQ(form->barColor(), kGreen);
+    EXPECT_EQ(pty.readAvailable(20), ""); // the first byte waits for the first tick
+
+    const std::vector<std::string> expected = {"\x0D", "2", "2", "N",  "",     "0", "0",
+                                               "6",    "4", "*", "0E", "\x0D", "4", "N"};
+    for (size_t step = 0; step < expected.size(); ++step) {
+        EXPECT_EQ(tick(), expected[step]) << "step " << step;
+        EXPECT_EQ(form->statusMessage(), kSending);
+        EXPECT_EQ(form->barColor(), kGreen);
+        EXPECT_TRUE(form->ComCtrl1.comStatus());
+    }
+    EXPECT_EQ(tick(), ""); // step 14
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->statusMessage(), kIdle);
+    EXPECT_EQ(form->barColor(), buttonFace());
+}
+
+TEST_F(UploadForm, OtherValuesGoOutWhileTheLineKeepsTheTerminalRate) {
+    form->wiz.ComboBox1->setCurrentIndex(1); // the alternate-mode box is hidden now
+    ASSERT_TRUE(form->wiz.ALTMODECHECK->isHidden());
+    form->wiz.ALTMODECHECK->setChecked(true);
+    form->wiz.B8->setChecked(true);
+    form->WizardBaudCode = '8';
+    form->wiz.Parity1->setChecked(true);
+    form->ParityCode = 'Y';
+    form->wiz.TimeOut->setText("1000");
+    form->wiz.AtCh->setText("");
+    form->wiz.Addr->setText("A5");
+    form->LineSettings.baud = 6; // 19200 on the terminal page
+
+    form->SendConfigClick();
+    ASSERT_TRUE(form->Timer1->isActive());
+    termios t{};
+    ASSERT_EQ(tcgetattr(pty.slaveFd(), &t), 0);
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
+    EXPECT_EQ(form->ComCtrl1.getBaudRate(), 19200u);
+
+    std::string sent;
+    for (int step = 0; step <= upload::LastStep; ++step)
+        sent += tick();
+    EXPECT_EQ(sent, std::string("\x0D"
+                                "28Y03E8\0A5\x0D"
+                                "4Y",
+                                14));
+}
+
+TEST_F(UploadForm, FieldsAreReadWhenTheirStepRuns) {
+    setDefaults();
+    form->SendConfigClick();
+    std::string sent;
+    for (int step = 0; step < 5; ++step)
+        sent += tick();
+    form->wiz.TimeOut->setText("65535");
+    sent += ticks(2);
+    form->wiz.TimeOut->setText("0"); // the last two digits read the new text
+    sent += ticks(2);
+    form->wiz.Addr->setText("7"); // fell below two characters: padded
+    sent += ticks(2);
+    form->wiz.ALTMODECHECK->setChecked(true);
+    sent += ticks(4);
+    EXPECT_EQ(sent, "\x0D"
+                    "22NFF00*07\x0D"
+                    "4Y");
+    EXPECT_EQ(form->statusMessage(), kIdle);
+}
+
+TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
+    // One address character is not an address.
+    form->wiz.Addr->setText("E");
+    form->SendConfigClick();
+    EXPECT_EQ(form->statusMessage(), "Enter a two-digit hex address first");
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+    EXPECT_FALSE(form->Timer1->isActive());
+
+    // A port that cannot be opened.
+    form->wiz.Addr->setText("0E");
+    form->LineSettings.port = 1;
+    form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}, {"COM2", "/nonexistent/tty"}});
+    form->SendConfigClick();
+    EXPECT_EQ(form->statusMessage(), "Error opening communications port");
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(pty.readAvailable(50), "");
+}
+
+TEST_F(UploadForm, PageChangeMidUploadEndsIncomplete) {
+    setDefaults();
+    form->SendConfigClick();
+    std::string sent = ticks(4);
+    form->TabControl1->setCurrentIndex(2); // closes the port; the timer goes on
+    EXPECT_TRUE(form->Timer1->isActive());
+    sent += ticks(upload::LastStep + 1 - 4);
+    EXPECT_EQ(sent, "\x0D"
+                    "22N");
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->statusMessage(), kIncomplete);
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+}
+
+TEST_F(UploadForm, PulledDeviceEndsIncomplete) {
+    setDefaults();
+    form->SendConfigClick();
+    EXPECT_EQ(ticks(10), "\x0D"
+                         "22N0064*");
+    pty.closeMaster(); // writes fail from here on
+    ticks(upload::LastStep + 1 - 10);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->statusMessage(), kIncomplete);
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+}
+
+TEST_F(UploadForm, SecondClickStartsOverAndForgetsEarlierLosses) {
+    setDefaults();
+    form->SendConfigClick();
+    tick();
+    tick();
+    form->TabControl1->setCurrentIndex(2); // the next byte is lost
+    tick();
+    form->TabControl1->setCurrentIndex(0);
+    form->SendConfigClick();
+    EXPECT_EQ(form->UploadStep, 0);
+    EXPECT_TRUE(form->Timer1->isActive());
+    std::string sent;
+    for (int step = 0; step <= upload::LastStep; ++step)
+        sent += tick();
+    EXPECT_EQ(sent, upload::sequence(defaults()));
+    EXPECT_EQ(form->statusMessage(), kIdle);
+    EXPECT_EQ(form->barColor(), buttonFace());
+}
+
+TEST_F(UploadForm, ButtonRunsTheUploadOnTheTimer) {
+    setDefaults();
+    const auto start = std::chrono::steady_clock::now();
+    form->wiz.Button10->click();
+    ASSERT_TRUE(form->Timer1->isActive());
+    std::string sent;
+    while (form->Timer1->isActive() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        QTest::qWait(10);
+        sent += pty.readAvailable(0);
+    }
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sent += pty.readAvailable(20);
+    EXPECT_EQ(sent, upload::sequence(defaults()));
+    EXPECT_GT(took, 1.2);
+    EXPECT_LT(took, 4.0);
+    EXPECT_EQ(form->statusMessage(), kIdle);
+}
