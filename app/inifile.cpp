@@ -2,13 +2,34 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 namespace {
+
+// Reading keeps at most kMaxLine bytes of a line, as the Windows profile calls return at most
+// a buffer's worth of a value; a huge value then costs the reader little.
+constexpr qsizetype kMaxLine = 65535;
+
+QByteArray shortenLongLines(const char* data, qsizetype size) {
+    QByteArray out;
+    out.reserve(std::min<qsizetype>(size, 1024 * 1024));
+    qsizetype start = 0;
+    while (start < size) {
+        const void* nlp = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
+        qsizetype end = nlp ? static_cast<const char*>(nlp) - data : size;
+        out.append(data + start, std::min(end - start, kMaxLine));
+        if (!nlp) break;
+        out.append('\n');
+        start = end + 1;
+    }
+    return out;
+}
 
 // The file's bytes for reading: empty when it is missing, unreadable, not a regular file or
 // unreasonably large.
@@ -17,16 +38,22 @@ QByteArray readBytes(const QString& path) {
     if (!info.isFile() || info.size() > IniFile::kMaxFileSize) return {};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.read(IniFile::kMaxFileSize);
+    if (f.size() <= kMaxLine) return f.read(kMaxLine + 1);
+    // Large files are looked at in place rather than copied.
+    if (uchar* m = f.map(0, f.size()))
+        return shortenLongLines(reinterpret_cast<const char*>(m), f.size());
+    const QByteArray all = f.read(IniFile::kMaxFileSize);
+    return shortenLongLines(all.constData(), all.size());
 }
 
-bool load(const QString& path, CSimpleIniCaseA& ini) {
+// CSimpleIniA matches section and key names without regard to letter case.
+bool load(const QString& path, CSimpleIniA& ini) {
     ini.SetUnicode(false);
     ini.SetMultiKey(true); // a repeated key keeps every value; GetValue gives the first
     ini.SetQuotes(true);   // a value in double quotes reads without them
     QByteArray data = readBytes(path);
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-    data.replace('\0', ' '); // a stray NUL must not end the file early
+    std::replace(data.begin(), data.end(), '\0', ' '); // a stray NUL must not end the file
     return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
 }
 
@@ -180,7 +207,7 @@ QByteArray setValue(const QByteArray& file, const QByteArray& section, const QBy
 } // namespace inifile
 
 std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
-    CSimpleIniCaseA ini;
+    CSimpleIniA ini;
     if (!load(path_, ini)) return std::nullopt;
     const char* v = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData());
     if (!v) return std::nullopt;
@@ -234,9 +261,9 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {
     std::map<std::string, std::string> out;
-    CSimpleIniCaseA ini;
+    CSimpleIniA ini;
     if (!load(path_, ini)) return out;
-    CSimpleIniCaseA::TNamesDepend keys;
+    CSimpleIniA::TNamesDepend keys;
     ini.GetAllKeys(section.toUtf8().constData(), keys);
     for (const auto& k : keys) {
         const char* v = ini.GetValue(section.toUtf8().constData(), k.pItem);

@@ -18,8 +18,9 @@ bool topEdgeVisible(QPoint topLeft, int width, const QList<QRect>& screens) {
 }
 
 QPoint centred(QSize size, const QRect& area) {
-    return {area.x() + (area.width() - size.width()) / 2,
-            area.y() + (area.height() - size.height()) / 2};
+    // A window larger than the area keeps its top-left corner (and title bar) on it.
+    return {std::max(area.x(), area.x() + (area.width() - size.width()) / 2),
+            std::max(area.y(), area.y() + (area.height() - size.height()) / 2)};
 }
 
 } // namespace placement
