@@ -1,30 +1,173 @@
 // Start-up and close of the main window: the start state and the settings file.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
+#include <exception>
 
+#include "app/colors.h"
 #include "app/talvorinmain.h"
 #include "app/widget_statusbar.h"
+#include "app/windowplacement.h"
+
+namespace {
+const QString kSection = "MERIDANT";
+
+// Runs the steps of a handler one after another; a step that fails does not stop the
+// following ones, and only the first failure is reported, once, at the end.
+class Steps {
+public:
+    explicit Steps(TForm1& form) : form_(form) {}
+    Steps(const Steps&) = delete;
+    Steps& operator=(const Steps&) = delete;
+    ~Steps() {
+        if (!first_.isEmpty()) form_.showError(first_);
+    }
+    template <class F> void operator()(F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            if (first_.isEmpty()) first_ = QString::fromLocal8Bit(e.what());
+        }
+    }
+
+private:
+    TForm1& form_;
+    QString first_;
+};
+
+QRect availableArea() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+QList<QRect> screenAreas() {
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens())
+        areas << s->availableGeometry();
+    return areas;
+}
+
+// The terminal font as stored: an unusable name or size gives the default.
+QFont terminalFont(QString name, int size, bool bold) {
+    if (name.trimmed().isEmpty() || name.size() > 255) name = "Courier New";
+    if (size < 1 || size > 200) size = 12;
+    QFont f(name);
+    f.setPointSize(size);
+    f.setBold(bold);
+    f.setItalic(false);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    return f;
+}
+} // namespace
 
 void TForm1::FormCreate() {
-    wiz.ComboBox1->setCurrentIndex(0);
-    ComboBox1Change();
-    jmp.UnitType->setCurrentIndex(0);
-    UnitTypeChange();
+    Steps step(*this);
+    // The stored address goes in at once and again after the method selection, which writes
+    // its own default address; without a stored one that default stays.
+    const bool haveAddr = Ini.hasKey(kSection, "Addr");
+    const QString storedAddr = Ini.readString(kSection, "Addr", "0E");
+    step([&] { wiz.Addr->setText(storedAddr); });
+    step([&] { wiz.AttenChar->setText(Ini.readString(kSection, "AttenChar", "2A")); });
+    WizardBaudIndex = Ini.readInteger(kSection, "Baud", 2);
+    WizardPortIndex = Ini.readInteger(kSection, "Port", 0);
+    JumperSetting = Ini.readInteger(kSection, "Jumper", 0);
+    ParityCode = static_cast<char>(Ini.readInteger(kSection, "Parity", 78) & 0xFF);
+    step([&] { wiz.TimeOut->setText(Ini.readString(kSection, "Timeout", "100")); });
+
+    step([&] {
+        wiz.ComboBox1->setCurrentIndex(0);
+        ComboBox1Change();
+    });
+    if (haveAddr) step([&] { wiz.Addr->setText(storedAddr); });
+    step([&] {
+        jmp.UnitType->setCurrentIndex(0);
+        UnitTypeChange();
+    });
+
+    const QString fontName = Ini.readString(kSection, "TermFont", "Courier New");
+    const int fontSize = Ini.readInteger(kSection, "TermSize", 12);
+    TermFontColor = colorFromStored(Ini.readInteger(kSection, "TermColor", 0));
+    const QRect area = availableArea();
+    const QSize termSize =
+        placement::clampedSize(QSize(Ini.readInteger(kSection, "TermWidth", 390),
+                                     Ini.readInteger(kSection, "TermHeight", 551)),
+                               area.size(), QSize(200, 150));
+    TerminalWidth = termSize.width();
+    TerminalHeight = termSize.height();
     TerminalSizeChanged = true;
+    TermFont = terminalFont(fontName, fontSize, Ini.readInteger(kSection, "FontBold", 1) != 0);
+    setSwatchColor(com.Shape1, colorFromStored(Ini.readInteger(kSection, "TxColor", 32768)));
+    setSwatchColor(com.Shape2, colorFromStored(Ini.readInteger(kSection, "RxColor", 255)));
+
+    // Texts set from here raise none of the boxes' change handling.
+    com.ComboBaud->setEditText(Ini.readString(kSection, "TBAUD", "9600"));
+    com.ComboPort->setEditText(Ini.readString(kSection, "TPORT", "COM1"));
+    com.ComboData->setEditText(Ini.readString(kSection, "TDataBits", "8"));
+    com.ComboStop->setEditText(Ini.readString(kSection, "TStopBits", "1"));
     setStatusPanel(0, com.ComboPort->currentText());
     setStatusPanel(1, com.ComboBaud->currentText());
-    ComboBaudChange();
-    ComboPortChange();
+
+    step([&] {
+        if (ParityCode == 'Y') {
+            wiz.Parity1->setChecked(true);
+        } else {
+            ParityCode = 'N'; // any other stored character would be sent as it is
+            wiz.Parity0->setChecked(true);
+        }
+    });
+    step([&] {
+        QRadioButton* baud[] = {wiz.B0, wiz.B1, wiz.B2, wiz.B3, wiz.B4,
+                                wiz.B5, wiz.B6, wiz.B7, wiz.B8};
+        if (WizardBaudIndex >= 0 && WizardBaudIndex <= 8) {
+            WizardBaudCode = static_cast<char>('0' + WizardBaudIndex);
+            baud[WizardBaudIndex]->setChecked(true);
+        }
+    });
+    step([&] {
+        QRadioButton* port[] = {wiz.Port0, wiz.Port1, wiz.Port2, wiz.Port3,
+                                wiz.Port4, wiz.Port5, wiz.Port6, wiz.Port7};
+        if (WizardPortIndex >= 0 && WizardPortIndex <= 7) {
+            port[WizardPortIndex]->setChecked(true);
+            LineSettings.port = static_cast<std::uint8_t>(WizardPortIndex);
+        }
+    });
+    step([&] { ComboBaudChange(); });
+    step([&] { ComboPortChange(); });
+    LineSettings.dataBits = com.ComboData->currentText() == "7" ? 0 : 1;
+    LineSettings.stopBits = com.ComboStop->currentText() == "2" ? 1 : 0;
+
     LineSettings.flowControl = 3;
     LineSettings.parity = 0;
     setBarColor(QGuiApplication::palette().color(QPalette::Button));
     setOuterSize(wiz.Panel3->x() + wiz.Panel3->width() + 20,
                  wiz.Panel3->y() + wiz.Panel3->height() + 85);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect a = s->availableGeometry();
-        move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2);
+
+    // A stored position that would leave the window's top edge off every screen, like the
+    // first run without one, centres the window.
+    QPoint pos = placement::centred(size(), area);
+    if (Ini.hasKey(kSection, "POSLEFT") && Ini.hasKey(kSection, "POSTOP")) {
+        const QPoint stored(Ini.readInteger(kSection, "POSLEFT", pos.x()),
+                            Ini.readInteger(kSection, "POSTOP", pos.y()));
+        if (placement::topEdgeVisible(stored, width(), screenAreas())) pos = stored;
     }
+    move(pos);
 }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() {
+    Steps step(*this);
+    step([&] { Ini.writeString(kSection, "TBAUD", com.ComboBaud->currentText()); });
+    step([&] { Ini.writeString(kSection, "TPORT", com.ComboPort->currentText()); });
+    step([&] { Ini.writeString(kSection, "Addr", wiz.Addr->text()); });
+    step([&] { Ini.writeString(kSection, "AttenChar", wiz.AttenChar->text()); });
+    step([&] { Ini.writeInteger(kSection, "Baud", WizardBaudIndex); });
+    step([&] { Ini.writeInteger(kSection, "Port", WizardPortIndex); });
+    step([&] { Ini.writeInteger(kSection, "Parity", static_cast<signed char>(ParityCode)); });
+    step([&] { Ini.writeString(kSection, "Timeout", wiz.TimeOut->text()); });
+    step([&] { Ini.writeInteger(kSection, "Jumper", JumperSetting); });
+    step([&] { Ini.writeInteger(kSection, "POSLEFT", x()); });
+    step([&] { Ini.writeInteger(kSection, "POSTOP", y()); });
+}

@@ -1,44 +1,258 @@
 #include "app/inifile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 namespace {
-bool load(const QString& path, CSimpleIniCaseA& ini) {
-    ini.SetUnicode(false);
-    ini.SetMultiKey(false);
-    return ini.LoadFile(path.toLocal8Bit().constData()) >= 0;
+
+// Reading keeps at most kMaxLine bytes of a line, as the Windows profile calls return at most
+// a buffer's worth of a value; a huge value then costs the reader little.
+constexpr qsizetype kMaxLine = 65535;
+
+QByteArray shortenLongLines(const char* data, qsizetype size) {
+    QByteArray out;
+    out.reserve(std::min<qsizetype>(size, 1024 * 1024));
+    qsizetype start = 0;
+    while (start < size) {
+        const void* nlp = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
+        qsizetype end = nlp ? static_cast<const char*>(nlp) - data : size;
+        out.append(data + start, std::min(end - start, kMaxLine));
+        if (!nlp) break;
+        out.append('\n');
+        start = end + 1;
+    }
+    return out;
 }
+
+// The file's bytes for reading: empty when it is missing, unreadable, not a regular file or
+// unreasonably large.
+QByteArray readBytes(const QString& path) {
+    QFileInfo info(path);
+    if (!info.isFile() || info.size() > IniFile::kMaxFileSize) return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (f.size() <= kMaxLine) return f.read(kMaxLine + 1);
+    // Large files are looked at in place rather than copied.
+    if (uchar* m = f.map(0, f.size()))
+        return shortenLongLines(reinterpret_cast<const char*>(m), f.size());
+    const QByteArray all = f.read(IniFile::kMaxFileSize);
+    return shortenLongLines(all.constData(), all.size());
+}
+
+// CSimpleIniA matches section and key names without regard to letter case.
+bool load(const QString& path, CSimpleIniA& ini) {
+    ini.SetUnicode(false);
+    ini.SetMultiKey(true); // a repeated key keeps every value; GetValue gives the first
+    ini.SetQuotes(true);   // a value in double quotes reads without them
+    QByteArray data = readBytes(path);
+    if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
+    std::replace(data.begin(), data.end(), '\0', ' '); // a stray NUL must not end the file
+    return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+QByteArray trimmedLine(QByteArray line, bool first) {
+    if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+    int b = 0, e = static_cast<int>(line.size());
+    while (b < e && isBlank(line[b]))
+        ++b;
+    while (e > b && isBlank(line[e - 1]))
+        --e;
+    return line.mid(b, e - b);
+}
+
+struct Line {
+    QByteArray text; // without its line end
+    QByteArray end;  // "\r\n", "\n" or "" (last line without a line end)
+};
+
+std::vector<Line> splitLines(const QByteArray& file) {
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    while (start < file.size()) {
+        qsizetype nl = file.indexOf('\n', start);
+        if (nl < 0) {
+            lines.push_back({file.mid(start), QByteArray()});
+            break;
+        }
+        qsizetype textEnd = nl > start && file[nl - 1] == '\r' ? nl - 1 : nl;
+        lines.push_back({file.mid(start, textEnd - start), file.mid(textEnd, nl + 1 - textEnd)});
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// The section name of a header line "[name]", or nothing.
+std::optional<QByteArray> sectionName(const QByteArray& trimmed) {
+    if (!trimmed.startsWith('[')) return std::nullopt;
+    qsizetype close = trimmed.indexOf(']');
+    if (close < 0) return std::nullopt;
+    return trimmedLine(trimmed.mid(1, close - 1), false);
+}
+
+// Position of the "=" of a key line whose key is `key`, or -1.
+qsizetype keyEquals(const QByteArray& text, const QByteArray& key) {
+    QByteArray t = trimmedLine(text, false);
+    if (t.isEmpty() || t[0] == ';' || t[0] == '#' || t[0] == '[') return -1;
+    qsizetype eq = text.indexOf('=');
+    if (eq < 0) return -1;
+    return trimmedLine(text.left(eq), false).compare(key, Qt::CaseInsensitive) == 0 ? eq : -1;
+}
+
+int hexDigit(QChar c) {
+    ushort u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
+namespace inifile {
+
+std::optional<int> parseInteger(const QString& text) {
+    const QString s = text.trimmed();
+    auto hex = [](QStringView digits) -> std::optional<int> {
+        if (digits.isEmpty()) return std::nullopt;
+        unsigned long long v = 0;
+        for (QChar c : digits) {
+            int d = hexDigit(c);
+            if (d < 0) return std::nullopt;
+            v = v * 16 + static_cast<unsigned>(d);
+            if (v > 0xFFFFFFFFull) return std::nullopt;
+        }
+        return static_cast<int>(static_cast<std::uint32_t>(v));
+    };
+    if (s.startsWith("0x", Qt::CaseInsensitive)) return hex(QStringView(s).mid(2));
+    if (s.startsWith('$')) return hex(QStringView(s).mid(1));
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i == s.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        ushort u = s[i].unicode();
+        if (u < '0' || u > '9') return std::nullopt;
+        v = v * 10 + (u - '0');
+        if (v > 2147483648LL) return std::nullopt;
+    }
+    v = negative ? -v : v;
+    if (v > 2147483647LL) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+QByteArray setValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
+                    const QByteArray& value) {
+    std::vector<Line> lines = splitLines(file);
+    QByteArray eol = "\n";
+    for (const Line& l : lines)
+        if (!l.end.isEmpty()) {
+            eol = l.end;
+            break;
+        }
+
+    std::optional<size_t> header;
+    for (size_t i = 0; i < lines.size() && !header; ++i) {
+        auto name = sectionName(trimmedLine(lines[i].text, i == 0));
+        if (name && name->compare(section, Qt::CaseInsensitive) == 0) header = i;
+    }
+
+    bool done = false;
+    if (header) {
+        size_t lastUsed = *header;
+        for (size_t i = *header + 1; i < lines.size(); ++i) {
+            QByteArray t = trimmedLine(lines[i].text, false);
+            if (sectionName(t)) break;
+            qsizetype eq = keyEquals(lines[i].text, key);
+            if (eq >= 0) {
+                qsizetype valueStart = eq + 1;
+                while (valueStart < lines[i].text.size() &&
+                       (lines[i].text[valueStart] == ' ' || lines[i].text[valueStart] == '\t'))
+                    ++valueStart;
+                lines[i].text = lines[i].text.left(valueStart) + value;
+                done = true;
+                break;
+            }
+            if (!t.isEmpty()) lastUsed = i;
+        }
+        if (!done) {
+            if (lines[lastUsed].end.isEmpty()) lines[lastUsed].end = eol;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastUsed) + 1,
+                         Line{key + "=" + value, eol});
+        }
+    } else {
+        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = eol;
+        lines.push_back({"[" + section + "]", eol});
+        lines.push_back({key + "=" + value, eol});
+    }
+
+    QByteArray out;
+    out.reserve(file.size() + key.size() + value.size() + section.size() + 8);
+    for (const Line& l : lines)
+        out += l.text + l.end;
+    return out;
+}
+
+} // namespace inifile
+
+std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
+    CSimpleIniA ini;
+    if (!load(path_, ini)) return std::nullopt;
+    const char* v = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData());
+    if (!v) return std::nullopt;
+    return QString::fromUtf8(v);
+}
+
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-    CSimpleIniCaseA ini;
-    if (!load(path_, ini)) return def;
-    const char* v = ini.GetValue(section.toLatin1().constData(), key.toLatin1().constData());
-    return v ? QString::fromLocal8Bit(v) : def;
+    return find(section, key).value_or(def);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const {
-    QString s = readString(section, key, QString()).trimmed();
-    if (s.isEmpty()) return def;
-    bool ok = false;
-    int v;
-    if (s.startsWith("0x", Qt::CaseInsensitive))
-        v = static_cast<int>(s.mid(2).toUInt(&ok, 16));
-    else if (s.startsWith('$'))
-        v = static_cast<int>(s.mid(1).toUInt(&ok, 16));
-    else
-        v = s.toInt(&ok, 10);
-    return ok ? v : def;
+    auto text = find(section, key);
+    if (!text) return def;
+    return inifile::parseInteger(*text).value_or(def);
+}
+
+bool IniFile::hasKey(const QString& section, const QString& key) const {
+    return find(section, key).has_value();
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    CSimpleIniCaseA ini;
-    load(path_, ini);
-    ini.SetValue(section.toLatin1().constData(), key.toLatin1().constData(),
-                 value.toLocal8Bit().constData());
-    if (ini.SaveFile(path_.toLocal8Bit().constData()) < 0)
-        throw IniWriteError(QString("Unable to write to %1").arg(path_).toStdString());
+    const QString fullPath = QFileInfo(path_).absoluteFilePath();
+    auto fail = [&fullPath]() {
+        return IniWriteError(QString("Unable to write to %1").arg(fullPath).toStdString());
+    };
+    // A value is one line: line breaks and NULs in it would break the file.
+    QByteArray v = value.toUtf8();
+    for (char& c : v)
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+
+    QFileInfo info(path_);
+    QByteArray old;
+    if (info.exists()) {
+        if (!info.isFile() || info.size() > kMaxFileSize) throw fail();
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly)) throw fail();
+        old = in.readAll();
+        if (in.error() != QFileDevice::NoError) throw fail();
+    }
+    const QByteArray data = inifile::setValue(old, section.toUtf8(), key.toUtf8(), v);
+    QFile out(path_);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw fail();
+    if (out.write(data) != data.size() || !out.flush()) throw fail();
+    out.close();
+    if (out.error() != QFileDevice::NoError) throw fail();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -47,12 +261,12 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {
     std::map<std::string, std::string> out;
-    CSimpleIniCaseA ini;
+    CSimpleIniA ini;
     if (!load(path_, ini)) return out;
-    CSimpleIniCaseA::TNamesDepend keys;
-    ini.GetAllKeys(section.toLatin1().constData(), keys);
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(section.toUtf8().constData(), keys);
     for (const auto& k : keys) {
-        const char* v = ini.GetValue(section.toLatin1().constData(), k.pItem);
+        const char* v = ini.GetValue(section.toUtf8().constData(), k.pItem);
         if (v) out[k.pItem] = v;
     }
     return out;

@@ -1,8 +1,16 @@
 #pragma once
 // The settings file: an INI file read and written one key at a time. Every operation names
 // the file afresh; nothing is cached. A failed write throws IniWriteError.
+//
+// Reading accepts files written on Windows (CR LF line ends) as well as LF files, section and
+// key names in any letter case and blanks around "=". When a key appears twice in a section,
+// the first one counts. A write changes the key's own line only (or adds the key to its
+// section, creating the section or the file); every other line, the other sections, comments
+// and the file's line-end style stay as they were.
+#include <QByteArray>
 #include <QString>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,9 +30,26 @@ public:
     int readInteger(const QString& section, const QString& key, int def) const;
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
+    // Whether the file holds the key in the section.
+    bool hasKey(const QString& section, const QString& key) const;
     // All keys of a section, names as written in the file.
     std::map<std::string, std::string> readSection(const QString& section) const;
 
+    // Files larger than this are not read (they read as empty) and not rewritten.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
 private:
+    std::optional<QString> find(const QString& section, const QString& key) const;
     QString path_;
 };
+
+namespace inifile {
+// The text of an integer key as a number: decimal with an optional sign, or hexadecimal after
+// "0x" or "$" (32 bits, so "$FFFFFFFF" is -1); nothing when it is not a number.
+std::optional<int> parseInteger(const QString& text);
+// The file's bytes with `key` of `section` set to `value`: the key's first line in the first
+// matching section is replaced, or a line is added at the end of the section, or the section
+// is appended. Names are matched without regard to letter case; line ends follow the file.
+QByteArray setValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
+                    const QByteArray& value);
+} // namespace inifile

@@ -135,6 +135,7 @@ public:
     // Terminal font and colours as loaded at start (wired to their controls by the terminal).
     QFont TermFont;
     // config: more members here
+    QColor TermFontColor = Qt::black; // "TermColor": colour of the terminal font
 
     // ---- Configuration upload ------------------------------------------------------------
     void SendConfigClick();

@@ -1,13 +1,93 @@
-// Configuration parameters of the wizard page.
-#include "app/talvorinmain.h"
+// Configuration parameters of the wizard page: the typed fields, the baud, parity and port
+// choices and "Set Defaults".
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
-void TForm1::wireConfig() {}
-void TForm1::AtChChange() {}
-void TForm1::AttenCharChange() {}
-void TForm1::AddrChange() {}
-void TForm1::TimeOutChange() {}
-void TForm1::BaudClick(QObject*) {}
-void TForm1::Parity0Click() {}
-void TForm1::Parity1Click() {}
-void TForm1::PortClick(int) {}
-void TForm1::Button1Click() {}
+#include "app/talvorinmain.h"
+#include "config/params.h"
+
+namespace {
+// Writes a field only when its text really changes, so that the change handlers that write
+// each other's fields come to rest.
+void setTextIfChanged(QLineEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+} // namespace
+
+void TForm1::wireConfig() {
+    on(wiz.AtCh, &QLineEdit::textChanged, [this] { AtChChange(); });
+    on(wiz.AttenChar, &QLineEdit::textChanged, [this] { AttenCharChange(); });
+    on(wiz.Addr, &QLineEdit::textChanged, [this] { AddrChange(); });
+    on(wiz.TimeOut, &QLineEdit::textChanged, [this] { TimeOutChange(); });
+
+    // A radio button's handler runs when it becomes selected, by the user or from code.
+    QRadioButton* baud[] = {wiz.B0, wiz.B1, wiz.B2, wiz.B3, wiz.B4, wiz.B5, wiz.B6, wiz.B7, wiz.B8};
+    for (int tag = 0; tag < 9; ++tag) {
+        QRadioButton* b = baud[tag];
+        b->setProperty("tag", tag);
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on) guarded([&] { BaudClick(b); });
+        });
+    }
+    wiz.Parity0->setProperty("tag", 0);
+    wiz.Parity1->setProperty("tag", 1);
+    connect(wiz.Parity0, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) guarded([this] { Parity0Click(); });
+    });
+    connect(wiz.Parity1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) guarded([this] { Parity1Click(); });
+    });
+    QRadioButton* ports[] = {wiz.Port0, wiz.Port1, wiz.Port2, wiz.Port3,
+                             wiz.Port4, wiz.Port5, wiz.Port6, wiz.Port7};
+    for (int n = 0; n < 8; ++n)
+        connect(ports[n], &QRadioButton::toggled, this, [this, n](bool on) {
+            if (on) guarded([this, n] { PortClick(n); });
+        });
+    on(wiz.Button11, &QPushButton::clicked, [this] { Button1Click(); });
+}
+
+void TForm1::AtChChange() {
+    if (auto hex = params::attentionHex(wiz.AtCh->text())) setTextIfChanged(wiz.AttenChar, *hex);
+}
+
+void TForm1::AttenCharChange() {
+    if (auto ch = params::attentionChar(wiz.AttenChar->text())) setTextIfChanged(wiz.AtCh, *ch);
+}
+
+void TForm1::AddrChange() {
+    if (auto addr = params::normaliseAddress(wiz.Addr->text())) setTextIfChanged(wiz.Addr, *addr);
+}
+
+void TForm1::TimeOutChange() {
+    if (auto capped = params::capTimeOut(wiz.TimeOut->text()))
+        setTextIfChanged(wiz.TimeOut, *capped);
+}
+
+void TForm1::BaudClick(QObject* sender) {
+    const int tag = sender->property("tag").toInt();
+    WizardBaudIndex = tag;
+    WizardBaudCode = static_cast<char>(0x30 + (tag & 0xFF));
+}
+
+void TForm1::Parity0Click() {
+    ParityCode = 'N';
+}
+void TForm1::Parity1Click() {
+    ParityCode = 'Y';
+}
+
+void TForm1::PortClick(int n) {
+    LineSettings.port = static_cast<std::uint8_t>(n);
+    WizardPortIndex = n;
+}
+
+void TForm1::Button1Click() {
+    setTextIfChanged(wiz.Addr, "0E");
+    setTextIfChanged(wiz.TimeOut, "100");
+    setTextIfChanged(wiz.AtCh, "*");
+    wiz.B2->setChecked(true);
+    wiz.Parity0->setChecked(true);
+    wiz.ALTMODECHECK->setChecked(false);
+}

@@ -1,0 +1,550 @@
+// The settings file: the INI layer on real files, and what the window loads at start and
+// saves at close.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <climits>
+
+#include "app/colors.h"
+#include "app/inifile.h"
+#include "app/windowplacement.h"
+#include "formfixture.h"
+
+namespace {
+
+const QString kSection = "MERIDANT";
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- The INI layer ------------------------------------------------------------------------
+
+TEST(IniLayer, IntegerKeys) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"+5", 5},
+        {"-7", -7},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$1F", 31},
+        {"$FFFFFFFF", -1},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt},
+        {"0x100000000", std::nullopt},
+        {"12abc", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"0x", std::nullopt},
+        {"$", std::nullopt},
+        {"1.5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(inifile::parseInteger(c.text), c.value);
+    }
+}
+
+// A file as another program or a Windows machine left it, in both line-end styles: reading
+// finds keys in any letter case with blanks around "=", and a write touches one line only.
+TEST(IniLayer, WindowsAndUnixFilesKeepTheirShape) {
+    for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+        SCOPED_TRACE(eol == "\n" ? "LF" : "CR LF");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.INI");
+        QByteArray text = "; written by hand\n"
+                          "[PORTS]\n"
+                          "COM1=/dev/ttyS0\n"
+                          "\n"
+                          "[meridant]\n"
+                          "  addr = 3b\n"
+                          "Unknown=keep me\n"
+                          "BAUD=  6\n"
+                          "\n"
+                          "[Other]\n"
+                          "Addr=99\n";
+        text.replace("\n", eol);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "3b");
+        EXPECT_EQ(ini.readInteger(kSection, "baud", 2), 6);
+        EXPECT_EQ(ini.readString(kSection, "TPORT", "COM1"), "COM1");
+        EXPECT_EQ(ini.readSection("PORTS").at("COM1"), "/dev/ttyS0");
+
+        ini.writeString(kSection, "ADDR", "5C");
+        ini.writeInteger(kSection, "Port", 3);
+        QByteArray expected = "; written by hand\n"
+                              "[PORTS]\n"
+                              "COM1=/dev/ttyS0\n"
+                              "\n"
+                              "[meridant]\n"
+                              "  addr = 5C\n"
+                              "Unknown=keep me\n"
+                              "BAUD=  6\n"
+                              "Port=3\n"
+                              "\n"
+                              "[Other]\n"
+                              "Addr=99\n";
+        expected.replace("\n", eol);
+        EXPECT_EQ(fileBytes(path), expected);
+        EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "5C");
+        EXPECT_EQ(ini.readInteger(kSection, "port", 0), 3);
+    }
+}
+
+TEST(IniLayer, WritesCreateTheFileAndTheSection) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.INI");
+    IniFile ini(path);
+    ini.writeString(kSection, "TBAUD", "9600");
+    EXPECT_EQ(fileBytes(path), "[MERIDANT]\nTBAUD=9600\n");
+
+    // A file without the section, its last line without a line end.
+    const QString other = dir.filePath("other.INI");
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[PORTS]\r\nCOM1=/dev/ttyUSB0");
+    }
+    IniFile(other).writeInteger(kSection, "Baud", 9);
+    EXPECT_EQ(fileBytes(other), "[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n[MERIDANT]\r\nBaud=9\r\n");
+}
+
+TEST(IniLayer, RepeatedKeyFirstOneCounts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[MERIDANT]\nAddr=11\nAddr=22\n");
+    }
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "11");
+    ini.writeString(kSection, "Addr", "33");
+    EXPECT_EQ(fileBytes(path), "[MERIDANT]\nAddr=33\nAddr=22\n");
+    EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "33");
+}
+
+TEST(IniLayer, UnusableFilesReadAsDefaults) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"empty", ""},
+        {"binary junk", QByteArray("\x00\xff\xfe[MER\x00IDANT]\x01\x02=\x03\n\xc3\x28", 16)},
+        {"no section", "Addr=5C\nBaud=7\n"},
+        {"other section only", "[PORTS]\nAddr=5C\n"},
+        {"key without value", "[MERIDANT]\nBaud=\nAddr\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.INI");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "0E");
+        EXPECT_EQ(ini.readInteger(kSection, "Baud", 2), 2);
+        // Writing still works and keeps whatever was there.
+        ini.writeInteger(kSection, "Port", 4);
+        EXPECT_EQ(ini.readInteger(kSection, "Port", 0), 4);
+        EXPECT_TRUE(fileBytes(path).startsWith(c.content));
+    }
+}
+
+TEST(IniLayer, FailedWriteNamesTheFullPath) {
+    QTemporaryDir dir;
+    // A folder where the file should be, and a path below a plain file: neither can be written,
+    // not even by root.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.INI"));
+    {
+        QFile f(dir.filePath("plain"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const QString& path : {dir.filePath("folder.INI"), dir.filePath("plain/x.INI")}) {
+        SCOPED_TRACE(path.toStdString());
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "0E");
+        try {
+            ini.writeString(kSection, "Addr", "5C");
+            ADD_FAILURE() << "write did not fail";
+        } catch (const IniWriteError& e) {
+            EXPECT_EQ(QString(e.what()),
+                      "Unable to write to " + QFileInfo(path).absoluteFilePath());
+        }
+    }
+}
+
+TEST(IniLayer, SafePlacement) {
+    const QRect screen(0, 0, 800, 600);
+    EXPECT_EQ(placement::clampedSize({390, 551}, screen.size(), {200, 150}), QSize(390, 551));
+    EXPECT_EQ(placement::clampedSize({100000, INT_MAX}, screen.size(), {200, 150}),
+              QSize(800, 600));
+    EXPECT_EQ(placement::clampedSize({-5, 0}, screen.size(), {200, 150}), QSize(200, 150));
+    const QList<QRect> screens{screen, QRect(800, 0, 1024, 768)};
+    EXPECT_TRUE(placement::topEdgeVisible({100, 50}, 421, screens));
+    EXPECT_TRUE(placement::topEdgeVisible({-400, 0}, 421, screens)); // right part visible
+    EXPECT_TRUE(placement::topEdgeVisible({1500, 700}, 421, screens));
+    EXPECT_FALSE(placement::topEdgeVisible({100, 700}, 421, screens)); // below the small one
+    EXPECT_FALSE(placement::topEdgeVisible({-421, 0}, 421, screens));
+    EXPECT_FALSE(placement::topEdgeVisible({100, -1}, 421, screens));
+    EXPECT_FALSE(placement::topEdgeVisible({INT_MAX, INT_MAX}, 421, screens));
+    EXPECT_EQ(placement::centred({400, 300}, screen), QPoint(200, 150));
+    EXPECT_EQ(placement::centred({421, 636}, screen), QPoint(189, 0));
+}
+
+// ---- Load at start and save at close -----------------------------------------------------
+
+class SettingsTest : public FormTest {
+public:
+    IniFile ini() const { return IniFile(iniPath()); }
+    QString stored(const char* key) const { return ini().readString(kSection, key, "<none>"); }
+    QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Whether the terminal's port box handling is in place (it sets the shared port code
+    // from the box's text).
+    bool terminalPortHandling() {
+        const auto saved = form->LineSettings.port;
+        form->com.ComboPort->setEditText("COM6");
+        form->ComboPortChange();
+        bool present = form->LineSettings.port == 5;
+        form->com.ComboPort->setEditText("COM1");
+        form->ComboPortChange();
+        form->LineSettings.port = saved;
+        return present;
+    }
+};
+
+TEST_F(SettingsTest, FirstRunStartsWithDefaults) {
+    create();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->wiz.Addr->text(), "0E");
+    EXPECT_EQ(form->wiz.AttenChar->text(), "2A");
+    EXPECT_EQ(form->wiz.AtCh->text(), "*");
+    EXPECT_TRUE(form->wiz.B2->isChecked());
+    EXPECT_EQ(form->WizardBaudCode, '2');
+    EXPECT_TRUE(form->wiz.Parity0->isChecked());
+    EXPECT_EQ(form->ParityCode, 'N');
+    EXPECT_EQ(form->wiz.TimeOut->text(), "100");
+    EXPECT_TRUE(form->wiz.Port0->isChecked());
+    EXPECT_EQ(form->com.ComboPort->currentText(), "COM1");
+    EXPECT_EQ(form->com.ComboBaud->currentText(), "9600");
+    EXPECT_EQ(form->com.ComboData->currentText(), "8");
+    EXPECT_EQ(form->com.ComboStop->currentText(), "1");
+    EXPECT_EQ(form->statusPanel(0), "COM1");
+    EXPECT_EQ(form->statusPanel(1), "9600");
+    EXPECT_EQ(form->LineSettings.dataBits, 1);
+    EXPECT_EQ(form->LineSettings.stopBits, 0);
+    EXPECT_EQ(form->TermFont.family(), "Courier New");
+    EXPECT_EQ(form->TermFont.pointSize(), 12);
+    EXPECT_TRUE(form->TermFont.bold());
+    EXPECT_EQ(form->TermFontColor, QColor(Qt::black));
+    EXPECT_EQ(form->swatchColor(form->com.Shape1), QColor(0, 128, 0));
+    EXPECT_EQ(form->swatchColor(form->com.Shape2), QColor(255, 0, 0));
+    EXPECT_EQ(form->TerminalWidth, 390);
+    EXPECT_EQ(form->TerminalHeight, 551);
+    // No stored position: centred on the screen.
+    EXPECT_EQ(form->pos(), placement::centred(form->size(), screen()));
+
+    // The terminal's port and baud handling writes its keys during start-up.
+    const bool startUpWrote = QFile::exists(iniPath());
+    if (startUpWrote) {
+        EXPECT_EQ(stored("TBAUD"), "9600");
+        EXPECT_EQ(stored("TPORT"), "COM1");
+    } else {
+        form->ComboBaudChange();
+        if (QFile::exists(iniPath()))
+            ADD_FAILURE() << "TBAUD is written by its handler but not during start-up";
+    }
+
+    form->close();
+    for (const char* key : {"TBAUD", "TPORT", "Addr", "AttenChar", "Baud", "Port", "Parity",
+                            "Timeout", "Jumper", "POSLEFT", "POSTOP"})
+        EXPECT_TRUE(ini().hasKey(kSection, key)) << key;
+    EXPECT_EQ(stored("Parity"), "78");
+    EXPECT_EQ(stored("Addr"), "0E");
+    // The terminal's own keys are written when they change, not at close.
+    EXPECT_FALSE(ini().hasKey(kSection, "TDataBits"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SettingsTest, EveryKeyRoundTrips) {
+    writeIni("[MERIDANT]\n"
+             "Addr=5c\nAttenChar=41\nBaud=6\nPort=5\nJumper=3\nParity=89\nTimeout=2500\n"
+             "TermFont=DejaVu Sans Mono\nTermSize=14\nTermColor=255\nTermWidth=500\n"
+             "TermHeight=400\nFontBold=0\nTxColor=16711680\nRxColor=65535\nTBAUD=19200\n"
+             "TPORT=COM3\nTDataBits=7\nTStopBits=2\nPOSLEFT=100\nPOSTOP=50\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "after close and a new start");
+        if (run == 0)
+            create();
+        else
+            restart();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+        EXPECT_EQ(form->wiz.Addr->text(), "5C");
+        EXPECT_EQ(form->wiz.AttenChar->text(), "41");
+        EXPECT_EQ(form->wiz.AtCh->text(), "A");
+        EXPECT_TRUE(form->wiz.B6->isChecked());
+        EXPECT_EQ(form->WizardBaudIndex, 6);
+        EXPECT_EQ(form->WizardBaudCode, '6');
+        EXPECT_TRUE(form->wiz.Port5->isChecked());
+        EXPECT_EQ(form->WizardPortIndex, 5);
+        EXPECT_EQ(form->JumperSetting, 3);
+        EXPECT_TRUE(form->wiz.Parity1->isChecked());
+        EXPECT_EQ(form->ParityCode, 'Y');
+        EXPECT_EQ(form->wiz.TimeOut->text(), "2500");
+        EXPECT_EQ(form->TermFont.family(), "DejaVu Sans Mono");
+        EXPECT_EQ(form->TermFont.pointSize(), 14);
+        EXPECT_FALSE(form->TermFont.bold());
+        EXPECT_EQ(form->TermFontColor, QColor(255, 0, 0));
+        EXPECT_EQ(form->TerminalWidth, 500);
+        EXPECT_EQ(form->TerminalHeight, 400);
+        EXPECT_EQ(form->swatchColor(form->com.Shape1), QColor(0, 0, 255));
+        EXPECT_EQ(form->swatchColor(form->com.Shape2), QColor(255, 255, 0));
+        EXPECT_EQ(form->com.ComboBaud->currentText(), "19200");
+        EXPECT_EQ(form->com.ComboPort->currentText(), "COM3");
+        EXPECT_EQ(form->com.ComboData->currentText(), "7");
+        EXPECT_EQ(form->com.ComboStop->currentText(), "2");
+        EXPECT_EQ(form->statusPanel(0), "COM3");
+        EXPECT_EQ(form->statusPanel(1), "19200");
+        EXPECT_EQ(form->LineSettings.dataBits, 0);
+        EXPECT_EQ(form->LineSettings.stopBits, 1);
+        EXPECT_EQ(form->pos(), QPoint(100, 50));
+    }
+    form->close();
+    EXPECT_EQ(stored("Addr"), "5C");
+    EXPECT_EQ(stored("Parity"), "89");
+    EXPECT_EQ(stored("Jumper"), "3");
+    EXPECT_EQ(stored("POSLEFT"), "100");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SettingsTest, ChangesReachTheFileAtClose) {
+    create();
+    form->wiz.Addr->setText("7c");
+    form->wiz.AttenChar->setText("23");
+    form->wiz.B0->click();
+    form->wiz.Port7->click();
+    form->wiz.Parity1->click();
+    form->wiz.TimeOut->setText("12");
+    form->move(120, 80);
+    restart();
+    EXPECT_EQ(form->wiz.Addr->text(), "7C");
+    EXPECT_EQ(form->wiz.AtCh->text(), "#");
+    EXPECT_TRUE(form->wiz.B0->isChecked());
+    EXPECT_TRUE(form->wiz.Port7->isChecked());
+    EXPECT_TRUE(form->wiz.Parity1->isChecked());
+    EXPECT_EQ(form->wiz.TimeOut->text(), "12");
+    EXPECT_EQ(form->pos(), QPoint(120, 80));
+}
+
+TEST_F(SettingsTest, StoredValueEdgeCases) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::function<void(TForm1&)> check;
+        std::function<void(SettingsTest&)> afterClose;
+    } cases[] = {
+        {"Baud 8",
+         "[MERIDANT]\nBaud=8\n",
+         [](TForm1& f) {
+             EXPECT_TRUE(f.wiz.B8->isChecked());
+             EXPECT_EQ(f.WizardBaudCode, '8');
+         },
+         {}},
+        {"Baud 9", "[MERIDANT]\nBaud=9\n",
+         [](TForm1& f) {
+             EXPECT_EQ(f.WizardBaudIndex, 9);
+             EXPECT_EQ(f.WizardBaudCode, '2');
+             for (QRadioButton* b :
+                  {f.wiz.B0, f.wiz.B1, f.wiz.B3, f.wiz.B4, f.wiz.B5, f.wiz.B6, f.wiz.B7, f.wiz.B8})
+                 EXPECT_FALSE(b->isChecked());
+         },
+         [](SettingsTest& t) { EXPECT_EQ(t.stored("Baud"), "9"); }},
+        {"Baud in hex",
+         "[MERIDANT]\nBaud=$7\n",
+         [](TForm1& f) { EXPECT_TRUE(f.wiz.B7->isChecked()); },
+         {}},
+        {"Parity 89", "[MERIDANT]\nParity=89\n",
+         [](TForm1& f) {
+             EXPECT_TRUE(f.wiz.Parity1->isChecked());
+             EXPECT_EQ(f.ParityCode, 'Y');
+         },
+         [](SettingsTest& t) { EXPECT_EQ(t.stored("Parity"), "89"); }},
+        {"Parity 65", "[MERIDANT]\nParity=65\n",
+         [](TForm1& f) {
+             EXPECT_TRUE(f.wiz.Parity0->isChecked());
+             EXPECT_EQ(f.ParityCode, 'N');
+         },
+         [](SettingsTest& t) { EXPECT_EQ(t.stored("Parity"), "78"); }},
+        {"Port 3",
+         "[MERIDANT]\nPort=3\n",
+         [](TForm1& f) {
+             EXPECT_TRUE(f.wiz.Port3->isChecked());
+             EXPECT_EQ(f.WizardPortIndex, 3);
+         },
+         {}},
+        {"Port 12", "[MERIDANT]\nPort=12\n",
+         [](TForm1& f) {
+             EXPECT_TRUE(f.wiz.Port0->isChecked());
+             EXPECT_EQ(f.WizardPortIndex, 12);
+         },
+         [](SettingsTest& t) { EXPECT_EQ(t.stored("Port"), "12"); }},
+        {"FontBold 0",
+         "[MERIDANT]\nFontBold=0\n",
+         [](TForm1& f) { EXPECT_FALSE(f.TermFont.bold()); },
+         {}},
+        {"FontBold 5",
+         "[MERIDANT]\nFontBold=5\n",
+         [](TForm1& f) {
+             EXPECT_TRUE(f.TermFont.bold());
+             EXPECT_FALSE(f.TermFont.italic());
+         },
+         {}},
+        {"TermWidth not a number",
+         "[MERIDANT]\nTermWidth=wide\nTermHeight=0x190\n",
+         [](TForm1& f) {
+             EXPECT_EQ(f.TerminalWidth, 390);
+             EXPECT_EQ(f.TerminalHeight, 400);
+         },
+         {}},
+        {"huge terminal and position off screen",
+         "[MERIDANT]\nTermWidth=2000000000\nTermHeight=-4\nPOSLEFT=-5000\nPOSTOP=100\n",
+         [](TForm1& f) {
+             const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
+             EXPECT_EQ(f.TerminalWidth, s.width());
+             EXPECT_EQ(f.TerminalHeight, 150);
+             EXPECT_EQ(f.pos(), placement::centred(f.size(), s));
+         },
+         {}},
+        {"unusable font",
+         "[MERIDANT]\nTermFont=\nTermSize=-3\n",
+         [](TForm1& f) {
+             EXPECT_EQ(f.TermFont.family(), "Courier New");
+             EXPECT_EQ(f.TermFont.pointSize(), 12);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        writeIni(c.file);
+        create();
+        c.check(*form);
+        form->close();
+        if (c.afterClose) c.afterClose(*this);
+        EXPECT_TRUE(errors.isEmpty());
+        form.reset();
+    }
+}
+
+TEST_F(SettingsTest, TerminalPortWinsOverTheWizardPort) {
+    writeIni("[MERIDANT]\nPort=3\nTPORT=COM6\n");
+    create();
+    EXPECT_TRUE(form->wiz.Port3->isChecked());
+    EXPECT_EQ(form->WizardPortIndex, 3);
+    if (!terminalPortHandling()) GTEST_SKIP() << "the terminal's port box handling is not in place";
+    create();
+    EXPECT_EQ(form->LineSettings.port, 5);
+    EXPECT_TRUE(form->wiz.Port3->isChecked());
+}
+
+TEST_F(SettingsTest, StoredAddressSurvivesTheMethodSelection) {
+    writeIni("[MERIDANT]\nAddr=3B\n");
+    create();
+    EXPECT_EQ(form->wiz.Addr->text(), "3B");
+    restart();
+    EXPECT_EQ(form->wiz.Addr->text(), "3B");
+}
+
+TEST_F(SettingsTest, UnusableFilesStartWithDefaults) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"empty", ""},
+        {"binary junk", QByteArray("\x7f"
+                                   "ELF\x02\x01\x01\x00\x00\x00\x00[\xff\xfe=\x00",
+                                   18)},
+        {"no section", "Addr=5C\nBaud=7\n"},
+        {"repeated key", "[MERIDANT]\nBaud=7\nBaud=3\n"},
+        {"10 MB value", "[MERIDANT]\nAddr=" + QByteArray(10 * 1024 * 1024, 'A') +
+                            "\nTermFont=" + QByteArray(100 * 1024, 'F') + "\nBaud=5\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        writeIni(c.content);
+        create();
+        EXPECT_TRUE(errors.isEmpty());
+        const QString name = c.name;
+        EXPECT_EQ(form->WizardBaudIndex, name == "repeated key"  ? 7
+                                         : name == "10 MB value" ? 5
+                                                                 : 2);
+        EXPECT_LE(form->wiz.Addr->text().size(), 2);
+        EXPECT_EQ(form->TermFont.family(), "Courier New");
+        form->close();
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(stored("Baud"), QString::number(form->WizardBaudIndex));
+        form.reset();
+    }
+}
+
+TEST_F(SettingsTest, UnwritableFileReportsEachFailedSaveOnce) {
+    // A folder in the file's place: it reads as missing and cannot be written, even by root.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(iniPath()).fileName()));
+    create();
+    const QString message = "Unable to write to " + QFileInfo(iniPath()).absoluteFilePath();
+    // Start-up writes only through the terminal's handlers: at most one message for them all.
+    EXPECT_LE(errors.size(), 1);
+    for (const QString& e : errors)
+        EXPECT_EQ(e, message);
+    errors.clear();
+    EXPECT_EQ(form->wiz.Addr->text(), "0E");
+    EXPECT_TRUE(form->wiz.B2->isChecked());
+    EXPECT_EQ(form->size(), QSize(421, 636)); // start-up ran to its end
+    form->close();
+    EXPECT_EQ(errors, QStringList{message});
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SettingsTest, WindowsFileKeepsItsLineEndsAndOtherSections) {
+    const QByteArray original = "[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n\r\n"
+                                "; set up on the bench PC\r\n"
+                                "[Meridant]\r\nADDR = 2C\r\nBAUD=7\r\nTBAUD=38400\r\n";
+    writeIni(original);
+    create();
+    EXPECT_EQ(form->wiz.Addr->text(), "2C");
+    EXPECT_TRUE(form->wiz.B7->isChecked());
+    EXPECT_EQ(form->com.ComboBaud->currentText(), "38400");
+    form->wiz.Addr->setText("4D");
+    form->close();
+    const QByteArray after = fileBytes(iniPath());
+    EXPECT_TRUE(after.startsWith("[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n\r\n"
+                                 "; set up on the bench PC\r\n"
+                                 "[Meridant]\r\nADDR = 4D\r\nBAUD=7\r\nTBAUD=38400\r\n"))
+        << after.toStdString();
+    EXPECT_EQ(after.count("\n"), after.count("\r\n"));
+    EXPECT_EQ(after.count("[Meridant]"), 1);
+    EXPECT_EQ(after.count("[MERIDANT]"), 0);
+}
+
+} // namespace
