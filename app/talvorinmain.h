@@ -220,6 +220,10 @@ public:
     void terminalLineLost();
     void swatchMouseDown(QWidget* shape, const QString& key);
     void setTerminalFormat(const QColor& c);
+    QTimer* RxShowTimer = nullptr;        // spaces the view's insertions while text streams in
+    QString RxPending;                    // received text not yet in the view
+    bool RxPendingSet = false;            // something was received since the last insertion
+    void showReceived();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

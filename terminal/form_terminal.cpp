@@ -34,6 +34,9 @@ const QString kSection = QStringLiteral("MERIDANT");
 constexpr int kRxPerTick = 4096;
 // Bytes of a paste sent in one tick at most (the line's readiness is checked before each).
 constexpr int kPastePerTick = 4096;
+// Received text reaches the view at most once per interval while it streams in: each
+// insertion costs the layout and paint of the view's last page, whatever its length.
+constexpr int kShowIntervalMs = 40;
 // The view keeps at least this many of the most recent lines.
 constexpr int kKeptLines = 100000;
 
@@ -137,6 +140,18 @@ void TForm1::wireTerminal() {
     on(trm.Clear, &QPushButton::clicked, [this] { ClearClick(); });
     on(trm.BFontSet, &QPushButton::clicked, [this] { BFontSetClick(); });
 
+    RxShowTimer = new QTimer(this);
+    RxShowTimer->setObjectName("RxShowTimer");
+    RxShowTimer->setTimerType(Qt::PreciseTimer);
+    RxShowTimer->setSingleShot(true);
+    RxShowTimer->setInterval(kShowIntervalMs);
+    on(RxShowTimer, &QTimer::timeout, [this] {
+        if (RxPendingSet) {
+            showReceived();
+            RxShowTimer->start();
+        }
+    });
+
     PasteTimer = new QTimer(this);
     PasteTimer->setObjectName("PasteTimer");
     PasteTimer->setTimerType(Qt::PreciseTimer);
@@ -212,6 +227,7 @@ void TForm1::wireTerminal() {
 // ---- Connection and traffic -----------------------------------------------------------------
 
 bool TForm1::SetTerminalConnection(bool connect) {
+    showReceived(); // what arrived is shown before the line closes
     TerminalConnected = false;
     // Whatever of a paste was not yet sent is dropped with the connection.
     if (PasteTimer) PasteTimer->stop();
@@ -275,6 +291,7 @@ void TForm1::sendTerminalByte(char c) {
 }
 
 void TForm1::RichEdit1KeyPress(char& key) {
+    showReceived(); // received text stays ahead of the typed character's echo
     if (!TerminalConnected) {
         SetTerminalConnection(true);
         TermTimer->start();
@@ -334,15 +351,14 @@ void TForm1::TermTimerTimer() {
             buf[n++] = c;
         }
         if (received) {
-            const QString text = terminal::receivedText(buf, n);
-            QTextCharFormat f;
-            f.setFont(TermFont);
-            f.setForeground(swatchColor(com.Shape1));
-            QTextCursor cur = trm.RichEdit1->textCursor();
-            cur.insertText(text, f);
-            trm.RichEdit1->setTextCursor(cur);
-            TermCharsShown += static_cast<std::uint64_t>(text.size());
-            setTerminalFormat(swatchColor(com.Shape2));
+            RxPending += terminal::receivedText(buf, n);
+            RxPendingSet = true;
+            // Shown at once unless the view was written less than an interval ago; a stream
+            // is then shown once per interval, all the ticks' bytes in one insertion.
+            if (!RxShowTimer->isActive()) {
+                showReceived();
+                RxShowTimer->start();
+            }
         }
         if (ComCtrl1.lineLost()) terminalLineLost();
     }
@@ -356,7 +372,23 @@ void TForm1::TermTimerTimer() {
     }
 }
 
+void TForm1::showReceived() {
+    if (!RxPendingSet) return;
+    QTextCharFormat f;
+    f.setFont(TermFont);
+    f.setForeground(swatchColor(com.Shape1));
+    // The view's own caret moves along with the insertion at its place.
+    trm.RichEdit1->textCursor().insertText(RxPending, f);
+    trm.RichEdit1->ensureCursorVisible();
+    TermCharsShown += static_cast<std::uint64_t>(RxPending.size());
+    RxPending.clear();
+    RxPendingSet = false;
+    setTerminalFormat(swatchColor(com.Shape2));
+}
+
 void TForm1::ClearClick() {
+    RxPending.clear();
+    RxPendingSet = false;
     trm.RichEdit1->clear();
 }
 
