@@ -124,7 +124,7 @@ void TForm1::wireTerminal() {
             char key = 22;
             guarded([&] { RichEdit1KeyPress(key); });
             if (!trm.RichEdit1->isReadOnly() && !text.isEmpty())
-                trm.RichEdit1->textCursor().insertText(text);
+                trm.RichEdit1->textCursor().insertText(text, trm.RichEdit1->currentCharFormat());
             return true;
         }
         const QString text = ke->text();

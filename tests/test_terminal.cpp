@@ -136,6 +136,7 @@ TEST_F(TerminalTest, PasteSendsFirst65535InOrderWhileTheWindowRuns) {
     EXPECT_EQ(got.find('\x16'), std::string::npos);
     // The view shows what was sent, once.
     EXPECT_EQ(shown(), text.left(65535));
+    EXPECT_EQ(colourAt(0), kRed);
 }
 
 TEST_F(TerminalTest, DisconnectDropsTheRestOfAPaste) {
