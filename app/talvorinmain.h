@@ -225,6 +225,21 @@ public:
     QMenu* PORTPOP = nullptr;
     QMenu* BAUDPOP = nullptr;
     // terminal: more members here
+    QTimer* PasteTimer = nullptr;         // sends a queued paste in the background
+    QByteArray PasteQueue;                // bytes of pastes (and keys typed after them) to send
+    int PastePos = 0;                     // next byte of PasteQueue to send
+    bool PasteTimeOutShown = false;       // the paste's transmit time-out was reported
+    QColor ColorDialogColor = Qt::black;  // the colour last confirmed in the colour dialog
+    std::uint64_t TermCharsShown = 0;     // received characters put into the view
+    void PasteTimerTimer();
+    void sendTerminalByte(char c);
+    void terminalLineLost();
+    void swatchMouseDown(QWidget* shape, const QString& key);
+    void setTerminalFormat(const QColor& c);
+    QTimer* RxShowTimer = nullptr;        // spaces the view's insertions while text streams in
+    QString RxPending;                    // received text not yet in the view
+    bool RxPendingSet = false;            // something was received since the last insertion
+    void showReceived();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

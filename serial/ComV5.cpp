@@ -249,6 +249,26 @@ char TCom::comRxChar() {
     }
 }
 
+bool TCom::comRxReady(int ms) {
+    if (fd < 0) return false;
+    if (rxHead < rxTail) return true;
+    if (lost) return false;
+    pollfd p{fd, POLLIN, 0};
+    int r;
+    do {
+        r = ::poll(&p, 1, ms);
+    } while (r < 0 && errno == EINTR);
+    // A hang-up counts too: the next comRxChar notices it and marks the line lost.
+    return r > 0 && p.revents != 0;
+}
+
+bool TCom::comTxReady() const {
+    if (fd < 0 || lost) return false;
+    pollfd p{fd, POLLOUT, 0};
+    // A hang-up counts as ready: the next comTxChar finds it out and marks the line lost.
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLOUT | POLLHUP | POLLERR | POLLNVAL));
+}
+
 int TCom::comChangeParity(eParity code) {
     setParity(code);
     if (fd < 0) return 1;

@@ -60,6 +60,12 @@ public:
     int comSendString(const char* s);
     // One received byte, or 0 when none arrived within about 15 ms (0 at once when closed).
     char comRxChar();
+    // True when comRxChar has a byte (or news of a hang-up) to give without waiting longer
+    // than `ms`; false at once when the port is closed. Lets a poller skip the read time-out.
+    bool comRxReady(int ms);
+    // True when the line takes more output now (the driver's queue is nearly empty), so a
+    // comTxChar will not wait for the line to drain.
+    bool comTxReady() const;
     // 1 done (or stored for the next open); -2, -3 as for comOpen.
     int comChangeParity(eParity code);
     // 3 RTS on, 4 RTS off, 5 DTR on, 6 DTR off; returns true on success.

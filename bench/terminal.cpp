@@ -1,0 +1,192 @@
+// Terminal receive speed: the real window (offscreen) connected to a pty, a writer thread
+// streaming lines into the other side as fast as the terminal takes them.
+// Prints bytes shown per second, bytes lost, the longest stall of the window's event loop,
+// CPU time per MB, the resident memory after the whole stream, and the CPU used while
+// connected and idle.
+// Usage: bench_terminal [MB to stream, default 100] [MB for the speed figures, default 20]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+#include "app/talvorinmain.h"
+#include "ptypair.cpp" // the tests' pty fixture, compiled into this benchmark
+
+namespace {
+
+double cpuSeconds(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long rssKiB() {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Line n of the stream: 62 visible characters, then CR LF.
+std::string streamLine(unsigned n) {
+    char head[16];
+    std::snprintf(head, sizeof head, "%08u ", n);
+    std::string s(head);
+    for (int i = 0; s.size() < 62; ++i)
+        s += static_cast<char>('A' + (n + static_cast<unsigned>(i)) % 26);
+    return s + "\r\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const double totalMB = argc > 1 ? std::atof(argv[1]) : 100.0;
+    const double speedMB = argc > 2 ? std::atof(argv[2]) : 20.0;
+    const unsigned lines = static_cast<unsigned>(totalMB * 1e6 / 64);
+    const unsigned speedLines = static_cast<unsigned>(std::min(speedMB, totalMB) * 1e6 / 64);
+
+    QTemporaryDir dir;
+    TForm1::errorDisplayForNewWindows = [](const QString& e) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(e));
+    };
+    TForm1 form(dir.filePath("talvorin.INI"));
+    PtyPair pty;
+    if (!pty.ok()) return 1;
+    form.ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+    form.show();
+    form.TabControl1->setCurrentIndex(1); // the Terminal page: receive timer on
+    form.BConnectClick();
+    if (!form.TerminalConnected) {
+        std::fprintf(stderr, "cannot connect: %s\n", qPrintable(form.statusMessage()));
+        return 1;
+    }
+
+    // Writer: the unit on the other side, never pausing.
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const int fd = pty.masterFd();
+        for (unsigned n = 0; n < lines && !stop; ++n) {
+            const std::string s = streamLine(n);
+            size_t done = 0;
+            while (done < s.size() && !stop) {
+                ssize_t w = ::write(fd, s.data() + done, s.size() - done);
+                if (w > 0) {
+                    done += static_cast<size_t>(w);
+                } else if (errno == EAGAIN) {
+                    pollfd p{fd, POLLOUT, 0};
+                    ::poll(&p, 1, 50);
+                } else {
+                    return;
+                }
+            }
+        }
+    });
+
+    // The event loop's stalls while receiving: gaps between 1 ms ticks.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = clock.nsecsElapsed();
+    double longestStallMs = 0;
+    int stallsOver50 = 0;
+    QTimer stallProbe;
+    stallProbe.setTimerType(Qt::PreciseTimer);
+    stallProbe.setInterval(1);
+    QObject::connect(&stallProbe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        const double gap = (now - lastTick) / 1e6;
+        longestStallMs = std::max(longestStallMs, gap);
+        if (gap > 50) ++stallsOver50;
+        lastTick = now;
+    });
+
+    const std::uint64_t speedChars = static_cast<std::uint64_t>(speedLines) * 63;
+    const std::uint64_t totalChars = static_cast<std::uint64_t>(lines) * 63;
+    const double cpu0 = cpuSeconds(RUSAGE_THREAD);
+    const double cpuAll0 = cpuSeconds(RUSAGE_SELF);
+    double speedSeconds = 0, speedCpu = 0, speedCpuAll = 0;
+    bool speedDone = false;
+    const qint64 start = clock.nsecsElapsed();
+    qint64 lastProgress = start;
+    std::uint64_t lastShown = 0;
+
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(20);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        const std::uint64_t shown = form.TermCharsShown;
+        const qint64 now = clock.nsecsElapsed();
+        if (!speedDone && shown >= speedChars) {
+            speedDone = true;
+            speedSeconds = (now - start) / 1e9;
+            speedCpu = cpuSeconds(RUSAGE_THREAD) - cpu0;
+            speedCpuAll = cpuSeconds(RUSAGE_SELF) - cpuAll0;
+            // The stall probe wakes the loop every millisecond: it runs after the CPU figures.
+            lastTick = clock.nsecsElapsed();
+            stallProbe.start();
+        }
+        if (shown != lastShown) {
+            lastShown = shown;
+            lastProgress = now;
+        }
+        // Done when everything arrived, or when nothing more arrived for 3 s.
+        if (shown >= totalChars || now - lastProgress > 3'000'000'000LL) loop.quit();
+    });
+    check.start();
+    loop.exec();
+    stallProbe.stop();
+    check.stop();
+    stop = true;
+    writer.join();
+
+    const std::uint64_t shown = form.TermCharsShown;
+    const long rss = rssKiB();
+    // The view's last line must be the stream's last line.
+    const QString lastLine =
+        form.trm.RichEdit1->document()->lastBlock().previous().text(); // before the final LF
+    const bool tailOk = lastLine == QString::fromLatin1(streamLine(lines - 1).c_str()).trimmed();
+
+    std::printf("stream: %u lines of 64 bytes (%.1f MB), CR dropped: %u\n", lines, lines * 64 / 1e6,
+                lines);
+    if (speedDone) {
+        const double mb = speedLines * 64 / 1e6;
+        std::printf("first %.1f MB: %.0f bytes/s shown\n", mb, speedLines * 64 / speedSeconds);
+        std::printf("CPU per MB: window thread %.3f s, whole process %.3f s\n", speedCpu / mb,
+                    speedCpuAll / mb);
+    }
+    std::printf("all: bytes lost %lld (apart from dropped CR), longest event-loop stall after "
+                "the first part %.1f ms (%d over 50 ms), last line %s\n",
+                static_cast<long long>(totalChars) - static_cast<long long>(shown), longestStallMs,
+                stallsOver50, tailOk ? "intact" : "WRONG");
+    std::printf("view: %d lines kept, resident memory after %.1f MB: %.1f MB\n",
+                form.trm.RichEdit1->document()->blockCount(), lines * 64 / 1e6, rss / 1024.0);
+
+    // Idle: connected, nothing arriving, 10 s.
+    const double idle0 = cpuSeconds(RUSAGE_SELF);
+    QElapsedTimer idleClock;
+    idleClock.start();
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double idleCpu = cpuSeconds(RUSAGE_SELF) - idle0;
+    std::printf("idle 10 s connected: CPU %.3f s = %.2f %% of one core (still connected: %s)\n",
+                idleCpu, 100.0 * idleCpu / (idleClock.elapsed() / 1000.0),
+                form.TerminalConnected ? "yes" : "no");
+    return shown == totalChars && tailOk ? 0 : 2;
+}

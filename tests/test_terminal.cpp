@@ -1,0 +1,357 @@
+// The terminal on a real pty: connection, typed and received traffic, paste, a pulled device,
+// the line settings page, the colour and font dialogs and the status-bar menus.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <functional>
+
+#include "app/widget_statusbar.h"
+#include "formfixture.h"
+#include "ptypair.h"
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(5);
+    return done();
+}
+
+class TerminalTest : public FormTest {
+protected:
+    PtyPair pty;
+
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        create();
+        TCom::PortMap ports;
+        for (int i = 1; i <= 8; ++i)
+            ports["COM" + std::to_string(i)] = pty.slavePath();
+        form->ComCtrl1.setPortMap(ports);
+    }
+    QPlainTextEdit* view() { return form->trm.RichEdit1; }
+    QString shown() { return view()->toPlainText(); }
+    QString ini(const QString& key) { return IniFile(iniPath()).readString("MERIDANT", key, ""); }
+    void key(int k, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QApplication::sendEvent(view(), &press);
+    }
+    // Text colour of the character at `pos` of the view.
+    QColor colourAt(int pos) {
+        QTextCursor c(view()->document());
+        c.setPosition(pos + 1);
+        return c.charFormat().foreground().color();
+    }
+    void connectTerminal() {
+        form->BConnectClick();
+        ASSERT_TRUE(form->TerminalConnected) << form->statusMessage().toStdString();
+        form->TermTimer->start();
+    }
+};
+
+TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
+    form->com.ComboPort->setEditText("COM2");
+    form->ComboPortChange();
+    form->com.ComboBaud->setEditText("19200");
+    form->ComboBaudChange();
+    form->BConnectClick();
+    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM2,19200,N,8,1");
+    EXPECT_EQ(form->trm.BConnect->text(), "Close Connection");
+    EXPECT_EQ(form->ComCtrl1.getCOMport(), 1);
+    EXPECT_EQ(form->ComCtrl1.getBaud(), 6);
+
+    form->BConnectClick();
+    EXPECT_FALSE(form->TerminalConnected);
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->trm.BConnect->text(), "Connect");
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+}
+
+TEST_F(TerminalTest, MissingPortGivesErrorAndKeepsCaption) {
+    form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-tty").toStdString()}});
+    form->BConnectClick();
+    EXPECT_FALSE(form->TerminalConnected);
+    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+    EXPECT_EQ(form->trm.BConnect->text(), "Connect");
+    // A typed key tries again and starts the receive timer even so.
+    key(Qt::Key_A, "a");
+    EXPECT_FALSE(form->TerminalConnected);
+    EXPECT_TRUE(form->TermTimer->isActive());
+    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+}
+
+TEST_F(TerminalTest, TypedKeysGoOutOneByteEachAndEchoInTransmitColour) {
+    ASSERT_FALSE(form->TerminalConnected);
+    key(Qt::Key_X, "x"); // connects first, then sends this very character
+    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_TRUE(form->TermTimer->isActive());
+    key(Qt::Key_Return, "\r");
+    key(Qt::Key_C, QString(QChar(3)), Qt::ControlModifier); // Ctrl+C: nothing goes out
+    key(Qt::Key_Backspace, "\b");
+    key(Qt::Key_Left, QString()); // no character: not sent
+    key(Qt::Key_Delete, "\x7f");  // never sent
+    EXPECT_EQ(pty.readAvailable(100), std::string("x\r\b"));
+    key(Qt::Key_Y, "y");
+    EXPECT_EQ(pty.readAvailable(100), "y");
+    ASSERT_EQ(shown(), "y"); // x, Enter, Backspace (twice) edited the view, then y
+    EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, PasteSendsFirst65535InOrderWhileTheWindowRuns) {
+    QString text;
+    for (int i = 0; i < 70000; ++i)
+        text += QChar('0' + i % 43);
+    QApplication::clipboard()->setText(text);
+    connectTerminal();
+    key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    EXPECT_TRUE(form->PasteTimer->isActive()) << "the paste goes out in the background";
+    std::string got;
+    QElapsedTimer t;
+    t.start();
+    while (got.size() < 65535 && t.elapsed() < 20000) {
+        got += pty.readAvailable(0);
+        QTest::qWait(2);
+    }
+    got += pty.readAvailable(200);
+    EXPECT_EQ(got, text.left(65535).toStdString());
+    EXPECT_EQ(got.find('\x16'), std::string::npos);
+    // The view shows what was sent, once.
+    EXPECT_EQ(shown(), text.left(65535));
+    EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, DisconnectDropsTheRestOfAPaste) {
+    QApplication::clipboard()->setText(QString(60000, 'p'));
+    connectTerminal();
+    // The master side is not read: the pty fills up and the paste waits for room.
+    key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    QTest::qWait(50);
+    form->SetTerminalConnection(false);
+    EXPECT_FALSE(form->PasteTimer->isActive());
+    EXPECT_TRUE(form->PasteQueue.isEmpty());
+}
+
+TEST_F(TerminalTest, ReceivedTextDropsCrInOneInsertionInReceiveColour) {
+    connectTerminal();
+    int changes = 0;
+    QObject::connect(view()->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int added) { changes += added > 0; });
+    pty.write("AB\r\nC");
+    ASSERT_TRUE(waitFor([&] { return shown() == "AB\nC"; })) << shown().toStdString();
+    EXPECT_EQ(changes, 1);
+    for (int pos : {0, 1, 3})
+        EXPECT_EQ(colourAt(pos), kGreen) << pos;
+    // What is typed next shows in the transmit colour.
+    key(Qt::Key_Z, "z");
+    EXPECT_EQ(shown(), "AB\nCz");
+    EXPECT_EQ(colourAt(4), kRed);
+}
+
+TEST_F(TerminalTest, NulIsDroppedWithoutHoldingBackWhatFollows) {
+    connectTerminal();
+    pty.write(std::string("A\0B", 3));
+    EXPECT_TRUE(waitFor([&] { return shown() == "AB"; }, 1000)) << shown().toStdString();
+}
+
+TEST_F(TerminalTest, EchoOffStillSendsAndShowsReceived) {
+    form->com.CheckBox2->setChecked(false);
+    EXPECT_TRUE(view()->isReadOnly());
+    key(Qt::Key_Q, "q");
+    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_EQ(pty.readAvailable(100), "q");
+    EXPECT_EQ(shown(), "");
+    pty.write("r");
+    EXPECT_TRUE(waitFor([&] { return shown() == "r"; }));
+    form->com.CheckBox2->setChecked(true);
+    EXPECT_FALSE(view()->isReadOnly());
+}
+
+TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
+    connectTerminal();
+    pty.write("last");
+    ASSERT_TRUE(waitFor([&] { return shown() == "last"; }));
+    pty.closeMaster();
+    pty.dropSlave();
+    ASSERT_TRUE(waitFor([&] { return !form->TerminalConnected; }));
+    EXPECT_EQ(form->statusMessage(), "Port Closed - device lost");
+    EXPECT_EQ(form->trm.BConnect->text(), "Connect");
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    QTest::qWait(100); // ticks go on quietly
+    EXPECT_EQ(form->statusMessage(), "Port Closed - device lost");
+    form->BConnectClick();
+    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(TerminalTest, BoxesFollowEveryKeystrokeAndSaveAtOnce) {
+    struct Case {
+        const char* box;
+        QString typed;
+        const char* iniKey;
+        int expected; // -1: the code stays as it was
+    };
+    const Case cases[] = {
+        {"ComboPort", "COM3", "TPORT", 2},   {"ComboPort", "com3", "TPORT", -1},
+        {"ComboBaud", "19200", "TBAUD", 6},  {"ComboBaud", "1920", "TBAUD", -1},
+        {"ComboBaud", "600", "TBAUD", 12},   {"ComboData", "7", "TDataBits", 0},
+        {"ComboData", "9", "TDataBits", 1},  {"ComboStop", "2", "TStopBits", 1},
+        {"ComboStop", "3", "TStopBits", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
+        auto* box = form->PSetCom->findChild<QComboBox*>(c.box);
+        ASSERT_TRUE(box);
+        std::uint8_t* field = box == form->com.ComboPort   ? &form->LineSettings.port
+                              : box == form->com.ComboBaud ? &form->LineSettings.baud
+                              : box == form->com.ComboData ? &form->LineSettings.dataBits
+                                                           : &form->LineSettings.stopBits;
+        *field = 5;               // an odd value, so that "unchanged" shows
+        box->lineEdit()->clear(); // from code: no change event
+        EXPECT_EQ(*field, 5);
+        connectTerminal();
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        EXPECT_EQ(*field, c.expected < 0 ? 5 : c.expected);
+        EXPECT_EQ(ini(c.iniKey), c.typed);
+        EXPECT_FALSE(form->TerminalConnected);
+        EXPECT_EQ(form->statusMessage(), "Port Closed");
+        const int panel = box == form->com.ComboPort ? 0 : box == form->com.ComboBaud ? 1 : -1;
+        if (panel >= 0) {
+            EXPECT_EQ(form->statusPanel(panel), c.typed);
+        }
+    }
+}
+
+TEST_F(TerminalTest, PickFromListChangesAndTextFromCodeDoesNot) {
+    form->com.ComboBaud->setEditText("300"); // as start-up sets it
+    EXPECT_EQ(form->LineSettings.baud, 4);
+    connectTerminal();
+    form->com.ComboBaud->setCurrentIndex(12);
+    emit form->com.ComboBaud->textActivated("230400");
+    EXPECT_EQ(form->LineSettings.baud, 11);
+    EXPECT_EQ(form->statusPanel(1), "230400");
+    EXPECT_EQ(ini("TBAUD"), "230400");
+    EXPECT_FALSE(form->TerminalConnected);
+}
+
+TEST_F(TerminalTest, SwatchesShareOneColourDialogAndSaveEvenOnCancel) {
+    std::vector<QColor> starts;
+    std::optional<QColor> answer = QColor(0, 0, 255);
+    form->colorPicker = [&](const QColor& initial) {
+        starts.push_back(initial);
+        return answer;
+    };
+    QTest::mouseClick(form->com.Shape2, Qt::LeftButton);
+    EXPECT_EQ(form->swatchColor(form->com.Shape2), QColor(0, 0, 255));
+    EXPECT_EQ(ini("RxColor"), "16711680"); // 0x00BBGGRR
+    answer = std::nullopt;
+    QTest::mouseClick(form->com.Shape1, Qt::RightButton);
+    EXPECT_EQ(form->swatchColor(form->com.Shape1), kGreen);
+    EXPECT_EQ(ini("TxColor"), "32768");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0], QColor(Qt::black));
+    EXPECT_EQ(starts[1], QColor(0, 0, 255)); // the colour last confirmed, not the swatch's
+}
+
+TEST_F(TerminalTest, FontCancelChangesNothingAndConfirmSavesFourKeys) {
+    const QFont before = form->TermFont;
+    QFont offered;
+    std::optional<QFont> answer;
+    form->fontPicker = [&](const QFont& initial) {
+        offered = initial;
+        return answer;
+    };
+    form->trm.BFontSet->click();
+    EXPECT_FALSE(offered.bold()); // the view's own font without style
+    EXPECT_EQ(form->TermFont, before);
+    EXPECT_EQ(ini("TermFont"), "");
+
+    QFont chosen("DejaVu Sans Mono", 14);
+    chosen.setBold(true);
+    answer = chosen;
+    form->trm.BFontSet->click();
+    EXPECT_EQ(form->TermFont, chosen);
+    EXPECT_EQ(ini("TermFont"), "DejaVu Sans Mono");
+    EXPECT_EQ(ini("TermSize"), "14");
+    EXPECT_EQ(ini("FontBold"), "1");
+    EXPECT_FALSE(ini("TermColor").isEmpty());
+}
+
+TEST_F(TerminalTest, MenusTakeTheTagAndActLikeTheBoxes) {
+    connectTerminal();
+    QAction* com5 = form->PORTPOP->findChild<QAction*>("COM51");
+    ASSERT_TRUE(com5);
+    com5->trigger();
+    EXPECT_EQ(form->statusPanel(0), "COM5");
+    EXPECT_EQ(form->com.ComboPort->currentText(), "COM5");
+    EXPECT_EQ(form->LineSettings.port, 4);
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+    EXPECT_EQ(ini("TPORT"), "COM5");
+
+    const std::pair<const char*, int> bauds[] = {{"N2304001", 11}, {"N6001", 12}, {"N3001", 0}};
+    for (auto [name, code] : bauds) {
+        QAction* a = form->BAUDPOP->findChild<QAction*>(name);
+        ASSERT_TRUE(a) << name;
+        a->trigger();
+        EXPECT_EQ(form->LineSettings.baud, code) << name;
+        EXPECT_EQ(form->com.ComboBaud->currentText(), a->text());
+        EXPECT_EQ(form->statusPanel(1), a->text());
+        EXPECT_EQ(ini("TBAUD"), a->text());
+    }
+    // The tag decides, not the caption.
+    form->BAUDPOP->findChild<QAction*>("N96001")->setText("renamed");
+    form->BAUDPOP->findChild<QAction*>("N96001")->trigger();
+    EXPECT_EQ(form->statusPanel(1), "9600");
+}
+
+TEST_F(TerminalTest, StatusBarPanelsOpenTheirMenus) {
+    form->show();
+    const int y = 5;
+    form->SB1MouseDown(Qt::LeftButton, 40, y);
+    EXPECT_FALSE(form->PORTPOP->isVisible());
+    EXPECT_FALSE(form->BAUDPOP->isVisible());
+    form->SB1MouseDown(Qt::RightButton, 20, y);
+    EXPECT_TRUE(form->PORTPOP->isVisible());
+    form->PORTPOP->hide();
+    form->SB1MouseDown(Qt::LeftButton, 60, y);
+    EXPECT_TRUE(form->BAUDPOP->isVisible());
+    form->BAUDPOP->hide();
+    form->SB1MouseDown(Qt::LeftButton, 200, y);
+    EXPECT_FALSE(form->PORTPOP->isVisible() || form->BAUDPOP->isVisible());
+
+    form->SB1MouseUp(Qt::LeftButton, 20, y);
+    EXPECT_EQ(form->statusMessage(), "port");
+    form->SB1MouseUp(Qt::LeftButton, 60, y);
+    EXPECT_EQ(form->statusMessage(), "baud");
+    form->SB1MouseUp(Qt::LeftButton, 87, y);
+    EXPECT_EQ(form->statusMessage(), "baud");
+}
+
+TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
+    form->TerminalSizeChanged = true;
+    form->Ini.setPath(dir.filePath("missing-folder/talvorin.INI"));
+    form->TermTimer->start();
+    QTest::qWait(100);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(form->TerminalSizeChanged);
+}
+
+} // namespace
