@@ -193,6 +193,15 @@ void TForm1::setOuterSize(int w, int h) {
     resize(w, h);
 }
 
+void TForm1::applyLineSettings(std::uint8_t baudCode) {
+    ComCtrl1.setCOMport(LineSettings.port);
+    ComCtrl1.setBaud(baudCode);
+    ComCtrl1.setFlowCtl(LineSettings.flowControl);
+    ComCtrl1.setStopBits(LineSettings.stopBits);
+    ComCtrl1.setDataBits(LineSettings.dataBits);
+    ComCtrl1.setParity(LineSettings.parity);
+}
+
 QColor TForm1::swatchColor(const QWidget* shape) const {
     return shape->palette().color(QPalette::Window);
 }

@@ -78,6 +78,9 @@ public:
     void setStatusPanel(int i, const QString& text);
     // The window's outer size (on Linux, the size without the window manager's frame).
     void setOuterSize(int w, int h);
+    // Hands the shared line settings to the serial component for its next open, with
+    // `baudCode` in place of the shared baud code.
+    void applyLineSettings(std::uint8_t baudCode);
     // Fill colour of a colour swatch (Shape1, Shape2).
     QColor swatchColor(const QWidget* shape) const;
     void setSwatchColor(QWidget* shape, const QColor& c);

@@ -30,12 +30,7 @@ void TForm1::SendConfigClick() {
         return;
     }
     SetTerminalConnection(false);
-    ComCtrl1.setCOMport(LineSettings.port);
-    ComCtrl1.setBaud(LineSettings.baud);
-    ComCtrl1.setFlowCtl(LineSettings.flowControl);
-    ComCtrl1.setStopBits(LineSettings.stopBits);
-    ComCtrl1.setDataBits(LineSettings.dataBits);
-    ComCtrl1.setParity(LineSettings.parity);
+    applyLineSettings(LineSettings.baud);
     ComCtrl1.comClose();
     if (ComCtrl1.comOpen() != 0) {
         setStatusMessage("Error opening communications port");

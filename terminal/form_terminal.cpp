@@ -234,12 +234,7 @@ bool TForm1::SetTerminalConnection(bool connect) {
     PasteQueue.clear();
     PastePos = 0;
     if (connect) {
-        ComCtrl1.setCOMport(LineSettings.port);
-        ComCtrl1.setBaud(LineSettings.baud);
-        ComCtrl1.setFlowCtl(LineSettings.flowControl);
-        ComCtrl1.setStopBits(LineSettings.stopBits);
-        ComCtrl1.setDataBits(LineSettings.dataBits);
-        ComCtrl1.setParity(LineSettings.parity);
+        applyLineSettings(LineSettings.baud);
         if (ComCtrl1.comOpen() != 0) {
             setStatusMessage("Error Opening Port Check Settings");
             return false;

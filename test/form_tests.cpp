@@ -81,12 +81,7 @@ bool TForm1::uploadRunning() const {
 
 void TForm1::transmitTest(const QByteArray& bytes) {
     SetTerminalConnection(false);
-    ComCtrl1.setCOMport(LineSettings.port);
-    ComCtrl1.setBaud(testcmd::testBaudCode(WizardBaudIndex));
-    ComCtrl1.setFlowCtl(LineSettings.flowControl);
-    ComCtrl1.setStopBits(LineSettings.stopBits);
-    ComCtrl1.setDataBits(LineSettings.dataBits);
-    ComCtrl1.setParity(LineSettings.parity);
+    applyLineSettings(static_cast<std::uint8_t>(testcmd::testBaudCode(WizardBaudIndex)));
     ComCtrl1.comClose();
     if (ComCtrl1.comOpen() == 0) {
         for (char c : bytes)

@@ -219,18 +219,6 @@ public:
     IniFile ini() const { return IniFile(iniPath()); }
     QString stored(const char* key) const { return ini().readString(kSection, key, "<none>"); }
     QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
-    // Whether the terminal's port box handling is in place (it sets the shared port code
-    // from the box's text).
-    bool terminalPortHandling() {
-        const auto saved = form->LineSettings.port;
-        form->com.ComboPort->setEditText("COM6");
-        form->ComboPortChange();
-        bool present = form->LineSettings.port == 5;
-        form->com.ComboPort->setEditText("COM1");
-        form->ComboPortChange();
-        form->LineSettings.port = saved;
-        return present;
-    }
 };
 
 TEST_F(SettingsTest, FirstRunStartsWithDefaults) {
@@ -265,15 +253,8 @@ TEST_F(SettingsTest, FirstRunStartsWithDefaults) {
     EXPECT_EQ(form->pos(), placement::centred(form->size(), screen()));
 
     // The terminal's port and baud handling writes its keys during start-up.
-    const bool startUpWrote = QFile::exists(iniPath());
-    if (startUpWrote) {
-        EXPECT_EQ(stored("TBAUD"), "9600");
-        EXPECT_EQ(stored("TPORT"), "COM1");
-    } else {
-        form->ComboBaudChange();
-        if (QFile::exists(iniPath()))
-            ADD_FAILURE() << "TBAUD is written by its handler but not during start-up";
-    }
+    EXPECT_EQ(stored("TBAUD"), "9600");
+    EXPECT_EQ(stored("TPORT"), "COM1");
 
     form->close();
     for (const char* key : {"TBAUD", "TPORT", "Addr", "AttenChar", "Baud", "Port", "Parity",
@@ -461,8 +442,6 @@ TEST_F(SettingsTest, TerminalPortWinsOverTheWizardPort) {
     create();
     EXPECT_TRUE(form->wiz.Port3->isChecked());
     EXPECT_EQ(form->WizardPortIndex, 3);
-    if (!terminalPortHandling()) GTEST_SKIP() << "the terminal's port box handling is not in place";
-    create();
     EXPECT_EQ(form->LineSettings.port, 5);
     EXPECT_TRUE(form->wiz.Port3->isChecked());
 }
@@ -514,7 +493,7 @@ TEST_F(SettingsTest, UnwritableFileReportsEachFailedSaveOnce) {
     create();
     const QString message = "Unable to write to " + QFileInfo(iniPath()).absoluteFilePath();
     // Start-up writes only through the terminal's handlers: at most one message for them all.
-    EXPECT_LE(errors.size(), 1);
+    EXPECT_EQ(errors.size(), 1);
     for (const QString& e : errors)
         EXPECT_EQ(e, message);
     errors.clear();
