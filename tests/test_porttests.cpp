@@ -365,7 +365,10 @@ TEST_F(PortTest, PauseResumesWithTheNextPort) {
 
 TEST_F(PortTest, MethodOrPageChangeStopsTheCycle) {
     const std::vector<std::pair<const char*, std::function<void()>>> stops{
-        {"method change", [this] { form->StopAutoCycle(); }},
+        {"method change",
+         [this] {
+             wiz().ComboBox1->setCurrentIndex(wiz().ComboBox1->currentIndex() == 4 ? 5 : 4);
+         }},
         {"page change",
          [this] {
              form->TabControl1->setCurrentIndex(2);
