@@ -1,5 +1,7 @@
 #include "app/inifile.h"
 
+#include "config/params.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -109,14 +111,6 @@ qsizetype keyEquals(const QByteArray& text, const QByteArray& key) {
     return trimmedLine(text.left(eq), false).compare(key, Qt::CaseInsensitive) == 0 ? eq : -1;
 }
 
-int hexDigit(QChar c) {
-    ushort u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 namespace inifile {
@@ -127,7 +121,7 @@ std::optional<int> parseInteger(const QString& text) {
         if (digits.isEmpty()) return std::nullopt;
         unsigned long long v = 0;
         for (QChar c : digits) {
-            int d = hexDigit(c);
+            int d = params::hexDigit(c);
             if (d < 0) return std::nullopt;
             v = v * 16 + static_cast<unsigned>(d);
             if (v > 0xFFFFFFFFull) return std::nullopt;

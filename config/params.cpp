@@ -4,7 +4,7 @@
 #include <limits>
 
 namespace params {
-namespace {
+
 int hexDigit(QChar c) {
     ushort u = c.unicode();
     if (u >= '0' && u <= '9') return u - '0';
@@ -12,6 +12,8 @@ int hexDigit(QChar c) {
     if (u >= 'A' && u <= 'F') return u - 'A' + 10;
     return -1;
 }
+
+namespace {
 // Leading white space and an optional sign; returns the index after them.
 int skipSign(const QString& t, bool& negative) {
     int i = 0;

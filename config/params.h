@@ -6,6 +6,8 @@
 
 namespace params {
 
+// The value of one hexadecimal digit (either case), or -1.
+int hexDigit(QChar c);
 // Decimal as typed: leading white space, an optional sign, digits up to the first
 // non-digit; 0 when there is no digit. Saturates far outside the 32-bit range.
 long long parseDecimal(const QString& text);

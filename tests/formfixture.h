@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/talvorinmain.h"
+#include "ptypair.h"
 
 class FormTest : public ::testing::Test {
 protected:
@@ -31,5 +32,21 @@ protected:
         form->close();
         form.reset();
         create();
+    }
+};
+
+// A window whose COM1 to COM8 all open the slave side of a pty; the test plays the unit on
+// the master side.
+class PtyFormTest : public FormTest {
+protected:
+    PtyPair pty;
+
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        create();
+        TCom::PortMap ports;
+        for (int i = 1; i <= 8; ++i)
+            ports["COM" + std::to_string(i)] = pty.slavePath();
+        form->ComCtrl1.setPortMap(ports);
     }
 };

@@ -76,14 +76,10 @@ TEST(TestCommands, BaudCodeOfTheWizardRate) {
 }
 
 // A window whose COM1 is the slave side of a pty; the test reads the master side.
-class PortTest : public FormTest {
+class PortTest : public PtyFormTest {
 protected:
-    PtyPair pty;
-
     void SetUp() override {
-        ASSERT_TRUE(pty.ok());
-        create();
-        form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+        PtyFormTest::SetUp();
         form->Timer2->stop(); // the tests drive the cycle tick by tick
     }
     Ui::WizardPage& wiz() { return form->wiz; }

@@ -35,18 +35,8 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
     return done();
 }
 
-class TerminalTest : public FormTest {
+class TerminalTest : public PtyFormTest {
 protected:
-    PtyPair pty;
-
-    void SetUp() override {
-        ASSERT_TRUE(pty.ok());
-        create();
-        TCom::PortMap ports;
-        for (int i = 1; i <= 8; ++i)
-            ports["COM" + std::to_string(i)] = pty.slavePath();
-        form->ComCtrl1.setPortMap(ports);
-    }
     QPlainTextEdit* view() { return form->trm.RichEdit1; }
     QString shown() { return view()->toPlainText(); }
     QString ini(const QString& key) { return IniFile(iniPath()).readString("MERIDANT", key, ""); }
@@ -197,6 +187,9 @@ TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     QTest::qWait(100); // ticks go on quietly
     EXPECT_EQ(form->statusMessage(), "Port Closed - device lost");
+    // The pulled pty's number may already belong to another process's new pty: point the
+    // port at a device that stays missing.
+    form->ComCtrl1.setPortMap({{"COM1", dir.filePath("pulled").toStdString()}});
     form->BConnectClick();
     EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
     EXPECT_TRUE(errors.isEmpty());

@@ -93,15 +93,8 @@ TEST(UploadWire, FieldsOfTheOtherSteps) {
 }
 
 // A window whose COM1 is a pty; the upload's ticks are driven by calling Timer1Timer().
-class UploadForm : public FormTest {
+class UploadForm : public PtyFormTest {
 protected:
-    PtyPair pty;
-    void SetUp() override {
-        ASSERT_TRUE(pty.ok());
-        create();
-        form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
-        form->LineSettings.port = 0;
-    }
     // Runs the next tick and returns what it put on the line.
     std::string tick() {
         form->Timer1Timer();
