@@ -47,12 +47,15 @@ void TForm1::SendConfigClick() {
 
 void TForm1::Timer1Timer() {
     const int step = UploadStep++;
+    // A terminal connected while the upload runs owns the port now: the rest of the
+    // sequence must not go out on its line, nor may the upload close it.
+    const bool portIsOurs = !TerminalConnected;
     if (step < upload::LastStep) {
         // Each step reads the fields as they stand now.
         for (char b : upload::stepBytes(step, currentFields(*this)))
-            if (ComCtrl1.comTxChar(b) != 1) UploadIncomplete = true;
+            if (!portIsOurs || ComCtrl1.comTxChar(b) != 1) UploadIncomplete = true;
     } else if (step == upload::LastStep) {
-        ComCtrl1.comClose();
+        if (portIsOurs) ComCtrl1.comClose();
         Timer1->stop();
         if (UploadIncomplete) {
             setBarColor(QColor(Qt::red));

@@ -227,6 +227,20 @@ TEST_F(UploadForm, PageChangeMidUploadEndsIncomplete) {
     EXPECT_EQ(form->barColor(), QColor(Qt::red));
 }
 
+TEST_F(UploadForm, TerminalConnectedMidUploadKeepsItsLine) {
+    setDefaults();
+    form->SendConfigClick();
+    std::string sent = ticks(4);
+    form->TabControl1->setCurrentIndex(1);
+    ASSERT_TRUE(form->SetTerminalConnection(true));
+    sent += ticks(upload::LastStep + 1 - 4);
+    EXPECT_EQ(sent, "\x0D"
+                    "22N");
+    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_TRUE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->statusMessage(), kIncomplete);
+}
+
 TEST_F(UploadForm, PulledDeviceEndsIncomplete) {
     setDefaults();
     form->SendConfigClick();
