@@ -178,6 +178,7 @@ public:
     std::int32_t AutoCycleIndex = 0;
     std::int32_t AutoCycleTicks = 0;
     // tests: more members here
+    void autoBoxChanged(int cycleType, const QCheckBox* box);
     // Steps 1 to 5 of a test transmission: disconnect the terminal, apply the line settings
     // at the wizard's baud rate, open, write `bytes`, close.
     void transmitTest(const QByteArray& bytes);

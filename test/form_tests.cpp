@@ -185,29 +185,31 @@ void TForm1::QUORDAADDR2Change() {
 
 // ---- Automatic port cycling --------------------------------------------------------------
 
+// An AUTO box changed, by the user or by StopAutoCycle: it names the row to cycle and
+// switches cycling on or off.
+void TForm1::autoBoxChanged(int cycleType, const QCheckBox* box) {
+    AutoCycleType = cycleType;
+    AutoCycleActive = box->isChecked() ? 1 : 0;
+}
+
 void TForm1::AUTOCBClick() {
-    AutoCycleType = 0;
-    AutoCycleActive = wiz.AUTOCB->isChecked() ? 1 : 0;
+    autoBoxChanged(0, wiz.AUTOCB);
 }
 
 void TForm1::AUTOCB2Click() {
-    AutoCycleType = 1;
-    AutoCycleActive = wiz.AUTOCB2->isChecked() ? 1 : 0;
+    autoBoxChanged(1, wiz.AUTOCB2);
 }
 
 void TForm1::AUTOCB1Click() {
-    AutoCycleType = 2;
-    AutoCycleActive = wiz.AUTOCB1->isChecked() ? 1 : 0;
+    autoBoxChanged(2, wiz.AUTOCB1);
 }
 
 void TForm1::AUTOCB3Click() {
-    AutoCycleType = 3;
-    AutoCycleActive = wiz.AUTOCB3->isChecked() ? 1 : 0;
+    autoBoxChanged(3, wiz.AUTOCB3);
 }
 
 void TForm1::AUTOCB4Click() {
-    AutoCycleType = 4;
-    AutoCycleActive = wiz.AUTOCB4->isChecked() ? 1 : 0;
+    autoBoxChanged(4, wiz.AUTOCB4);
 }
 
 QList<QRadioButton*> TForm1::autoCycleRow(int type) const {

@@ -49,27 +49,6 @@ std::string PtyPair::readAvailable(int timeoutMs, size_t maxBytes) {
     return out;
 }
 
-std::vector<PtyPair::Stamped> PtyPair::readStamped(int totalMs,
-                                                   std::chrono::steady_clock::time_point start) {
-    using namespace std::chrono;
-    std::vector<Stamped> out;
-    auto end = steady_clock::now() + milliseconds(totalMs);
-    while (master_ >= 0) {
-        auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
-        if (left <= 0)
-            break;
-        pollfd p{master_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0 || !(p.revents & POLLIN))
-            continue;
-        unsigned char buf[256];
-        ssize_t n = ::read(master_, buf, sizeof buf);
-        double at = duration<double, std::milli>(steady_clock::now() - start).count();
-        for (ssize_t i = 0; i < n; ++i)
-            out.push_back({buf[i], at});
-    }
-    return out;
-}
-
 void PtyPair::write(const std::string& bytes) {
     size_t done = 0;
     while (master_ >= 0 && done < bytes.size()) {

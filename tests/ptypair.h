@@ -1,7 +1,7 @@
 #pragma once
 // A pseudo-terminal pair for serial tests: the program opens slavePath() as its port, the
 // test plays the unit on the master side.
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,12 +19,6 @@ public:
     // Bytes the program wrote, read from the master side until `timeoutMs` passes with
     // nothing new (or `maxBytes` arrived).
     std::string readAvailable(int timeoutMs = 50, size_t maxBytes = SIZE_MAX);
-    // Each byte that arrives within `totalMs`, with its arrival time since `start`.
-    struct Stamped {
-        unsigned char byte;
-        double ms;
-    };
-    std::vector<Stamped> readStamped(int totalMs, std::chrono::steady_clock::time_point start);
     // Send bytes to the program as the unit would.
     void write(const std::string& bytes);
     // Close the master side, as a pulled USB adapter would.
