@@ -50,6 +50,10 @@ public:
     // 0 opened; -1 cannot open (absent, no access, or held by another program);
     // -2 not a serial line whose settings can be read; -3 settings refused.
     int comOpen();
+    // Why the last comOpen failed, in words for a message ("no such device", "permission
+    // denied (...)", "in use by another program", "not a serial port"); empty after a
+    // successful open.
+    const std::string& openFailure() const { return failure; }
     int comInit(long unused);
     void comClose();
     bool comStatus() const { return fd >= 0; }
@@ -84,6 +88,7 @@ private:
     std::string portName;
     PortMap portMap;
     bool lost = false;
+    std::string failure;
     // Small receive buffer: one read() of whatever is waiting, served one byte per call.
     unsigned char rxBuf[4096];
     int rxHead = 0;
