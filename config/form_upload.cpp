@@ -32,8 +32,8 @@ void TForm1::SendConfigClick() {
     SetTerminalConnection(false);
     applyLineSettings(LineSettings.baud);
     ComCtrl1.comClose();
-    if (ComCtrl1.comOpen() != 0) {
-        setStatusMessage("Error opening communications port");
+    if (openLine() != 0) {
+        setStatusMessage(openFailureMessage("Error opening communications port"));
         setBarColor(QColor(Qt::red));
         return;
     }

@@ -83,11 +83,11 @@ void TForm1::transmitTest(const QByteArray& bytes) {
     SetTerminalConnection(false);
     applyLineSettings(static_cast<std::uint8_t>(testcmd::testBaudCode(WizardBaudIndex)));
     ComCtrl1.comClose();
-    if (ComCtrl1.comOpen() == 0) {
+    if (openLine() == 0) {
         for (char c : bytes)
             ComCtrl1.comTxChar(c);
     } else {
-        setStatusMessage("Error opening communications port");
+        setStatusMessage(openFailureMessage("Error opening communications port"));
     }
     ComCtrl1.comClose();
 }
