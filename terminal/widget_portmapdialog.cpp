@@ -1,5 +1,6 @@
 #include "terminal/widget_portmapdialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -11,7 +12,13 @@
 
 namespace {
 const QString kPorts = QStringLiteral("PORTS");
+
+// The list opens wide enough for whole device texts, which are longer than the box.
+void fitList(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    list->setMinimumWidth(box->count() ? list->sizeHintForColumn(0) + 24 : 0);
 }
+} // namespace
 
 PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck present,
                              QWidget* parent)
@@ -42,7 +49,7 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr); // the box holds exactly what was typed
-        box->setMinimumContentsLength(48);
+        box->setMinimumContentsLength(64);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setAccessibleName(row.name);
         box->setAccessibleDescription("Device path that " + row.name + " opens");
@@ -57,6 +64,8 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
         presence_.push_back(now);
         const int index = r - 1;
         connect(box, &QComboBox::editTextChanged, this, [this, index] { updatePresence(index); });
+        // A picked device shows from the start of its path, the part that tells devices apart.
+        connect(box, &QComboBox::activated, this, [box] { box->lineEdit()->setCursorPosition(0); });
         ++r;
     }
     grid->setColumnStretch(1, 1);
@@ -86,7 +95,9 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
         QComboBox* box = boxes_[i];
         for (const SerialDevice& d : devices_)
             box->addItem(portmap::deviceItemText(d));
+        fitList(box);
         box->setEditText(start_[i].text);
+        box->lineEdit()->setCursorPosition(0);
         updatePresence(static_cast<int>(i));
     }
     if (!boxes_.empty()) boxes_.front()->setFocus();
@@ -129,6 +140,8 @@ void PortMapDialog::updatePresence(int row) {
     const bool present =
         portmap::findDevice(path, devices_) || (present_ && present_(path.toStdString()));
     presence_[i]->setText(portmap::presenceText(present));
+    // The whole text, for a path longer than the box.
+    boxes_[i]->setToolTip(boxes_[i]->currentText());
     presence_[i]->setAccessibleDescription(presence_[i]->text());
 }
 
@@ -151,6 +164,7 @@ void PortMapDialog::refreshDevices() {
             box->addItems(items);
             box->setEditText(typed);
             box->lineEdit()->setCursorPosition(cursor);
+            fitList(box);
         }
     }
     for (size_t i = 0; i < boxes_.size(); ++i)
