@@ -1,9 +1,11 @@
 // Port names and devices: the Map Ports dialog on a temporary settings file, the texts of a
 // failed open, the port tips, the first-start hint and where the settings file lives.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -354,6 +356,32 @@ TEST_F(MapPortsDialogTest, CancelWritesNothing) {
     dialog->pathBox("COM4")->setEditText("/dev/ttyS1");
     button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(fileBytes(path()), original);
+}
+
+TEST_F(MapPortsDialogTest, KeyboardAlone) {
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    // Focus starts on COM1; Tab goes to COM2, where the typed path replaces nothing else.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->pathBox("COM1")->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(dialog->pathBox("COM2")->hasFocus());
+    dialog->pathBox("COM2")->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "/dev/ttyUSB0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(
+        IniFile(path()).readString("PORTS", "COM2", "").endsWith("usb-FTDI_FT232R_A1-if00-port0"));
+}
+
+TEST_F(MapPortsDialogTest, EscapeWritesNothing) {
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->pathBox("COM1")->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), "/dev/ttyUSB0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(fileBytes(path()), original);
 }
 
