@@ -417,6 +417,7 @@ void TForm1::ComboPortChange() {
     if (auto code = terminal::portCode(text)) LineSettings.port = *code;
     setStatusPanel(0, text);
     SetTerminalConnection(false);
+    refreshPortTips();
     Ini.writeString(kSection, "TPORT", text);
 }
 
@@ -518,6 +519,7 @@ void TForm1::COMClick(int tag) {
     com.ComboPort->setEditText(statusPanel(0));
     if (auto code = terminal::portCode(com.ComboPort->currentText())) LineSettings.port = *code;
     SetTerminalConnection(false);
+    refreshPortTips();
     Ini.writeString(kSection, "TPORT", com.ComboPort->currentText());
 }
 

@@ -490,6 +490,12 @@ TEST_F(PortWindowTest, PortItemsTellTheirDeviceWhenTheMenuOrBoxOpens) {
     EXPECT_EQ(com1->text(), "COM1");
     EXPECT_EQ(form->com.ComboPort->itemData(1, Qt::ToolTipRole).toString(), tip2);
     EXPECT_EQ(form->com.ComboPort->toolTip(), tip1);
+    // The box's own tip follows the chosen name.
+    form->COMClick(1);
+    EXPECT_EQ(form->com.ComboPort->toolTip(), tip2);
+    form->com.ComboPort->setEditText("COM1");
+    form->ComboPortChange();
+    EXPECT_EQ(form->com.ComboPort->toolTip(), tip1);
 
     // The adapter appears: the menu says so as it opens, the box as its list opens.
     devices = {kFtdi};
