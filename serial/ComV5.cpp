@@ -204,10 +204,8 @@ int TCom::writeBytes(const char* data, std::size_t n) {
         }
         stalled = r > 0;
     }
-    if (done == n) return 1;
-    // Whatever of this write is still queued must not go out later.
-    tcflush(fd, TCOFLUSH);
-    return -5;
+    // No flush on a time-out: the queue holds bytes that earlier calls reported as sent.
+    return done == n ? 1 : -5;
 }
 
 int TCom::comTxChar(char c) {

@@ -59,7 +59,9 @@ public:
     bool comStatus() const { return fd >= 0; }
 
     // 1 written; 0 port not open; -5 not written within the time-out (the byte is dropped
-    // and never goes out later).
+    // and never goes out later). A time-out never discards bytes of earlier calls: all
+    // bytes reported as written go out once the line drains. A string that times out part
+    // way may have sent its first bytes.
     int comTxChar(char c);
     int comSendString(const char* s);
     // One received byte, or 0 when none arrived within about 15 ms (0 at once when closed).

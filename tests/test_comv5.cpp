@@ -328,35 +328,39 @@ TEST(ComV5Timing, IdleReadWaitsBriefly) {
     EXPECT_FALSE(p.com.lineLost());
 }
 
-TEST(ComV5Timing, BlockedWriteTimesOutAndIsDropped) {
+TEST(ComV5Timing, BlockedWriteTimesOutKeepingWhatWasAccepted) {
     PtyCom p;
     ASSERT_TRUE(p.pty.ok());
     ASSERT_EQ(p.com.comOpen(), 0);
-    ASSERT_GT(p.pty.fillToMaster('a'), 0u);
+    // The unit stops reading: write numbered blocks until one times out.
+    std::string accepted;
+    int result = 1;
+    for (int i = 0; result == 1 && i < 100000; ++i) {
+        const std::string block(64, static_cast<char>('a' + i % 26));
+        result = p.com.comSendString(block.c_str());
+        if (result == 1) accepted += block;
+    }
+    ASSERT_EQ(result, -5);
+    ASSERT_GT(accepted.size(), 0u);
 
     auto t0 = Clock::now();
     EXPECT_EQ(p.com.comTxChar('Z'), -5);
-    double ms = msSince(t0);
-    EXPECT_GT(ms, 500.0);
-    EXPECT_LT(ms, 3000.0);
-    // The time-out discarded the queued output; block the line again.
-    ASSERT_GT(p.pty.fillToMaster('a'), 0u);
-    t0 = Clock::now();
-    EXPECT_EQ(p.com.comSendString("YYYY"), -5);
-    ms = msSince(t0);
+    const double ms = msSince(t0);
     EXPECT_GT(ms, 500.0);
     EXPECT_LT(ms, 3000.0);
     EXPECT_TRUE(p.com.comStatus());
     EXPECT_FALSE(p.com.lineLost());
 
-    const std::string drained = p.pty.readAvailable(100);
-    EXPECT_GT(drained.size(), 0u);
-    EXPECT_EQ(drained.find_first_of("ZY"), std::string::npos);
+    // Every byte reported as written arrives, in order; the timed-out byte never does
+    // (of the timed-out block only a first part may have gone out).
+    const std::string drained = p.pty.readAvailable(200);
+    ASSERT_GE(drained.size(), accepted.size());
+    EXPECT_EQ(drained.compare(0, accepted.size(), accepted), 0);
+    EXPECT_LT(drained.size(), accepted.size() + 64);
+    EXPECT_EQ(drained.find('Z'), std::string::npos);
     // The line works again once the unit reads.
     EXPECT_EQ(p.com.comTxChar('Q'), 1);
-    const std::string after = p.pty.readAvailable(100);
-    EXPECT_EQ(after.find_first_of("ZY"), std::string::npos);
-    EXPECT_EQ(after.back(), 'Q');
+    EXPECT_EQ(p.pty.readAvailable(100), "Q");
 }
 
 TEST(ComV5Timing, PulledDeviceFailsFast) {
