@@ -99,19 +99,23 @@ void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The lock files of this test go to a folder of its own; /run/lock again afterwards.
-struct LockFolder {
+// A temporary folder, removed with its content at the end.
+struct TempFolder {
     std::string path;
-    LockFolder() {
-        char tmpl[] = "/tmp/talvorin-lock-XXXXXX";
+    TempFolder() {
+        char tmpl[] = "/tmp/talvorin-com-XXXXXX";
         if (::mkdtemp(tmpl)) path = tmpl;
-        TCom::setLockFolder(path);
     }
-    ~LockFolder() {
-        TCom::setLockFolder("/run/lock");
+    ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
+};
+
+// The lock files of this test go to a folder of its own; /run/lock again afterwards.
+struct LockFolder : TempFolder {
+    LockFolder() { TCom::setLockFolder(path); }
+    ~LockFolder() { TCom::setLockFolder("/run/lock"); }
 };
 
 } // namespace
@@ -426,7 +430,7 @@ TEST(ComV5Open, DeviceHeldOpenByAnotherProcessIsRefused) {
 }
 
 TEST(ComV5Open, HoldersFoundThroughProcFolders) {
-    LockFolder scratch;
+    TempFolder scratch;
     ASSERT_FALSE(scratch.path.empty());
     const std::string proc = scratch.path;
     auto fdLink = [&](const std::string& pid, const std::string& fd, const std::string& target) {

@@ -247,25 +247,18 @@ TEST(DeviceDiscoveryTree, MissingOrEmptyRootListsNothing) {
     EXPECT_TRUE(discoverSerialDevices(root.path).empty());
 }
 
-// udev's own folder on this machine: a link to a pty there makes the pty a device.
+// udev's own folder on this machine: a link to a pty there makes the pty a device. The
+// folders stay (empty) afterwards, since tests of other programs may be using them meanwhile.
 TEST(DeviceDiscoveryLive, ByIdLinkToAPtyIsADeviceUntilThePtyGoes) {
     const std::string folder = "/dev/serial/by-id";
-    const bool madeSerial = ::mkdir("/dev/serial", 0755) == 0;
-    const bool madeById = ::mkdir(folder.c_str(), 0755) == 0;
+    ::mkdir("/dev/serial", 0755);
+    ::mkdir(folder.c_str(), 0755);
     const std::string link =
         folder + "/usb-Talvorin_Test_Pty_" + std::to_string(::getpid()) + "-if00";
     auto pty = std::make_unique<PtyPair>();
     ASSERT_TRUE(pty->ok());
-    auto cleanUp = [&] {
-        ::unlink(link.c_str());
-        if (madeById) ::rmdir(folder.c_str());
-        if (madeSerial) ::rmdir("/dev/serial");
-    };
-    if (::symlink(pty->slavePath().c_str(), link.c_str()) != 0) {
-        const int err = errno;
-        cleanUp();
-        GTEST_SKIP() << "cannot write " << folder << ": " << std::strerror(err);
-    }
+    if (::symlink(pty->slavePath().c_str(), link.c_str()) != 0)
+        GTEST_SKIP() << "cannot write " << folder << ": " << std::strerror(errno);
 
     auto find = [&]() -> std::optional<SerialDevice> {
         for (const auto& d : discoverSerialDevices("/"))
@@ -293,5 +286,5 @@ TEST(DeviceDiscoveryLive, ByIdLinkToAPtyIsADeviceUntilThePtyGoes) {
     EXPECT_FALSE(find().has_value());
     EXPECT_FALSE(devicePresent(link));
 
-    cleanUp();
+    ::unlink(link.c_str());
 }
