@@ -2,6 +2,7 @@
 
 #include "serial/devicediscovery.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -113,16 +114,31 @@ std::string lockFileContent(int pid) {
 }
 
 std::optional<int> parseLockFilePid(std::string_view content) {
-    std::size_t i = 0;
-    while (i < content.size() && content[i] == ' ')
-        ++i;
-    std::size_t end = content.size();
-    if (end > i && content[end - 1] == '\n') --end;
-    const std::string_view digits = content.substr(i, end - i);
+    // The first line only: Qt's lock files go on with the program's and the host's names.
+    content = content.substr(0, content.find('\n'));
+    std::size_t begin = 0, end = content.size();
+    while (begin < end && content[begin] == ' ')
+        ++begin;
+    while (end > begin && (content[end - 1] == ' ' || content[end - 1] == '\r'))
+        --end;
+    const std::string_view digits = content.substr(begin, end - begin);
     if (!allDigits(digits)) return std::nullopt;
     const int pid = std::atoi(std::string(digits).c_str());
     if (pid < 1) return std::nullopt;
     return pid;
+}
+
+std::vector<std::string> lockFileNamesHonoured(std::string_view deviceNode) {
+    std::vector<std::string> names{lockFileName(deviceNode)};
+    const std::string_view dev = "/dev/";
+    if (deviceNode.substr(0, dev.size()) == dev) {
+        std::string below(deviceNode.substr(dev.size()));
+        if (below.find('/') != std::string::npos) {
+            std::replace(below.begin(), below.end(), '/', '_');
+            names.push_back("LCK.." + below);
+        }
+    }
+    return names;
 }
 
 std::string processName(const std::string& procRoot, int pid) {
@@ -168,8 +184,17 @@ UucpLock::Result UucpLock::take(const std::string& folder, const std::string& de
     release();
     holderPid = 0;
     if (::access(folder.c_str(), W_OK) != 0) return Result::Skipped;
-    const std::string path = folder + "/" + lockFileName(deviceNode);
+    const auto names = lockFileNamesHonoured(deviceNode);
+    const std::string path = folder + "/" + names.front();
     const int ownPid = ::getpid();
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const auto content = readSmallFile(folder + "/" + names[i]);
+        const auto pid = content ? parseLockFilePid(*content) : std::nullopt;
+        if (pid && *pid != ownPid && processAlive(*pid)) {
+            holderPid = *pid;
+            return Result::Held;
+        }
+    }
     // A few rounds: another program may take or drop the lock between our steps.
     for (int round = 0; round < 3; ++round) {
         const int fd =

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // --- Pure parts ---
 
@@ -19,10 +20,14 @@ std::string openFailureReason(int err);
 std::string inUseReason(const std::string& program, int pid);
 // The UUCP lock file's name for a device node: "LCK.." and the node's base name.
 std::string lockFileName(std::string_view deviceNode);
+// The lock files honoured for a device node: lockFileName's first; for a node in a folder
+// below /dev (/dev/pts/3) also the name Qt's serial ports use ("LCK..pts_3").
+std::vector<std::string> lockFileNamesHonoured(std::string_view deviceNode);
 // A lock file's content for `pid`: ten right-aligned digits and a newline.
 std::string lockFileContent(int pid);
-// The pid a lock file names (ASCII digits, leading blanks, optional newline); nullopt for
-// anything else, and for pids below 1.
+// The pid on a lock file's first line (ASCII digits, blanks around them); nullopt for
+// anything else, and for pids below 1. Later lines (Qt writes the program's name and the
+// host's there) are ignored.
 std::optional<int> parseLockFilePid(std::string_view content);
 
 // --- Looking at the system ---
@@ -53,7 +58,8 @@ public:
 
     // Takes FOLDER/LCK..NAME for `deviceNode`. Skipped (nothing taken) when the folder is
     // not writable; a lock naming a process that is gone, or this process, is taken over;
-    // Held when a live other process holds it (then holder() names it).
+    // Held when a live other process holds it or another name lockFileNamesHonoured gives
+    // (then holder() names it).
     Result take(const std::string& folder, const std::string& deviceNode);
     // Removes the lock file if this process still owns it.
     void release();

@@ -467,6 +467,9 @@ TEST(ComV5Open, LockFileNamesAndContent) {
         {"/dev/ttyUSB0", "LCK..ttyUSB0"}, {"/dev/pts/3", "LCK..3"}, {"ttyS1", "LCK..ttyS1"}};
     for (const auto& c : names)
         EXPECT_EQ(lockFileName(c.node), c.name);
+    EXPECT_EQ(lockFileNamesHonoured("/dev/pts/3"),
+              (std::vector<std::string>{"LCK..3", "LCK..pts_3"}));
+    EXPECT_EQ(lockFileNamesHonoured("/dev/ttyUSB0"), std::vector<std::string>{"LCK..ttyUSB0"});
     EXPECT_EQ(lockFileContent(1234), "      1234\n");
     EXPECT_EQ(lockFileContent(4194304), "   4194304\n");
     const struct {
@@ -480,10 +483,13 @@ TEST(ComV5Open, LockFileNamesAndContent) {
                 {"\n", {}},
                 {"12a\n", {}},
                 {"-5\n", {}},
-                {"1234\n\n", {}},
+                {"1234\n\n", 1234},
                 {"1 2\n", {}},
                 {"99999999999\n", {}},
-                {std::string("\xd2\x04\0\0", 4), {}}};
+                {std::string("\xd2\x04\0\0", 4), {}},
+                {"31195\ncutecom\nvm\n3d1219c7\n", 31195},
+                {" 42 \r\n", 42},
+                {"\n1234\n", {}}};
     for (const auto& c : pids)
         EXPECT_EQ(parseLockFilePid(c.content), c.pid) << c.content;
 }
@@ -519,6 +525,13 @@ TEST(ComV5Open, UucpLockFileTakenReleasedAndHonoured) {
     EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(sleeper) + ")");
     EXPECT_FALSE(p.com.comStatus());
     EXPECT_EQ(readFile(lockPath), liveContent);
+    // So does a Qt program's lock under its own name for the pty.
+    ::unlink(lockPath.c_str());
+    const std::string ptyNumber = p.pty.slavePath().substr(p.pty.slavePath().rfind('/') + 1);
+    writeFile(locks.path + "/LCK..pts_" + ptyNumber, std::to_string(sleeper) + "\ncutecom\nhost\n");
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(sleeper) + ")");
+    EXPECT_EQ(readFile(lockPath), "<missing>");
     stopProcess(sleeper);
     ASSERT_EQ(p.com.comOpen(), 0);
     EXPECT_EQ(readFile(lockPath), ownContent);
