@@ -87,7 +87,8 @@ std::string openFailureReason(int err) {
     default:
         break;
     }
-    // strerrordesc_np: the system's English text, whatever the locale.
+    // The program speaks English: the system's untranslated text, in lower case like the
+    // reasons above unless it starts with an abbreviation.
     const char* text = err != 0 ? ::strerrordesc_np(err) : nullptr;
     std::string out = text ? text : "error " + std::to_string(err);
     if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z' &&
