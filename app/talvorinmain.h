@@ -262,11 +262,8 @@ public:
     void refreshPortTips();
     // Once per settings file: the status message offers "Map Ports..." for a lone USB device.
     void offerPortMapping();
-    // Opens the port with the settings handed over, keeping the errno of a failed open.
-    int openLine();
-    // "LEAD: COM1 is /dev/ttyS0 - REASON" for the last failed openLine().
+    // "LEAD: COM1 is /dev/ttyS0 - REASON" for the last failed open.
     QString openFailureMessage(const QString& lead) const;
-    int LastOpenErrno = 0;
     QAction* MapPortsItem = nullptr; // "Map Ports..." of the status-bar port menu
 
 protected:

@@ -32,7 +32,7 @@ void TForm1::SendConfigClick() {
     SetTerminalConnection(false);
     applyLineSettings(LineSettings.baud);
     ComCtrl1.comClose();
-    if (openLine() != 0) {
+    if (ComCtrl1.comOpen() != 0) {
         setStatusMessage(openFailureMessage("Error opening communications port"));
         setBarColor(QColor(Qt::red));
         return;

@@ -85,16 +85,9 @@ void TForm1::offerPortMapping() {
     }
 }
 
-int TForm1::openLine() {
-    errno = 0;
-    const int r = ComCtrl1.comOpen();
-    LastOpenErrno = r != 0 ? errno : 0;
-    return r;
-}
-
 QString TForm1::openFailureMessage(const QString& lead) const {
     const std::string port = ComCtrl1.getPortName();
     return portmap::openFailureText(lead, QString::fromStdString(port),
                                     QString::fromStdString(ComCtrl1.devicePath(port)),
-                                    QString::fromStdString(ComCtrl1.openFailure()), LastOpenErrno);
+                                    QString::fromStdString(ComCtrl1.openFailure()));
 }

@@ -249,7 +249,7 @@ bool TForm1::SetTerminalConnection(bool connect) {
     PastePos = 0;
     if (connect) {
         applyLineSettings(LineSettings.baud);
-        if (openLine() != 0) {
+        if (ComCtrl1.comOpen() != 0) {
             setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
             return false;
         }

@@ -105,42 +105,12 @@ QString portTip(const QString& name, const QString& path, bool present,
     return name + " is " + device + " - " + presenceText(present);
 }
 
-QString reasonForErrno(int err) {
-    switch (err) {
-    case 0:
-        return {};
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-    case ENOTDIR:
-        return QStringLiteral("no such device");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral(
-            "permission denied (add your user to the dialout group and log in again)");
-    case EBUSY:
-    case EWOULDBLOCK:
-        return QStringLiteral("in use by another program");
-    case ENOTTY:
-    case EISDIR:
-    case EINVAL:
-        return QStringLiteral("not a serial port");
-    default: {
-        QString words = QString::fromLocal8Bit(std::strerror(err));
-        if (!words.isEmpty()) words[0] = words[0].toLower();
-        return words;
-    }
-    }
-}
-
 QString openFailureText(const QString& lead, const QString& port, const QString& device,
-                        const QString& reason, int err) {
+                        const QString& reason) {
     QString text = lead + ": ";
     if (!port.isEmpty()) text += port + " is ";
     text += device.isEmpty() ? QStringLiteral("no device") : device;
-    const QString why = reason.isEmpty() ? reasonForErrno(err) : reason;
-    if (!why.isEmpty()) text += " - " + why;
+    if (!reason.isEmpty()) text += " - " + reason;
     return text;
 }
 

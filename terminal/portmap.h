@@ -67,15 +67,11 @@ QString presenceText(bool present);
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices);
 
-// Words for an errno of a failed open: "no such device", "permission denied (add your user to
-// the dialout group and log in again)", "in use by another program", "not a serial port", or
-// the system's own words; empty for 0.
-QString reasonForErrno(int err);
 // "Error Opening Port Check Settings: COM1 is /dev/ttyS0 - no such device": `lead` first, then
-// the port, its device and the reason; without a reason the errno's words, without both the
-// port and device alone.
+// the port, its device and the serial component's reason; without a reason the port and
+// device alone.
 QString openFailureText(const QString& lead, const QString& port, const QString& device,
-                        const QString& reason, int err = 0);
+                        const QString& reason);
 
 // The first-start hint: when [PORTS] is empty, the hint was not given before and exactly one
 // USB or ACM serial device is present, the status message that offers "Map Ports..."; else

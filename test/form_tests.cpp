@@ -83,7 +83,7 @@ void TForm1::transmitTest(const QByteArray& bytes) {
     SetTerminalConnection(false);
     applyLineSettings(static_cast<std::uint8_t>(testcmd::testBaudCode(WizardBaudIndex)));
     ComCtrl1.comClose();
-    if (openLine() == 0) {
+    if (ComCtrl1.comOpen() == 0) {
         for (char c : bytes)
             ComCtrl1.comTxChar(c);
     } else {

@@ -43,39 +43,24 @@ TEST(PortTexts, OpenFailureMessages) {
         const char* port;
         const char* device;
         const char* reason;
-        int err;
         const char* text;
     } cases[] = {
-        {"Error Opening Port Check Settings", "COM1", "/dev/ttyS0", "no such device", 0,
+        {"Error Opening Port Check Settings", "COM1", "/dev/ttyS0", "no such device",
          "Error Opening Port Check Settings: COM1 is /dev/ttyS0 - no such device"},
         {"Error opening communications port", "COM2", "/dev/ttyUSB0", "in use by minicom (pid 42)",
-         EBUSY,
          "Error opening communications port: COM2 is /dev/ttyUSB0 - in use by minicom (pid 42)"},
-        // Without the serial component's words, the errno's.
-        {"Error Opening Port Check Settings", "COM1", "/dev/ttyS0", "", ENOENT,
-         "Error Opening Port Check Settings: COM1 is /dev/ttyS0 - no such device"},
-        {"Error Opening Port Check Settings", "COM3", "/dev/ttyACM0", "", EACCES,
-         "Error Opening Port Check Settings: COM3 is /dev/ttyACM0 - permission denied (add your "
-         "user to the dialout group and log in again)"},
-        {"Error Opening Port Check Settings", "COM1", "/dev/ttyS0", "", EWOULDBLOCK,
-         "Error Opening Port Check Settings: COM1 is /dev/ttyS0 - in use by another program"},
-        {"Error opening communications port", "COM8", "/dev/null", "", ENOTTY,
-         "Error opening communications port: COM8 is /dev/null - not a serial port"},
-        {"Error opening communications port", "COM1", "/dev/ttyS0", "", EIO,
-         "Error opening communications port: COM1 is /dev/ttyS0 - input/output error"},
-        // Without both, the port and device alone.
-        {"Error Opening Port Check Settings", "COM1", "/dev/ttyS0", "", 0,
+        // Without the serial component's words, the port and device alone.
+        {"Error Opening Port Check Settings", "COM1", "/dev/ttyS0", "",
          "Error Opening Port Check Settings: COM1 is /dev/ttyS0"},
-        {"Error Opening Port Check Settings", "COM1", "/dev/my port", "", ENODEV,
+        {"Error Opening Port Check Settings", "COM1", "/dev/my port", "no such device",
          "Error Opening Port Check Settings: COM1 is /dev/my port - no such device"},
-        {"Error Opening Port Check Settings", "COM1", "", "", 0,
+        {"Error Opening Port Check Settings", "COM1", "", "",
          "Error Opening Port Check Settings: COM1 is no device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(portmap::openFailureText(c.lead, c.port, c.device, c.reason, c.err), c.text);
+        EXPECT_EQ(portmap::openFailureText(c.lead, c.port, c.device, c.reason), c.text);
     }
-    EXPECT_EQ(portmap::reasonForErrno(EPERM), kPermission);
 }
 
 TEST(PortTexts, DropDownTextsAndPaths) {
