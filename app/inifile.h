@@ -7,6 +7,11 @@
 // the first one counts. A write changes the key's own line only (or adds the key to its
 // section, creating the section or the file); every other line, the other sections, comments
 // and the file's line-end style stay as they were.
+//
+// A write replaces the file at once (a new file beside it, renamed over it): a write that
+// fails part-way, on a full disk or at a file-size limit, leaves the old file whole. The
+// file keeps its permissions; through a symbolic link the link's target is replaced and the
+// link stays. A missing folder of the file is created.
 #include <QByteArray>
 #include <QString>
 #include <map>

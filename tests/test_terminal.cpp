@@ -340,7 +340,10 @@ TEST_F(TerminalTest, StatusBarPanelsOpenTheirMenus) {
 
 TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
     form->TerminalSizeChanged = true;
-    form->Ini.setPath(dir.filePath("missing-folder/talvorin.INI"));
+    // A folder path through a plain file: not even root can write there.
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    form->Ini.setPath(dir.filePath("plain/talvorin.INI"));
     form->TermTimer->start();
     QTest::qWait(100);
     EXPECT_EQ(errors.size(), 1);
