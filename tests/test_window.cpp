@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,4 +206,26 @@ TEST_F(WindowTest, StatusBarSpeaksItsMessageAndPanels) {
     EXPECT_TRUE(wasTold({QAccessible::NameChanged, QAccessible::StaticText, "COM3"}));
     EXPECT_EQ(bar->text(QAccessible::Name), "Setup Parameters Used with Terminal Tab");
     EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "COM3");
+}
+
+// All four captions show in full, neither scrolled nor shortened, at the window's start width
+// and at the jumper page's width.
+TEST_F(WindowTest, TabCaptionsShowInFull) {
+    QTabBar* tabs = form->TabControl1;
+    ASSERT_EQ(tabs->count(), 4);
+    const QFontMetrics fm(tabs->font());
+    for (int page : {0, 3}) {
+        form->TabControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        SCOPED_TRACE(form->width());
+        EXPECT_EQ(tabs->width(), form->width());
+        // Tabs squeezed below the size their captions ask for show them shortened.
+        EXPECT_LE(tabs->sizeHint().width(), tabs->width());
+        for (int i = 0; i < tabs->count(); ++i) {
+            SCOPED_TRACE(tabs->tabText(i).toStdString());
+            const QRect r = tabs->tabRect(i);
+            EXPECT_TRUE(tabs->rect().contains(r));
+            EXPECT_GT(r.width(), fm.horizontalAdvance(tabs->tabText(i)));
+        }
+    }
 }
