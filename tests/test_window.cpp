@@ -62,10 +62,14 @@ TEST_F(WindowTest, StartsOnTheWizardPageWithOnlyTheCyclingTimerRunning) {
 }
 
 struct PageCase {
+    const char* name; // the test's name in listings
     int index;
     QSize size;
     const char* message;
 };
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PageSwitch : public WindowTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -84,10 +88,12 @@ TEST_P(PageSwitch, SizesTheWindowAndShowsThePageMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllPages, PageSwitch,
-    ::testing::Values(PageCase{0, {421, 636}, kIdle},
-                      PageCase{1, {390, 551}, "Press Connect to Open COMx Port"},
-                      PageCase{2, {389, 420}, "Setup Parameters Used with Terminal Tab"},
-                      PageCase{3, {413, 654}, "Jumper Setup How-To"}));
+    ::testing::Values(
+        PageCase{"ConfigurationWizard", 0, {421, 636}, kIdle},
+        PageCase{"Terminal", 1, {390, 551}, "Press Connect to Open COMx Port"},
+        PageCase{"TerminalCommSetup", 2, {389, 420}, "Setup Parameters Used with Terminal Tab"},
+        PageCase{"JumperSetup", 3, {413, 654}, "Jumper Setup How-To"}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, TheTerminalPageKeepsTheBarColourAndTheOthersResetIt) {
     form->setBarColor(Qt::red);
