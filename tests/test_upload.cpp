@@ -221,6 +221,23 @@ TEST_F(UploadForm, RefusalDuringAnUploadStaysInView) {
     EXPECT_EQ(form->barColor(), buttonFace());
 }
 
+// The upload goes out on the terminal line's port, which the terminal's port box may have
+// set after the wizard's port radios did.
+TEST_F(UploadForm, GoesOutOnTheLineSettingsPort) {
+    setDefaults();
+    form->wiz.Port5->click(); // COM6 on the wizard
+    form->com.ComboPort->setEditText("COM3");
+    form->ComboPortChange();
+    form->SendConfigClick();
+    for (int step = 0; step <= upload::LastStep; ++step)
+        form->Timer1Timer();
+    EXPECT_EQ(com(3).readAvailable(50), "\x0D"
+                                        "22N0064*0E\x0D"
+                                        "4N");
+    EXPECT_EQ(com(6).readAvailable(5), "");
+    EXPECT_EQ(pty.readAvailable(5), "");
+}
+
 TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
     // One address character is not an address.
     form->wiz.Addr->setText("E");
