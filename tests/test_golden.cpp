@@ -7,6 +7,7 @@
 // listing, then read the difference before committing it.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -212,7 +213,7 @@ TEST(GoldenListing, CaptionsLimitsAndStatesAreAsReviewed) {
     const QString reviewed = QString::fromUtf8(f.readAll());
     if (now == reviewed) return;
 
-    QFile actual("captions.actual.txt");
+    QFile actual(QCoreApplication::applicationDirPath() + "/captions.actual.txt");
     if (actual.open(QIODevice::WriteOnly | QIODevice::Truncate)) actual.write(now.toUtf8());
     const QStringList a = reviewed.split('\n'), b = now.split('\n');
     int shown = 0;
