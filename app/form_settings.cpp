@@ -11,6 +11,7 @@
 #include "app/talvorinmain.h"
 #include "app/widget_statusbar.h"
 #include "app/windowplacement.h"
+#include "config/params.h"
 
 namespace {
 const QString kSection = "MERIDANT";
@@ -71,12 +72,19 @@ void TForm1::FormCreate() {
     const bool haveAddr = Ini.hasKey(kSection, "Addr");
     const QString storedAddr = Ini.readString(kSection, "Addr", "0E");
     step([&] { wiz.Addr->setText(storedAddr); });
-    step([&] { wiz.AttenChar->setText(Ini.readString(kSection, "AttenChar", "2A")); });
+    // A hand-edited value too long for its field loads as the upload would read it, never
+    // cut to another number by the field's length limit.
+    step([&] {
+        wiz.AttenChar->setText(
+            params::storedAttention(Ini.readString(kSection, "AttenChar", "2A")));
+    });
     WizardBaudIndex = Ini.readInteger(kSection, "Baud", 2);
     WizardPortIndex = Ini.readInteger(kSection, "Port", 0);
     JumperSetting = Ini.readInteger(kSection, "Jumper", 0);
     ParityCode = static_cast<char>(Ini.readInteger(kSection, "Parity", 78) & 0xFF);
-    step([&] { wiz.TimeOut->setText(Ini.readString(kSection, "Timeout", "100")); });
+    step([&] {
+        wiz.TimeOut->setText(params::storedTimeOut(Ini.readString(kSection, "Timeout", "100")));
+    });
 
     step([&] {
         wiz.ComboBox1->setCurrentIndex(0);

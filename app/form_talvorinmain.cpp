@@ -116,9 +116,13 @@ void TForm1::buildWindow() {
     for (const char* t :
          {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
         TabControl1->addTab(t);
+    // The four captions fit side by side in full at the wizard's and the jumper page's
+    // widths with a narrow tab padding; on the narrower terminal pages they are shortened
+    // with "..." rather than scrolled or cut off at the edge.
     TabControl1->setExpanding(false);
     TabControl1->setUsesScrollButtons(false);
-    TabControl1->setStyleSheet("QTabBar::tab { padding: 3px 7px; }");
+    TabControl1->setElideMode(Qt::ElideRight);
+    TabControl1->setStyleSheet("QTabBar::tab { padding: 3px 4px; }");
     TabBody = new QWidget(this);
     TabBody->setObjectName("TabBody");
 

@@ -5,10 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -110,6 +116,61 @@ qsizetype keyEquals(const QByteArray& text, const QByteArray& key) {
     qsizetype eq = text.indexOf('=');
     if (eq < 0) return -1;
     return trimmedLine(text.left(eq), false).compare(key, Qt::CaseInsensitive) == 0 ? eq : -1;
+}
+
+// Writes `data` to a new file beside `path` and renames it over `path` once every byte is on
+// the disk: a write that fails part-way leaves the old file whole and no new file behind.
+// The new file takes the old one's permissions (and owner, where allowed); a file made anew
+// gets the usual ones for the user's umask. (QSaveFile is not used: it takes a write cut
+// short by a file-size limit for a whole one.)
+bool replaceFile(const QString& path, const QByteArray& data) {
+    const QByteArray finalName = QFile::encodeName(path);
+    struct stat old {};
+    const bool existed = ::stat(finalName.constData(), &old) == 0;
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray base = QFile::encodeName(QFileInfo(path).fileName());
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tempName = dir + "/." + base + "." +
+                   QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    if (existed) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Someone else's file: the owner cannot be kept, the permissions still are.
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    for (qsizetype done = 0; ok && done < data.size();) {
+        const ssize_t n =
+            ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tempName.constData(), finalName.constData()) == 0;
+    if (!ok) ::unlink(tempName.constData());
+    return ok;
+}
+
+// The file a path finally names: symbolic links followed, also to a target that does not
+// exist yet; the path itself when it is no link or the links go round in a circle.
+QString finalTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth == 40) return path;
+        info.setFile(info.symLinkTarget());
+    }
+    return info.absoluteFilePath();
 }
 
 } // namespace
@@ -233,23 +294,21 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     for (char& c : v)
         if (c == '\r' || c == '\n' || c == '\0') c = ' ';
 
-    QFileInfo info(path_);
+    // A symbolic link stays a link: the file it leads to is the one replaced.
+    const QString target = finalTarget(path_);
+    QFileInfo info(target);
     QByteArray old;
     if (info.exists()) {
         if (!info.isFile() || info.size() > kMaxFileSize) throw fail();
-        QFile in(path_);
+        QFile in(target);
         if (!in.open(QIODevice::ReadOnly)) throw fail();
         old = in.readAll();
         if (in.error() != QFileDevice::NoError) throw fail();
+    } else if (!QDir().mkpath(info.absolutePath())) {
+        throw fail();
     }
     const QByteArray data = inifile::setValue(old, section.toUtf8(), key.toUtf8(), v);
-    // The first write of an installed program creates its configuration folder.
-    if (!info.exists() && !QDir().mkpath(info.absolutePath())) throw fail();
-    QFile out(path_);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw fail();
-    if (out.write(data) != data.size() || !out.flush()) throw fail();
-    out.close();
-    if (out.error() != QFileDevice::NoError) throw fail();
+    if (!replaceFile(target, data)) throw fail();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {

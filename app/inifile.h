@@ -5,8 +5,13 @@
 // Reading accepts files written on Windows (CR LF line ends) as well as LF files, section and
 // key names in any letter case and blanks around "=". When a key appears twice in a section,
 // the first one counts. A write changes the key's own line only (or adds the key to its
-// section, creating the section, the file or its folder); every other line, the other
-// sections, comments and the file's line-end style stay as they were.
+// section, creating the section or the file); every other line, the other sections, comments
+// and the file's line-end style stay as they were.
+//
+// A write replaces the file at once (a new file beside it, renamed over it): a write that
+// fails part-way, on a full disk or at a file-size limit, leaves the old file whole. The
+// file keeps its permissions; through a symbolic link the link's target is replaced and the
+// link stays. A missing folder of the file is created.
 #include <QByteArray>
 #include <QString>
 #include <map>

@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "app/inifile.h"
+#include "config/upload.h"
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
 #include "ui_jumpers.h"
@@ -23,6 +25,7 @@ class QTimer;
 class QMenu;
 class QAction;
 class QAbstractButton;
+class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -155,18 +158,24 @@ public:
     // upload: more members here
     // Set when a byte of the running upload was not written; step 14 then reports it.
     bool UploadIncomplete = false;
+    // The fields as accepted by "Send Configuration": what the running upload sends.
+    upload::Fields UploadFields;
+    // A "Send Configuration" refused while the upload ran is on the bar; a complete end
+    // leaves it there.
+    bool UploadRefusalShown = false;
 
     // ---- Unit method selection, port tests, automatic cycling --------------------------
     void ComboBox1Change();
     void RadioButton63Click();
     void RadioButton64Click();
     void RadioButton65Click();
-    void TestPortClick(QObject* sender);
-    void TestADDRClick(QObject* sender);
-    void Button2Click(QObject* sender);
-    void QUORDATEST(QObject* sender);
-    void AllOff(QObject* sender);
-    void CheckBox14Click();
+    // The test handlers return whether their command went out.
+    bool TestPortClick(QObject* sender);
+    bool TestADDRClick(QObject* sender);
+    bool Button2Click(QObject* sender);
+    bool QUORDATEST(QObject* sender);
+    bool AllOff(QObject* sender);
+    bool CheckBox14Click();
     void TwoDigAddrChange(QLineEdit* sender);
     void TestADDRChange();
     void TestADDR2Change();
@@ -188,8 +197,12 @@ public:
     // tests: more members here
     void autoBoxChanged(int cycleType, const QCheckBox* box);
     // Steps 1 to 5 of a test transmission: disconnect the terminal, apply the line settings
-    // at the wizard's baud rate, open, write `bytes`, close.
-    void transmitTest(const QByteArray& bytes);
+    // at the wizard's baud rate, open, write `bytes`, close. True when every byte went out.
+    bool transmitTest(const QByteArray& bytes);
+    // Per radio group of the test boxes, the radio whose command went out last (or the one
+    // selected at start): what the group shows again after a radio whose command did not.
+    std::map<const QButtonGroup*, QAbstractButton*> TestSelectionSent;
+    void undoTestSelection(QRadioButton* r);
     // A configuration upload owns the port while it runs; tests send nothing meanwhile.
     bool uploadRunning() const;
     // The shared address field of the test box that holds `w` (TestADDR when none does).

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "app/widget_statusbaraccessible.h"
+
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     panels_ = {{40, Qt::AlignCenter, true, "COM1"},
                {47, Qt::AlignCenter, true, "115200"},
@@ -12,7 +14,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
                {290, Qt::AlignLeft | Qt::AlignVCenter, false,
                 "Press \"Send Configuration\" to transmit setup parameters."}};
     color_ = palette().color(QPalette::Button);
-    setAccessibleName("SB1");
+    statusbaraccess::install();
 }
 
 QString TStatusBar::panelText(int i) const {
@@ -22,11 +24,18 @@ QString TStatusBar::panelText(int i) const {
 void TStatusBar::setPanelText(int i, const QString& text) {
     if (i < 0 || i >= panelCount()) return;
     panels_[static_cast<size_t>(i)].text = text;
-    if (i == panelCount() - 1) {
-        setAccessibleDescription(text);
-        updateMessageTip();
-    }
+    statusbaraccess::panelChanged(this, i);
+    if (i == panelCount() - 1) updateMessageTip();
     update();
+}
+
+QRect TStatusBar::panelRect(int i) const {
+    int x = 0;
+    for (int k = 0; k < i && k < panelCount(); ++k)
+        x += panels_[static_cast<size_t>(k)].width;
+    if (i < 0 || i >= panelCount()) return {};
+    const int w = i == panelCount() - 1 ? width() - x : panels_[static_cast<size_t>(i)].width;
+    return w > 0 ? QRect(x, 0, w, height()) : QRect();
 }
 
 int TStatusBar::panelWidth(int i) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The window's status bar: five panels of fixed widths (the last one the message), drawn on
-// a background whose colour tells the state of the configuration upload.
+// a background whose colour tells the state of the configuration upload. Assistive
+// technology sees a status bar named by its message, its panels as children.
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,8 @@ public:
     int panelCount() const { return static_cast<int>(panels_.size()); }
     QString panelText(int i) const;
     void setPanelText(int i, const QString& text);
+    // Where panel `i` lies in the bar; empty when it has no width.
+    QRect panelRect(int i) const;
     int panelWidth(int i) const;
     void setPanelWidth(int i, int w);
     QColor color() const { return color_; }

@@ -23,10 +23,13 @@ upload::Fields currentFields(const TForm1& f) {
 } // namespace
 
 void TForm1::SendConfigClick() {
-    // The address goes out as two characters; one typed digit is not an address yet.
+    // The address goes out as two characters; one typed digit is not an address yet. A
+    // refusal leaves a running upload alone: it goes on with the fields it accepted, and its
+    // end leaves the refusal on the bar.
     if (!upload::addressComplete(wiz.Addr->text())) {
         setStatusMessage("Enter a two-digit hex address first");
         setBarColor(QColor(Qt::red));
+        UploadRefusalShown = Timer1->isActive();
         return;
     }
     SetTerminalConnection(false);
@@ -39,6 +42,10 @@ void TForm1::SendConfigClick() {
     }
     UploadStep = 0;
     UploadIncomplete = false;
+    UploadRefusalShown = false;
+    // What goes out is what was accepted here: fields edited while the upload runs wait for
+    // the next "Send Configuration".
+    UploadFields = currentFields(*this);
     // A click during an upload starts the sequence over on the running timer.
     if (!Timer1->isActive()) Timer1->start();
     setStatusMessage("Sending Setup Parameters, Please Wait!!");
@@ -51,8 +58,7 @@ void TForm1::Timer1Timer() {
     // sequence must not go out on its line, nor may the upload close it.
     const bool portIsOurs = !TerminalConnected;
     if (step < upload::LastStep) {
-        // Each step reads the fields as they stand now.
-        for (char b : upload::stepBytes(step, currentFields(*this)))
+        for (char b : upload::stepBytes(step, UploadFields))
             if (!portIsOurs || ComCtrl1.comTxChar(b) != 1) UploadIncomplete = true;
     } else if (step == upload::LastStep) {
         if (portIsOurs) ComCtrl1.comClose();
@@ -60,7 +66,7 @@ void TForm1::Timer1Timer() {
         if (UploadIncomplete) {
             setBarColor(QColor(Qt::red));
             setStatusMessage("Upload incomplete - setup parameters were not all sent");
-        } else {
+        } else if (!UploadRefusalShown) {
             setBarColor(QApplication::palette().color(QPalette::Button));
             setStatusMessage(kIdleMessage);
         }

@@ -96,14 +96,25 @@ std::optional<QString> attentionChar(const QString& attenChar) {
     return code == 0 ? QString() : QString(charFromCode(code));
 }
 
+unsigned timeOutValue(const QString& text) {
+    const long long v = parseDecimal(text);
+    if (v < 0) return 0xFFFF; // a negative value's 32-bit form begins with FFFF
+    return v > 65535 ? 65535u : static_cast<unsigned>(v);
+}
+
 QString timeOutDigits(const QString& text) {
-    long long v = parseDecimal(text);
-    unsigned digits;
-    if (v < 0)
-        digits = 0xFFFF; // a negative value's 32-bit form begins with FFFF
-    else
-        digits = v > 65535 ? 65535u : static_cast<unsigned>(v);
-    return QString::number(digits, 16).toUpper().rightJustified(4, '0');
+    return QString::number(timeOutValue(text), 16).toUpper().rightJustified(4, '0');
+}
+
+QString storedTimeOut(const QString& text) {
+    constexpr int kFieldLength = 5;
+    return text.size() <= kFieldLength ? text : QString::number(timeOutValue(text));
+}
+
+QString storedAttention(const QString& text) {
+    constexpr int kFieldLength = 2;
+    if (text.size() <= kFieldLength) return text;
+    return hex2(static_cast<unsigned>(static_cast<unsigned long long>(parseHex(text)) & 0xFF));
 }
 
 } // namespace params

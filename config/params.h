@@ -39,5 +39,15 @@ std::optional<QString> attentionChar(const QString& attenChar);
 // Four upper-case hex digits of the time-out as the upload sends them: values above 65535
 // give FFFF, negative values FFFF, text without digits 0000.
 QString timeOutDigits(const QString& text);
+// The time-out as the upload sends it, 0 to 65535 (see timeOutDigits).
+unsigned timeOutValue(const QString& text);
+
+// A stored time-out text to put into the five-character field: a text that fits as it is;
+// a longer one as the number the upload would send for it, so "123456" gives "65535".
+QString storedTimeOut(const QString& text);
+// A stored attention character code to put into the two-character field: a text that fits as
+// it is; a longer one as the two hex digits of the byte the field's own rule reads from it
+// (its hexadecimal value modulo 256), so "0x2A" gives "2A" and "1FF" gives "FF".
+QString storedAttention(const QString& text);
 
 } // namespace params

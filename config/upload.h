@@ -1,6 +1,7 @@
 #pragma once
 // The configuration upload's wire sequence: which bytes each timer step sends. Pure, no
-// widgets; the window reads the fields and hands them in at each step.
+// widgets; the window reads the fields when an upload is accepted and hands them in at each
+// step.
 #include <QString>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace upload {
 // Steps run from 0 to LastStep; the last one sends nothing and ends the upload.
 constexpr int LastStep = 14;
 
-// The wizard's values as they stand when a step runs.
+// The wizard's values as they stood when the upload was accepted.
 struct Fields {
     char baudCode = '2';   // "0".."8"
     char parityCode = 'N'; // "N" or "Y" (or a stored character sent as loaded)

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "app/talvorinmain.h"
@@ -16,9 +17,17 @@ int numberOf(const QObject* control) {
 } // namespace
 
 void TForm1::wireTests() {
-    auto onSelect = [this](QRadioButton* r, void (TForm1::*handler)(QObject*)) {
+    // A radio stays selected only when its command went out; otherwise its group shows again
+    // what it showed before.
+    auto onSelect = [this](QRadioButton* r, bool (TForm1::*handler)(QObject*)) {
         connect(r, &QRadioButton::toggled, this, [this, r, handler](bool on) {
-            if (on) guarded([&] { (this->*handler)(r); });
+            if (!on) return;
+            bool sent = false;
+            guarded([&] { sent = (this->*handler)(r); });
+            if (sent)
+                TestSelectionSent[r->group()] = r;
+            else
+                undoTestSelection(r);
         });
     };
     // Each panel's port radios and its OFF radio form one group; the MERIDANT address radios
@@ -28,6 +37,7 @@ void TForm1::wireTests() {
         g->setExclusive(true);
         for (QRadioButton* r : radios)
             g->addButton(r);
+        TestSelectionSent[g] = g->checkedButton();
     };
     const QList<QRadioButton*> meridantPorts{wiz.MERIDANTP0, wiz.MERIDANTP1, wiz.MERIDANTP2,
                                              wiz.MERIDANTP3, wiz.MERIDANTP4, wiz.MERIDANTP5,
@@ -59,7 +69,14 @@ void TForm1::wireTests() {
                             wiz.RadioButton18})
         onSelect(r, &TForm1::AllOff);
 
-    on(wiz.CheckBox14, &QCheckBox::toggled, [this] { CheckBox14Click(); });
+    // "ENABLE PORT" keeps its new state only when the command went out.
+    connect(wiz.CheckBox14, &QCheckBox::toggled, this, [this](bool checked) {
+        bool sent = false;
+        guarded([&] { sent = CheckBox14Click(); });
+        if (sent) return;
+        const QSignalBlocker quiet(wiz.CheckBox14);
+        wiz.CheckBox14->setChecked(!checked);
+    });
     on(wiz.vordaaddr, &QLineEdit::textChanged, [this] { TwoDigAddrChange(wiz.vordaaddr); });
     on(wiz.TestADDR, &QLineEdit::textChanged, [this] { TestADDRChange(); });
     on(wiz.TestADDR2, &QLineEdit::textChanged, [this] { TestADDR2Change(); });
@@ -79,17 +96,37 @@ bool TForm1::uploadRunning() const {
     return Timer1->isActive();
 }
 
-void TForm1::transmitTest(const QByteArray& bytes) {
+bool TForm1::transmitTest(const QByteArray& bytes) {
     SetTerminalConnection(false);
     applyLineSettings(static_cast<std::uint8_t>(testcmd::testBaudCode(WizardBaudIndex)));
     ComCtrl1.comClose();
+    bool sent = false;
     if (ComCtrl1.comOpen() == 0) {
+        sent = true;
         for (char c : bytes)
-            ComCtrl1.comTxChar(c);
+            if (ComCtrl1.comTxChar(c) != 1) sent = false;
     } else {
         setStatusMessage(openFailureMessage("Error opening communications port"));
     }
     ComCtrl1.comClose();
+    return sent;
+}
+
+void TForm1::undoTestSelection(QRadioButton* r) {
+    QButtonGroup* group = r->group();
+    QAbstractButton* before = group ? TestSelectionSent[group] : nullptr;
+    const QSignalBlocker quiet(r);
+    if (before && before != r) {
+        const QSignalBlocker quietBefore(before);
+        before->setChecked(true);
+    } else if (group) {
+        // An exclusive group cannot be emptied by unchecking its selected radio.
+        group->setExclusive(false);
+        r->setChecked(false);
+        group->setExclusive(true);
+    } else {
+        r->setChecked(false);
+    }
 }
 
 QLineEdit* TForm1::testAddressField(const QWidget* w) const {
@@ -103,18 +140,24 @@ int TForm1::testAddressValue(const QLineEdit* field) {
     return field->property("value").toInt();
 }
 
-void TForm1::TestPortClick(QObject* sender) {
+bool TForm1::TestPortClick(QObject* sender) {
+    const int before = SelectedTestPort;
     SelectedTestPort = numberOf(sender);
-    Button2Click(sender);
+    if (Button2Click(sender)) return true;
+    SelectedTestPort = before;
+    return false;
 }
 
-void TForm1::TestADDRClick(QObject* sender) {
+bool TForm1::TestADDRClick(QObject* sender) {
+    const int before = SelectedTestAddress;
     SelectedTestAddress = numberOf(sender);
-    Button2Click(sender);
+    if (Button2Click(sender)) return true;
+    SelectedTestAddress = before;
+    return false;
 }
 
-void TForm1::Button2Click(QObject* sender) {
-    if (uploadRunning()) return;
+bool TForm1::Button2Click(QObject* sender) {
+    if (uploadRunning()) return false;
     const auto* w = qobject_cast<const QWidget*>(sender);
     int value;
     if (w && wiz.MERIDANTTest->isAncestorOf(w)) {
@@ -124,29 +167,31 @@ void TForm1::Button2Click(QObject* sender) {
             testcmd::sharedPortValue(testAddressValue(testAddressField(w)), SelectedTestPort);
         if (!shared) {
             setStatusMessage("Test address must be 00 to 3F");
-            return;
+            return false;
         }
         value = *shared;
     }
-    transmitTest(testcmd::portSelect(testcmd::attentionByte(wiz.AtCh->text()), value));
+    return transmitTest(testcmd::portSelect(testcmd::attentionByte(wiz.AtCh->text()), value));
 }
 
-void TForm1::QUORDATEST(QObject* sender) {
+bool TForm1::QUORDATEST(QObject* sender) {
+    return TestPortClick(sender);
+}
+
+bool TForm1::AllOff(QObject* sender) {
+    const int before = SelectedTestPort;
     SelectedTestPort = numberOf(sender);
-    Button2Click(sender);
+    if (!uploadRunning() && transmitTest(testcmd::allOff(testcmd::attentionByte(wiz.AtCh->text()))))
+        return true;
+    SelectedTestPort = before;
+    return false;
 }
 
-void TForm1::AllOff(QObject* sender) {
-    SelectedTestPort = numberOf(sender);
-    if (uploadRunning()) return;
-    transmitTest(testcmd::allOff(testcmd::attentionByte(wiz.AtCh->text())));
-}
-
-void TForm1::CheckBox14Click() {
-    if (uploadRunning()) return;
-    transmitTest(testcmd::vordaCommand(testcmd::attentionByte(wiz.AtCh->text()),
-                                       wiz.vordaaddr->text(), wiz.CheckBox14->isChecked(),
-                                       wiz.ALTMODECHECK->isChecked()));
+bool TForm1::CheckBox14Click() {
+    if (uploadRunning()) return false;
+    return transmitTest(testcmd::vordaCommand(testcmd::attentionByte(wiz.AtCh->text()),
+                                              wiz.vordaaddr->text(), wiz.CheckBox14->isChecked(),
+                                              wiz.ALTMODECHECK->isChecked()));
 }
 
 // ---- Test addresses ----------------------------------------------------------------------

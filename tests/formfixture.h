@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,18 +36,22 @@ protected:
     }
 };
 
-// A window whose COM1 to COM8 all open the slave side of a pty; the test plays the unit on
-// the master side.
+// A window whose COM1 to COM8 each open the slave side of a pty of their own; the test plays
+// the unit on the master sides. A command that goes out on another port than the one meant
+// reaches another pty, so the test sees it.
 class PtyFormTest : public FormTest {
 protected:
-    PtyPair pty;
+    std::array<PtyPair, 8> ports; // COM1 to COM8
+    PtyPair& pty = ports[0];      // COM1, the port a new window uses
+    PtyPair& com(int n) { return ports[static_cast<size_t>(n - 1)]; }
 
     void SetUp() override {
-        ASSERT_TRUE(pty.ok());
+        for (const PtyPair& p : ports)
+            ASSERT_TRUE(p.ok());
         create();
-        TCom::PortMap ports;
+        TCom::PortMap map;
         for (int i = 1; i <= 8; ++i)
-            ports["COM" + std::to_string(i)] = pty.slavePath();
-        form->ComCtrl1.setPortMap(ports);
+            map["COM" + std::to_string(i)] = com(i).slavePath();
+        form->ComCtrl1.setPortMap(map);
     }
 };

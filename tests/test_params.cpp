@@ -141,3 +141,36 @@ TEST(Params, TimeOutDigitsForTheUpload) {
         EXPECT_EQ(timeOutDigits(str(c.text)), str(c.digits));
     }
 }
+
+// Hand-edited settings too long for their fields load as the upload reads them, never cut
+// by the field's length limit to another number.
+TEST(Params, StoredTimeOutTooLongForItsField) {
+    struct Case {
+        const char* stored;
+        const char* loaded;
+    } cases[] = {
+        {"100", "100"},       {"99999", "99999"},   {"-5", "-5"},
+        {"abc", "abc"},       {"123456", "65535"},  {"000100", "100"},
+        {"-123456", "65535"}, {" 65535 ", "65535"}, {"1234567890123", "65535"},
+        {"abcdef", "0"},      {"  0x2A  ", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(storedTimeOut(str(c.stored)), str(c.loaded));
+    }
+}
+
+TEST(Params, StoredAttentionTooLongForItsField) {
+    struct Case {
+        const char* stored;
+        const char* loaded;
+    } cases[] = {
+        {"2A", "2A"},  {"2a", "2a"},   {"G5", "G5"},     {"5", "5"},
+        {"", ""},      {"0x2A", "2A"}, {"  2a  ", "2A"}, {"2A7", "A7"},
+        {"1FF", "FF"}, {"-1 ", "FF"},  {"xyz", "00"},    {"-123456", "AA"}, // -0x123456 modulo 256
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(storedAttention(str(c.stored)), str(c.loaded));
+    }
+}

@@ -1,5 +1,6 @@
 // Port names and devices: the Map Ports dialog on a temporary settings file, the texts of a
 // failed open, the port tips, the first-start hint and where the settings file lives.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -521,7 +522,9 @@ TEST_F(PortWindowTest, ACutMessageIsTheBarsTooltip) {
                              QString(kPermission);
     form->setStatusMessage(longText);
     EXPECT_EQ(form->SB1->toolTip(), longText);
-    EXPECT_EQ(form->SB1->accessibleDescription(), longText);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form->SB1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(QAccessible::Name), longText);
 }
 
 TEST_F(PortWindowTest, AnUnwritableSettingsFolderIsReported) {

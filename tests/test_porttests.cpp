@@ -1,6 +1,7 @@
 // Port test commands and automatic port cycling: the command bytes as pure functions, then
 // the test boxes of the wizard page sending over a pty.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -250,6 +251,23 @@ TEST_F(PortTest, MissingPortSendsNothingAndSaysSo) {
     EXPECT_EQ(form->barColor(), before);
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(sent(), "");
+    EXPECT_FALSE(wiz().TestPort0->isChecked()) << "nothing went out, so nothing is selected";
+    wiz().CheckBox14->click();
+    EXPECT_FALSE(wiz().CheckBox14->isChecked());
+}
+
+// The tests go out on the terminal line's port, which the terminal's port box may have set
+// after the wizard's port radios did.
+TEST_F(PortTest, TestsUseTheLineSettingsPort) {
+    wiz().Port5->click(); // COM6 on the wizard
+    form->com.ComboPort->setEditText("COM3");
+    form->ComboPortChange();
+    ASSERT_EQ(form->WizardPortIndex, 5);
+    wiz().TestPort1->click();
+    wiz().CheckBox14->click();
+    EXPECT_EQ(com(3).readAvailable(50), "*01 *0F ");
+    for (int n : {1, 2, 4, 5, 6, 7, 8})
+        EXPECT_EQ(com(n).readAvailable(5), "") << "COM" << n;
 }
 
 TEST_F(PortTest, TestDisconnectsTheTerminal) {
@@ -276,17 +294,84 @@ TEST_F(PortTest, SharedAddressAbove3FIsRefused) {
     EXPECT_EQ(sent(), "*FE ");
 }
 
+// A refused click leaves the selection that was sent last, so that the same radio sends
+// once the address is put right.
+TEST_F(PortTest, RefusedClickLeavesTheLastSentSelection) {
+    struct Panel {
+        QRadioButton* first;
+        const char* firstSends; // at address 01
+        QRadioButton* second;
+    };
+    const Panel panels[] = {{wiz().TestPort0, "*04 ", wiz().TestPort2},
+                            {wiz().STestPort1, "*05 ", wiz().STestPort0},
+                            {wiz().TTestPort3, "*07 ", wiz().TTestPort1},
+                            {wiz().FTestPort2, "*06 ", wiz().FTestPort3}};
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.first->objectName().toStdString());
+        wiz().TestADDR->setText("40");
+        p.first->click();
+        EXPECT_EQ(sent(), "");
+        EXPECT_FALSE(p.first->isChecked()) << "nothing was selected before";
+        wiz().TestADDR->setText("01");
+        p.first->click();
+        EXPECT_EQ(sent(), p.firstSends);
+        EXPECT_TRUE(p.first->isChecked());
+        const int port = form->SelectedTestPort;
+
+        wiz().TestADDR->setText("41");
+        p.second->click();
+        EXPECT_EQ(sent(), "");
+        EXPECT_TRUE(p.first->isChecked()) << "the port that was sent stays selected";
+        EXPECT_FALSE(p.second->isChecked());
+        EXPECT_EQ(form->SelectedTestPort, port);
+        wiz().TestADDR->setText("01");
+        p.second->click();
+        EXPECT_EQ(sent().size(), 4u);
+        EXPECT_TRUE(p.second->isChecked());
+    }
+    // The automatic cycle's steps are refused alike.
+    wiz().TestADDR->setText("40");
+    wiz().AUTOCB2->click();
+    tick(8);
+    EXPECT_EQ(sent(), "");
+    EXPECT_TRUE(wiz().TTestPort1->isChecked());
+    EXPECT_FALSE(wiz().TTestPort0->isChecked());
+}
+
+// Clicks skipped during an upload leave no selection or check mark behind.
 TEST_F(PortTest, NothingIsSentDuringAnUpload) {
+    wiz().MERIDANTP2->click();
+    EXPECT_EQ(sent(), "*02 ");
     form->Timer1->start();
     wiz().TestPort1->click();
     wiz().TestPortOff->click();
+    wiz().MERIDANTP4->click();
     wiz().RadioButton29->click();
     wiz().CheckBox14->click();
+    EXPECT_EQ(sent(), "");
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             wiz().TestPort1, wiz().TestPortOff, wiz().MERIDANTP4, wiz().RadioButton29,
+             wiz().CheckBox14})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_TRUE(wiz().MERIDANTP2->isChecked());
+    EXPECT_TRUE(wiz().RadioButton27->isChecked());
+    EXPECT_EQ(form->SelectedTestPort, 2);
+    EXPECT_EQ(form->SelectedTestAddress, 0);
+
     wiz().AUTOCB->click();
     tick(12);
     EXPECT_EQ(sent(), "");
     form->Timer1->stop();
     EXPECT_EQ(step(), "*00 ") << "the cycle goes on once the upload is over";
+    form->StopAutoCycle();
+    // The same clicks now send.
+    wiz().TestPort1->click();
+    EXPECT_EQ(sent(), "*01 ");
+    wiz().CheckBox14->click();
+    EXPECT_EQ(sent(), "*0F ");
+    EXPECT_TRUE(wiz().CheckBox14->isChecked());
+    wiz().RadioButton29->click();
+    EXPECT_EQ(sent(), "*11 ");
 }
 
 // ---- Automatic cycling --------------------------------------------------------------------

@@ -10,6 +10,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <climits>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/colors.h"
 #include "app/inifile.h"
@@ -192,6 +196,103 @@ TEST(IniLayer, FailedWriteNamesTheFullPath) {
                       "Unable to write to " + QFileInfo(path).absoluteFilePath());
         }
     }
+}
+
+// What a write does when the disk takes only part of the new file: the file-size limit stops
+// it after `limit` bytes. Runs in a child process, which alone gets the limit; returns the
+// error text, or "no error".
+std::string writeUnderSizeLimit(const QString& path, rlim_t limit, const QString& value) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        const rlimit lim{limit, limit};
+        std::string result = "no error";
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0)
+            result = "setrlimit failed";
+        else
+            try {
+                IniFile(path).writeString(kSection, "Addr", value);
+            } catch (const IniWriteError& e) {
+                result = e.what();
+            }
+        (void)!::write(pipeFds[1], result.data(), result.size());
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    return out;
+}
+
+TEST(IniLayer, WriteThatFailsPartWayLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    QByteArray original = "[MERIDANT]\r\nAddr=0E\r\n";
+    for (int i = 0; i < 20; ++i)
+        original += "; hand-kept line " + QByteArray::number(i) + "\r\n";
+    original += "[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    // The new file is longer than the old one and the limit lies between their sizes.
+    EXPECT_EQ(writeUnderSizeLimit(path, 200, QString(100, 'A')),
+              "Unable to write to " + QFileInfo(path).absoluteFilePath().toStdString());
+    EXPECT_EQ(fileBytes(path), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.INI"})
+        << "no temporary file is left behind";
+    // Without the limit the same write goes through.
+    EXPECT_EQ(writeUnderSizeLimit(path, RLIM_INFINITY, QString(100, 'A')), "no error");
+    EXPECT_EQ(IniFile(path).readString(kSection, "Addr", ""), QString(100, 'A'));
+    EXPECT_TRUE(fileBytes(path).endsWith("[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n"));
+}
+
+// A settings file kept elsewhere and linked into place, readable by its owner only, written
+// on a Windows machine: a write replaces the text and keeps all three.
+TEST(IniLayer, WriteKeepsPermissionsLinkAndLineEnds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("kept"));
+    const QString target = dir.filePath("kept/bench.INI");
+    const QString link = dir.filePath("talvorin.INI");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[MERIDANT]\r\nAddr=0E\r\n");
+    }
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target, mode));
+    ASSERT_TRUE(QFile::link("kept/bench.INI", link));
+
+    IniFile ini(link);
+    ini.writeString(kSection, "Addr", "5C");
+    ini.writeInteger(kSection, "Baud", 7);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+    EXPECT_EQ(fileBytes(target), "[MERIDANT]\r\nAddr=5C\r\nBaud=7\r\n");
+    EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, mode); // owner, group, others
+    EXPECT_EQ(QDir(dir.filePath("kept")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"bench.INI"});
+
+    // A link to a file not written yet: the file is made where the link points.
+    ASSERT_TRUE(QFile::link("kept/later.INI", dir.filePath("later.INI")));
+    IniFile(dir.filePath("later.INI")).writeString(kSection, "TBAUD", "9600");
+    EXPECT_TRUE(QFileInfo(dir.filePath("later.INI")).isSymLink());
+    EXPECT_EQ(fileBytes(dir.filePath("kept/later.INI")), "[MERIDANT]\nTBAUD=9600\n");
+}
+
+TEST(IniLayer, WriteCreatesMissingFolders) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home/.config/talvorin/talvorin.INI");
+    IniFile(path).writeString(kSection, "TBAUD", "9600");
+    EXPECT_EQ(fileBytes(path), "[MERIDANT]\nTBAUD=9600\n");
 }
 
 TEST(IniLayer, SafePlacement) {
@@ -414,6 +515,26 @@ TEST_F(SettingsTest, StoredValueEdgeCases) {
              EXPECT_EQ(f.TerminalWidth, s.width());
              EXPECT_EQ(f.TerminalHeight, 150);
              EXPECT_EQ(f.pos(), placement::centred(f.size(), s));
+         },
+         {}},
+        {"Timeout too long for its field", "[MERIDANT]\nTimeout=123456\n",
+         [](TForm1& f) { EXPECT_EQ(f.wiz.TimeOut->text(), "65535"); },
+         [](SettingsTest& t) { EXPECT_EQ(t.stored("Timeout"), "65535"); }},
+        {"Timeout with blanks",
+         "[MERIDANT]\nTimeout=\"  250  \"\n",
+         [](TForm1& f) { EXPECT_EQ(f.wiz.TimeOut->text(), "250"); },
+         {}},
+        {"AttenChar too long for its field", "[MERIDANT]\nAttenChar=0x41\n",
+         [](TForm1& f) {
+             EXPECT_EQ(f.wiz.AttenChar->text(), "41");
+             EXPECT_EQ(f.wiz.AtCh->text(), "A");
+         },
+         [](SettingsTest& t) { EXPECT_EQ(t.stored("AttenChar"), "41"); }},
+        {"AttenChar of three digits",
+         "[MERIDANT]\nAttenChar=12A\n",
+         [](TForm1& f) {
+             EXPECT_EQ(f.wiz.AttenChar->text(), "2A");
+             EXPECT_EQ(f.wiz.AtCh->text(), "*");
          },
          {}},
         {"unusable font",

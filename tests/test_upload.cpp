@@ -173,7 +173,9 @@ TEST_F(UploadForm, OtherValuesGoOutWhileTheLineKeepsTheTerminalRate) {
                                 14));
 }
 
-TEST_F(UploadForm, FieldsAreReadWhenTheirStepRuns) {
+// The upload sends what "Send Configuration" accepted: fields edited meanwhile, even to an
+// address that would be refused, wait for the next click.
+TEST_F(UploadForm, FieldsAreTakenWhenTheUploadIsAccepted) {
     setDefaults();
     form->SendConfigClick();
     std::string sent;
@@ -181,16 +183,59 @@ TEST_F(UploadForm, FieldsAreReadWhenTheirStepRuns) {
         sent += tick();
     form->wiz.TimeOut->setText("65535");
     sent += ticks(2);
-    form->wiz.TimeOut->setText("0"); // the last two digits read the new text
+    form->wiz.TimeOut->setText("0");
     sent += ticks(2);
-    form->wiz.Addr->setText("7"); // fell below two characters: padded
+    form->wiz.Addr->setText("7");
     sent += ticks(2);
     form->wiz.ALTMODECHECK->setChecked(true);
     sent += ticks(4);
     EXPECT_EQ(sent, "\x0D"
-                    "22NFF00*07\x0D"
-                    "4Y");
+                    "22N0064*0E\x0D"
+                    "4N");
     EXPECT_EQ(form->statusMessage(), kIdle);
+}
+
+// A second click refused for a short address while an upload runs: the running upload goes
+// on with the address it accepted, and its end leaves the refusal in view.
+TEST_F(UploadForm, RefusalDuringAnUploadStaysInView) {
+    setDefaults();
+    form->SendConfigClick();
+    std::string sent = ticks(3);
+    form->wiz.Addr->setText("5");
+    form->SendConfigClick();
+    EXPECT_EQ(form->statusMessage(), "Enter a two-digit hex address first");
+    sent += ticks(upload::LastStep + 1 - 3);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(sent, "\x0D"
+                    "22N0064*0E\x0D"
+                    "4N");
+    EXPECT_EQ(form->statusMessage(), "Enter a two-digit hex address first");
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+
+    // The next accepted upload ends as usual.
+    form->wiz.Addr->setText("05");
+    form->SendConfigClick();
+    sent = ticks(upload::LastStep + 1);
+    EXPECT_EQ(sent.substr(9, 2), "05");
+    EXPECT_EQ(form->statusMessage(), kIdle);
+    EXPECT_EQ(form->barColor(), buttonFace());
+}
+
+// The upload goes out on the terminal line's port, which the terminal's port box may have
+// set after the wizard's port radios did.
+TEST_F(UploadForm, GoesOutOnTheLineSettingsPort) {
+    setDefaults();
+    form->wiz.Port5->click(); // COM6 on the wizard
+    form->com.ComboPort->setEditText("COM3");
+    form->ComboPortChange();
+    form->SendConfigClick();
+    for (int step = 0; step <= upload::LastStep; ++step)
+        form->Timer1Timer();
+    EXPECT_EQ(com(3).readAvailable(50), "\x0D"
+                                        "22N0064*0E\x0D"
+                                        "4N");
+    EXPECT_EQ(com(6).readAvailable(5), "");
+    EXPECT_EQ(pty.readAvailable(5), "");
 }
 
 TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
