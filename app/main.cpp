@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     try {
         QApplication::setApplicationName("VESTRANOR TALVORIN 2.1");
         QApplication::setApplicationDisplayName("VESTRANOR TALVORIN 2.1");
+        // The installed menu entry carries this name: the desktop matches the window to it.
+        QApplication::setDesktopFileName("com.vestranor.Talvorin");
         TForm1 Form1;
         Form1.show();
         app.exec();
