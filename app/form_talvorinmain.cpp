@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include "app/widget_statusbar.h"
+#include "config/upload.h"
+#include "test/autocycle.h"
 
 namespace {
 // The program's icon: a switch unit with a serial plug and four port lamps.
@@ -144,10 +146,10 @@ void TForm1::buildWindow() {
         if (on) t->start();
         return t;
     };
-    Timer1 = timer("Timer1", 100, false);
+    Timer1 = timer("Timer1", upload::StepIntervalMs, false);
     TermTimer = timer("TermTimer", 10, false);
     Refresh = timer("Refresh", 100, false);
-    Timer2 = timer("Timer2", 50, true);
+    Timer2 = timer("Timer2", autocycle::TickMs, true);
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
     on(TermTimer, &QTimer::timeout, [this] { TermTimerTimer(); });
     on(Refresh, &QTimer::timeout, [this] { RefreshTimer(); });
