@@ -176,6 +176,17 @@ int main(int argc, char** argv) {
         report();
     }
 
+    // Bytes already written before the stop still count.
+    for (;;) {
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) break;
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) break;
+        const kov::Line line = readLine(master);
+        const long long t = nowMs();
+        for (ssize_t i = 0; i < n; ++i)
+            decoder.feed(buf[i], t, line);
+    }
     decoder.finish();
     report();
     if (!opt.link.empty()) {

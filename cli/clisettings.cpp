@@ -1,0 +1,41 @@
+#include "cli/clisettings.h"
+
+#include "config/params.h"
+#include "terminal/linesettings.h"
+
+namespace cli {
+
+namespace {
+const QString kSection = "MERIDANT";
+}
+
+QString settingsPath(const QString& exeDir, const QString& xdgConfigHome, const QString& home,
+                     const std::function<bool(const QString&)>& exists) {
+    const QString beside = exeDir + "/talvorin.INI";
+    if (exists(beside)) return beside;
+    const QString config = xdgConfigHome.isEmpty() ? home + "/.config" : xdgConfigHome;
+    return config + "/talvorin/talvorin.INI";
+}
+
+Defaults readDefaults(const IniFile& ini) {
+    Defaults d;
+    d.lineBaud = terminal::baudCode(ini.readString(kSection, "TBAUD", "9600")).value_or(4);
+    d.dataBits = terminal::dataBitsCode(ini.readString(kSection, "TDataBits", "8"));
+    d.stopBits = terminal::stopBitsCode(ini.readString(kSection, "TStopBits", "1")).value_or(0);
+    d.baudIndex = ini.readInteger(kSection, "Baud", 2);
+    d.parity = (ini.readInteger(kSection, "Parity", 78) & 0xFF) == 'Y' ? 'Y' : 'N';
+    const QString timeOut = ini.readString(kSection, "Timeout", "100");
+    d.timeOut = params::capTimeOut(timeOut).value_or(timeOut);
+    if (auto atCh = params::attentionChar(ini.readString(kSection, "AttenChar", "2A")))
+        d.atCh = *atCh;
+    return d;
+}
+
+TCom::PortMap readPortMap(const IniFile& ini) {
+    TCom::PortMap map;
+    for (const auto& [k, v] : ini.readSection("PORTS"))
+        map[k] = v;
+    return map;
+}
+
+} // namespace cli
