@@ -1,5 +1,7 @@
 #include "cli/progress.h"
 
+#include "config/params.h"
+
 namespace cli {
 
 QString portLabel(const QString& device, const QString& path) {
@@ -26,19 +28,17 @@ QString uploadSummary(const upload::Fields& f, const QString& port, const LineCo
     static const char* const rates[] = {"2400",  "4800",  "9600",  "14400", "19200",
                                         "28800", "38400", "57600", "115200"};
     const int b = f.baudCode - '0';
-    const QString atCh = f.atCh.isEmpty()
-                             ? QString("00")
-                             : QString("%1").arg(f.atCh[0].unicode(), 2, 16, QChar('0')).toUpper();
-    return QString("Setup sent to %1 at %2: address %3, baud %4, parity %5, time-out %6, "
-                   "attention %7, alt mode %8")
-        .arg(port, lineText(line), f.addr, b >= 0 && b <= 8 ? rates[b] : "?")
-        .arg(QChar(f.parityCode))
-        .arg(f.timeOut, atCh, f.altMode ? "Y" : "N");
+    const QString atCh = params::hex2(f.atCh.isEmpty() ? 0u : params::charCode(f.atCh[0]));
+    return QString("Setup sent to %1: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 "
+                   "alt_mode=%7 line=%8")
+        .arg(port, upload::twoCharAddress(f.addr), b >= 0 && b <= 8 ? rates[b] : "?",
+             QString(QChar(f.parityCode)))
+        .arg(params::timeOutDigits(f.timeOut).toUInt(nullptr, 16))
+        .arg(atCh, f.altMode ? "Y" : "N", lineText(line));
 }
 
 QString uploadStoppedText(int bytes, int stepsDone) {
-    return QString("stopped after step %1 of 15: %2 of 14 bytes sent; the unit did not get the "
-                   "whole setup and keeps its old one")
+    return QString("step %1 of 15, %2 of 14 bytes sent; the unit keeps its old setup")
         .arg(stepsDone)
         .arg(bytes);
 }

@@ -16,7 +16,7 @@ QString openFailureText(const QString& device, const QString& path, const QStrin
 QString uploadProgress(int bytes, int stepsDone);
 // The result line of a complete upload.
 QString uploadSummary(const upload::Fields& f, const QString& port, const LineCodes& line);
-// Where an upload stopped that did not end.
+// Where an upload stopped that did not end: "step 7 of 15, 6 of 14 bytes sent; ...".
 QString uploadStoppedText(int bytes, int stepsDone);
 // One progress line of a cycle: "round 2, port 3 of 4 on".
 QString cycleProgress(int round, int port, int ports);

@@ -98,12 +98,13 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
         if (!waitUntil(start + upload::stepTimeMs(step))) {
             com_.comClose();
             endProgress();
-            printLine(stderr, "talvorin-cli: interrupted: " + uploadStoppedText(sent, step) +
+            printLine(stderr, "talvorin-cli: interrupted after " + uploadStoppedText(sent, step) +
                                   "; port closed");
             return 1;
         }
         if (step == upload::LastStep) {
             com_.comClose();
+            progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
             break;
         }
         for (char b : upload::stepBytes(step, f)) {
@@ -112,11 +113,10 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
                 endProgress();
                 printLine(stderr,
                           QString("talvorin-cli: Upload incomplete - setup parameters were not "
-                                  "all sent: byte %1 (step %2) was not written within the "
-                                  "time-out; ")
-                                  .arg(sent + 1)
-                                  .arg(step) +
-                              uploadStoppedText(sent, step));
+                                  "all sent: byte %1 of 14 (step %2 of 15) was not written within "
+                                  "the time-out; port closed; the unit keeps its old setup")
+                              .arg(sent + 1)
+                              .arg(step + 1));
                 return 1;
             }
             ++sent;

@@ -249,8 +249,10 @@ TEST_F(CliProgram, UploadThatCannotBeWrittenIsIncomplete) {
     pty.fillToMaster('.'); // nobody reads the line: the first byte cannot go out
     const RunResult r = runCli({"upload", "--device", pty.slavePath(), "--addr", "05"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Upload incomplete - setup parameters were not all sent: byte 1 (step 0)"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(
+            "Upload incomplete - setup parameters were not all sent: byte 1 of 14 (step 1 of 15)"),
+        std::string::npos)
         << r.err;
     EXPECT_EQ(r.out, "");
 }
@@ -260,8 +262,7 @@ TEST_F(CliProgram, InterruptedUploadClosesThePortAndSaysWhere) {
     ASSERT_TRUE(sim.ok());
     const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "05"}, 650);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("talvorin-cli: interrupted: stopped after step"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("talvorin-cli: interrupted after step"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("port closed"), std::string::npos) << r.err;
     const auto cut = sim.next(3000);
     ASSERT_TRUE(cut);
