@@ -152,23 +152,27 @@ int main(int argc, char** argv) {
         }
     };
 
+    // What has arrived, with the line as set now; false when nothing could be read (no
+    // program has the device open).
+    auto readInto = [master](kov::Decoder& d) {
+        unsigned char buf[4096];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) return false;
+        const kov::Line line = readLine(master);
+        const long long t = nowMs();
+        for (ssize_t i = 0; i < n; ++i)
+            d.feed(buf[i], t, line);
+        return true;
+    };
+
     say(kov::readyText(device, opt.json));
-    unsigned char buf[4096];
     while (!stopRequested) {
         pollfd p{master, POLLIN, 0};
         const timespec tick{0, 20 * 1000 * 1000};
         const int r = ppoll(&p, 1, &tick, &waitMask);
         if (r > 0 && (p.revents & POLLIN)) {
-            const ssize_t n = read(master, buf, sizeof buf);
-            if (n > 0) {
-                const kov::Line line = readLine(master);
-                const long long t = nowMs();
-                for (ssize_t i = 0; i < n; ++i)
-                    decoder.feed(buf[i], t, line);
-            } else {
-                // No program has the device open (EIO): wait instead of spinning.
-                ppoll(nullptr, 0, &tick, &waitMask);
-            }
+            // No program has the device open (EIO): wait instead of spinning.
+            if (!readInto(decoder)) ppoll(nullptr, 0, &tick, &waitMask);
         } else if (r > 0) {
             ppoll(nullptr, 0, &tick, &waitMask);
         }
@@ -177,16 +181,8 @@ int main(int argc, char** argv) {
     }
 
     // Bytes already written before the stop still count.
-    for (;;) {
-        pollfd p{master, POLLIN, 0};
-        if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) break;
-        const ssize_t n = read(master, buf, sizeof buf);
-        if (n <= 0) break;
-        const kov::Line line = readLine(master);
-        const long long t = nowMs();
-        for (ssize_t i = 0; i < n; ++i)
-            decoder.feed(buf[i], t, line);
-    }
+    for (pollfd p{master, POLLIN, 0}; poll(&p, 1, 0) > 0 && (p.revents & POLLIN);)
+        if (!readInto(decoder)) break;
     decoder.finish();
     report();
     if (!opt.link.empty()) {
