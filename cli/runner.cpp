@@ -66,12 +66,12 @@ bool Runner::open(const LineCodes& line) {
 }
 
 bool Runner::waitUntil(long long ms) {
+    const timespec due{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
     for (;;) {
         if (stopRequested_()) return false;
-        const long long left = ms - monotonicMs();
-        if (left <= 0) return true;
-        timespec ts{static_cast<time_t>(left / 1000), static_cast<long>(left % 1000) * 1000000};
-        nanosleep(&ts, nullptr); // a signal cuts it short; the loop asks again
+        // A signal cuts the sleep short (EINTR); the loop asks again.
+        if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == 0)
+            return !stopRequested_();
     }
 }
 

@@ -36,7 +36,7 @@ private:
     bool open(const LineCodes& line);
     // Sends `bytes` on a port opened for them alone, as a test click does; false on failure.
     bool transmit(const QByteArray& bytes, const LineCodes& line);
-    // Waits until `ms` after `startMs` on the monotonic clock; false when asked to stop.
+    // Waits until `ms` on the monotonic clock (milliseconds); false when asked to stop.
     bool waitUntil(long long ms);
     void progress(const QString& text);
     void endProgress();
