@@ -127,7 +127,7 @@ void Decoder::advance(long long ms) {
             state_ = State::Idle;
         } else {
             // The unit gives up and keeps what it had.
-            emit(errorEvent("upload stopped: no byte for over 1 s after offset " +
+            push(errorEvent("upload stopped: no byte for over 1 s after offset " +
                                 std::to_string(buf_.size() - 1) + " (a step is missing)",
                             static_cast<int>(buf_.size())));
             state_ = State::Idle;
@@ -148,7 +148,7 @@ void Decoder::finish() {
 }
 
 void Decoder::fail(const std::string& reason, int offset, long long quietMs) {
-    if (!quiet_) emit(errorEvent(reason, offset));
+    if (!quiet_) push(errorEvent(reason, offset));
     quiet_ = false;
     buf_.clear();
     state_ = State::Skip;
@@ -181,7 +181,7 @@ void Decoder::uploadByte(unsigned char byte, long long ms, const Line& line) {
     // A carriage return anywhere but in the attention and group places starts over.
     if (byte == CR && at != 8 && at != 11) {
         if (!quiet_)
-            emit(errorEvent("carriage return at offset " + std::to_string(at) +
+            push(errorEvent("carriage return at offset " + std::to_string(at) +
                                 ": the upload started over",
                             at));
         buf_.assign(1, static_cast<char>(CR));
@@ -254,7 +254,7 @@ void Decoder::completeUpload(const Line& line) {
     e.line = line;
     if (model_ == Model::Meridant && line.baud != 9600)
         e.warning = "a MERIDANT in monitor mode listens at 9600, not " + std::to_string(line.baud);
-    emit(e);
+    push(e);
     stored_ = s;
     buf_.clear();
     state_ = State::Idle;
@@ -263,7 +263,7 @@ void Decoder::completeUpload(const Line& line) {
 void Decoder::commandByte(unsigned char byte, long long ms, const Line& line) {
     const int at = static_cast<int>(buf_.size());
     if (byte == CR) {
-        emit(errorEvent("carriage return inside a test command", at));
+        push(errorEvent("carriage return inside a test command", at));
         last_ = ms;
         buf_.assign(1, static_cast<char>(CR));
         quiet_ = false;
@@ -301,9 +301,9 @@ void Decoder::endCommand() {
         Event e;
         e.kind = Event::Kind::Test;
         e.command = "off";
-        emit(e);
+        push(e);
     } else {
-        emit(errorEvent("test command cut short after " + std::to_string(n) + " bytes", n));
+        push(errorEvent("test command cut short after " + std::to_string(n) + " bytes", n));
     }
     buf_.clear();
     state_ = State::Idle;
@@ -336,7 +336,7 @@ void Decoder::completeCommand() {
         } else {
             const int v = digitsValue();
             if (v < 0) {
-                emit(errorEvent("VORDA address \"" + digits + "\" is not hex digits", 1));
+                push(errorEvent("VORDA address \"" + digits + "\" is not hex digits", 1));
                 return;
             }
             e.command = altDisable ? "disable" : "enable";
@@ -345,14 +345,14 @@ void Decoder::completeCommand() {
     } else {
         const int v = digitsValue();
         if (v < 0 || digits[0] == ' ') {
-            emit(errorEvent("port select \"" + digits + "\" is not two hex digits", 1));
+            push(errorEvent("port select \"" + digits + "\" is not two hex digits", 1));
             return;
         }
         const int perAddress = model_ == Model::Meridant ? 8 : 4;
         e.address = v / perAddress;
         e.port = v % perAddress + 1;
         if (model_ == Model::Beltro && e.port > 3) {
-            emit(errorEvent("a BELTRO has no port " + std::to_string(e.port), 1));
+            push(errorEvent("a BELTRO has no port " + std::to_string(e.port), 1));
             return;
         }
     }
@@ -362,7 +362,7 @@ void Decoder::completeCommand() {
         std::snprintf(unit, sizeof unit, "%02X", stored_->address);
         e.reason = std::string("not for this unit (address ") + unit + ")";
     }
-    emit(e);
+    push(e);
 }
 
 } // namespace kov

@@ -89,7 +89,7 @@ private:
     void completeCommand();
     void completeUpload(const Line& line);
     void fail(const std::string& reason, int offset, long long quietMs);
-    void emit(Event e) { events_.push_back(std::move(e)); }
+    void push(Event e) { events_.push_back(std::move(e)); }
     long long commandPause() const;
 
     Model model_;

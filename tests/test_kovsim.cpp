@@ -1,10 +1,16 @@
 // kovsim's decoder and output: byte sequences with their arrival times in, the lines kovsim
-// prints out. No pty, no process; the end-to-end tests run the real kovsim.
+// prints out, as tables without a pty; then the program itself on a flood and across runs.
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "programs.h"
 #include "sim/kovdecoder.h"
 #include "sim/kovformat.h"
 
@@ -281,6 +287,77 @@ TEST(KovFormat, Arguments) {
     EXPECT_EQ(std::get<kov::SimOptions>(ok).link, "/tmp/l");
     for (const V& bad : {V{"--model", "ZORBA"}, V{"--model"}, V{"--link"}, V{"--baud", "9600"}})
         EXPECT_TRUE(std::holds_alternative<std::string>(kov::parseSimArgs(bad))) << bad[0];
+}
+
+} // namespace
+
+// ---- The program ----------------------------------------------------------------------------
+
+namespace {
+
+bool contains(const std::optional<std::string>& line, const std::string& part) {
+    return line && line->find(part) != std::string::npos;
+}
+
+TEST(KovSimProgram, SurvivesAFloodAndTakesTheNextUpload) {
+    QTemporaryDir dir;
+    KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
+    ASSERT_TRUE(sim.ok());
+    const int fd = ::open(sim.link().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    std::mt19937 rng(11);
+    std::string flood(64 * 1024, '\0');
+    for (char& c : flood)
+        c = static_cast<char>(rng());
+    for (std::size_t at = 0; at < flood.size();) {
+        const ssize_t n = ::write(fd, flood.data() + at, flood.size() - at);
+        if (n <= 0) break;
+        at += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    const auto noise = sim.linesWithin(1500);
+    EXPECT_FALSE(noise.empty());
+    for (const auto& l : noise)
+        EXPECT_TRUE(contains(l, "\"event\":\"error\"")) << l;
+    const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "05"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(
+        contains(sim.next(), "\"event\":\"upload\",\"model\":\"QUORDA\",\"address\":\"05\""));
+    int status = -1;
+    sim.stop(&status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(sim.link()))) << "link removed";
+}
+
+TEST(KovSimProgram, StateKeepsTheStoredParametersAcrossRuns) {
+    QTemporaryDir dir;
+    const std::string state = dir.filePath("unit.state").toStdString();
+    {
+        KovSim sim(dir.path().toStdString(), {"--model", "BELTRO", "--state", state});
+        ASSERT_TRUE(sim.ok());
+        const RunResult r =
+            runCli({"upload", "--device", sim.link(), "--addr", "07", "--attention", "#"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(contains(sim.next(), "\"address\":\"07\""));
+    }
+    KovSim sim(dir.path().toStdString(), {"--model", "BELTRO", "--state", state});
+    ASSERT_TRUE(sim.ok());
+    for (const char* addr : {"07", "08"})
+        EXPECT_EQ(runCli({"test", "--device", sim.link(), "--model", "BELTRO", "--addr", addr,
+                          "--port", "2", "--attention", "#"})
+                      .status,
+                  0);
+    EXPECT_EQ(sim.next(),
+              "{\"event\":\"test\",\"model\":\"BELTRO\",\"address\":\"07\",\"port\":2}");
+    EXPECT_EQ(sim.next(), "{\"event\":\"ignored\",\"model\":\"BELTRO\",\"address\":\"08\","
+                          "\"port\":2,\"reason\":\"not for this unit (address 07)\"}");
+
+    QFile bad(dir.filePath("bad.state"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("address=zz\n");
+    bad.close();
+    KovSim refused(dir.path().toStdString() + "/x", {"--state", bad.fileName().toStdString()});
+    EXPECT_FALSE(refused.ok());
 }
 
 } // namespace
