@@ -1,6 +1,7 @@
 // talvorin-cli: its argument checks and settings as pure functions, then the program itself
 // against kovsim: nothing sent on bad arguments, honest exit codes, Ctrl+C mid-upload.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
+#include "cli/portlist.h"
 #include "cli/progress.h"
 #include "programs.h"
 #include "ptypair.h"
@@ -206,6 +208,27 @@ TEST(CliTexts, ProgressAndFailures) {
               "Error opening communications port: COM1 is /dev/ttyS0 - no such device");
     EXPECT_EQ(cli::openFailureText("/dev/ttyUSB3", "/dev/ttyUSB3", ""),
               "Error opening communications port: /dev/ttyUSB3");
+}
+
+TEST(CliPorts, ComMapAndListing) {
+    const auto rows = cli::comMap({{"com2", "/dev/ttyUSB0"}},
+                                  [](const std::string& p) { return p == "/dev/ttyUSB0"; });
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0].device, "/dev/ttyS0");
+    EXPECT_FALSE(rows[0].mapped);
+    EXPECT_EQ(rows[1].device, "/dev/ttyUSB0");
+    EXPECT_TRUE(rows[1].mapped);
+    EXPECT_TRUE(rows[1].present);
+    const std::vector<SerialDevice> found{
+        {"/dev/serial/by-id/usb-FTDI_1", "/dev/ttyUSB0", "FT232R"}};
+    const QString text = cli::portsText(found, rows, "/x/talvorin.INI", true);
+    EXPECT_TRUE(text.contains("  /dev/serial/by-id/usb-FTDI_1  (/dev/ttyUSB0)  FT232R\n"));
+    EXPECT_TRUE(text.contains(QRegularExpression("COM2 +/dev/ttyUSB0 +present  \\[PORTS\\]\n")))
+        << text.toStdString();
+    EXPECT_EQ(cli::portsJson({}, {rows[1]}, "/x/t.INI", false),
+              "{\"devices\":[],\"ports\":[{\"device\":\"/dev/ttyUSB0\",\"mapped\":true,"
+              "\"name\":\"COM2\",\"present\":true}],\"settings\":\"/x/t.INI\","
+              "\"settings_found\":false}");
 }
 
 // ---- The program --------------------------------------------------------------------------
