@@ -1,6 +1,7 @@
 #include "sim/kovdecoder.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 
 namespace kov {
@@ -109,6 +110,14 @@ void Decoder::feed(unsigned char byte, long long ms, const Line& line) {
     }
 }
 
+long long Decoder::pauseSince(long long ms) const {
+    // Any times at all may come in (a fuzzer's, say): the pause saturates instead of
+    // overflowing, and time going back counts as no pause.
+    long long pause = 0;
+    if (__builtin_sub_overflow(ms, last_, &pause)) return ms > last_ ? LLONG_MAX : 0;
+    return pause < 0 ? 0 : pause;
+}
+
 long long Decoder::commandPause() const {
     // A carriage return that is the attention byte may still begin an upload, whose next
     // byte comes a step later.
@@ -117,7 +126,7 @@ long long Decoder::commandPause() const {
 }
 
 void Decoder::advance(long long ms) {
-    const long long pause = ms - last_;
+    const long long pause = pauseSince(ms);
     switch (state_) {
     case State::Idle:
         break;
@@ -144,7 +153,8 @@ void Decoder::advance(long long ms) {
 }
 
 void Decoder::finish() {
-    advance(last_ + kStepPauseMs + 1);
+    long long end = 0;
+    advance(__builtin_add_overflow(last_, kStepPauseMs + 1, &end) ? LLONG_MAX : end);
 }
 
 void Decoder::fail(const std::string& reason, int offset, long long quietMs) {
@@ -271,7 +281,7 @@ void Decoder::commandByte(unsigned char byte, long long ms, const Line& line) {
         return;
     }
     if (at == 1 && static_cast<unsigned char>(buf_[0]) == CR && byte == '2' &&
-        ms - last_ > kCommandPauseMs) {
+        pauseSince(ms) > kCommandPauseMs) {
         state_ = State::Upload;
         uploadByte(byte, ms, line);
         return;

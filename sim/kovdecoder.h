@@ -67,7 +67,8 @@ public:
     // commands are taken with any attention byte and for any address.
     explicit Decoder(Model model, std::optional<Stored> stored = std::nullopt);
 
-    // One byte arriving at `ms` (any monotonic milliseconds, never going back) on `line`.
+    // One byte arriving at `ms` (monotonic milliseconds; a time going back counts as no
+    // pause) on `line`.
     void feed(unsigned char byte, long long ms, const Line& line);
     void feed(std::string_view bytes, long long ms, const Line& line);
     // Time has passed without bytes: ends what a pause ends.
@@ -91,6 +92,7 @@ private:
     void fail(const std::string& reason, int offset, long long quietMs);
     void push(Event e) { events_.push_back(std::move(e)); }
     long long commandPause() const;
+    long long pauseSince(long long ms) const;
 
     Model model_;
     std::optional<Stored> stored_;
