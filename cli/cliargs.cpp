@@ -338,6 +338,17 @@ QString usage(std::optional<Command> command) {
         "  --settings FILE   the window's settings file to take [PORTS] and defaults from\n";
     const QString line =
         "  --data-bits 7|8, --stop-bits 1|2   line settings (default: the terminal's)\n";
+    const QString unit =
+        "  --device DEV      COM1 to COM8 (mapped by [PORTS]) or a device path\n"
+        "  --model M         VORDA, MERIDANT, BELTRO or QUORDA\n"
+        "  --addr HH         the unit address: 00 to 07 on a MERIDANT, 00 to 3F on a BELTRO\n"
+        "                    or QUORDA, 00 to FF on a VORDA\n";
+    const QString attention =
+        "  --attention C     attention character, one Latin-1 character; empty for NUL\n"
+        "                    (default: the window's)\n"
+        "  --attention-hex HH   the same as a code, 00 to FF\n";
+    const QString testBaud = "  --baud RATE       the line rate, one of the units' rates 2400 to\n"
+                             "                    115200 (default: the wizard's)\n";
     if (!command)
         return "Usage: talvorin-cli COMMAND [OPTIONS]\n"
                "Sets up and checks KOV serial port switch units from a script, with the bytes\n"
@@ -368,32 +379,29 @@ QString usage(std::optional<Command> command) {
                "                    38400 57600 115200 (default: the window's)\n"
                "  --parity N|Y      8 bit or 9 bit (default: the window's)\n"
                "  --timeout MS      port time-out, 0 to 65535 (default: the window's)\n"
-               "  --attention C     attention character, one Latin-1 character; empty for NUL\n"
-               "  --attention-hex HH   the same as a code, 00 to FF\n"
                "  --alt-mode Y|N    alternate time-out mode (default N)\n"
                "  --line-baud RATE  the line's own rate, 300 to 230400 (default: the "
                "terminal's)\n" +
-               line + common;
+               attention + line + common;
     case Command::Test:
         return "Usage: talvorin-cli test --device DEV --model M --addr HH\n"
                "         (--port N | --off | --enable | --disable) [--baud RATE]\n"
                "         [--attention C | --attention-hex HH] [--alt-mode Y|N]\n"
-               "Sends one port test command as the wizard's test boxes do.\n"
-               "  --port N          switch port N on (1 to 8 on a MERIDANT, 1 to 3 on a BELTRO,\n"
-               "                    1 to 4 on a QUORDA); the address is 00 to 07 on a MERIDANT,\n"
-               "                    00 to 3F on the others\n"
+               "Sends one port test command as the wizard's test boxes do.\n" +
+               unit +
+               "  --port N          switch port N on: 1 to 8 on a MERIDANT, 1 to 3 on a BELTRO,\n"
+               "                    1 to 4 on a QUORDA\n"
                "  --off             switch all ports off (not on a VORDA)\n"
-               "  --enable, --disable   VORDA port enable and disable (--alt-mode Y for the\n"
-               "                    alternate disable)\n"
-               "  --baud RATE       the line rate, one of the units' rates (default: the "
-               "wizard's)\n" +
-               line + common;
+               "  --enable, --disable   VORDA port enable and disable\n"
+               "  --alt-mode Y|N    Y: the alternate-mode disable (default N)\n" +
+               testBaud + attention + line + common;
     case Command::Cycle:
         return "Usage: talvorin-cli cycle --device DEV --model M --addr HH [--rounds N]\n"
                "         [--baud RATE] [--attention C | --attention-hex HH]\n"
                "Switches the unit's ports on one after another, one every 200 ms, port 1\n"
                "first, as the AUTO box does; until N rounds are done or Ctrl+C.\n" +
-               line + common;
+               unit + "  --rounds N        stop after N rounds through all ports\n" + testBaud +
+               attention + line + common;
     }
     return {};
 }

@@ -254,6 +254,17 @@ TEST_F(CliProgram, BadArgumentsSendNothing) {
     EXPECT_EQ(sim.linesWithin(300), Strings{});
 }
 
+TEST_F(CliProgram, HelpAndAMissingSettingsFile) {
+    for (const char* command : {"ports", "upload", "test", "cycle"}) {
+        const RunResult r = runCli({command, "--help"});
+        EXPECT_EQ(r.status, 0) << command;
+        EXPECT_EQ(r.out.rfind(std::string("Usage: talvorin-cli ") + command, 0), 0u) << r.out;
+    }
+    const RunResult r = runCli({"ports", "--settings", path("typo.INI")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "talvorin-cli: settings file " + path("typo.INI") + " does not exist\n");
+}
+
 TEST_F(CliProgram, PortThatDoesNotOpen) {
     const RunResult r = runCli({"upload", "--device", path("nothing-here"), "--addr", "05"});
     EXPECT_EQ(r.status, 1);
