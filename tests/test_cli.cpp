@@ -311,17 +311,37 @@ TEST_F(CliProgram, InterruptedUploadClosesThePortAndSaysWhere) {
         << *up;
 }
 
+TEST_F(CliProgram, CycleRoundsOfAMeridant) {
+    KovSim sim(dir.path().toStdString(), {"--model", "MERIDANT"});
+    ASSERT_TRUE(sim.ok());
+    const RunResult r = runCli(
+        {"cycle", "--device", sim.link(), "--model", "MERIDANT", "--addr", "06", "--rounds", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Strings got = sim.stop();
+    ASSERT_EQ(got.size(), 8u);
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], "{\"event\":\"test\",\"model\":\"MERIDANT\",\"address\":\"06\","
+                          "\"port\":" +
+                              std::to_string(i + 1) + "}");
+}
+
 TEST_F(CliProgram, InterruptedCycleSaysWhereItStopped) {
     KovSim sim(dir.path().toStdString(), {"--model", "BELTRO"});
     ASSERT_TRUE(sim.ok());
     const RunResult r =
         runCli({"cycle", "--device", sim.link(), "--model", "BELTRO", "--addr", "02"}, 1100);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cycle stopped in round 2 with port"), std::string::npos) << r.err;
     const Strings got = sim.stop();
-    ASSERT_GE(got.size(), 4u);
-    EXPECT_EQ(got[0], "{\"event\":\"test\",\"model\":\"BELTRO\",\"address\":\"02\",\"port\":1}");
-    EXPECT_EQ(got[3], "{\"event\":\"test\",\"model\":\"BELTRO\",\"address\":\"02\",\"port\":1}");
+    // One port every 200 ms, port 1 first, starting over after port 3.
+    ASSERT_GE(got.size(), 2u) << r.err;
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], "{\"event\":\"test\",\"model\":\"BELTRO\",\"address\":\"02\","
+                          "\"port\":" +
+                              std::to_string(i % 3 + 1) + "}");
+    const std::string where = "cycle stopped in round " + std::to_string((got.size() - 1) / 3 + 1) +
+                              " with port " + std::to_string((got.size() - 1) % 3 + 1) +
+                              " of 3 on; port closed";
+    EXPECT_NE(r.err.find(where), std::string::npos) << r.err;
 }
 
 } // namespace
