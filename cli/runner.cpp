@@ -93,6 +93,7 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
     const long long start = monotonicMs();
     const QString label = portLabel(target_.device, target_.path);
     int sent = 0;
+    long long lastByteAt = -1;
     progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
     for (int step = 0; step <= upload::LastStep; ++step) {
         if (!waitUntil(start + upload::stepTimeMs(step))) {
@@ -107,7 +108,22 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
             progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
             break;
         }
-        for (char b : upload::stepBytes(step, f)) {
+        const std::string bytes = upload::stepBytes(step, f);
+        // A program held up for over a second (a stopped process, a swapping machine) would
+        // hand the unit a sequence it drops: say so rather than finish it.
+        const long long pause = monotonicMs() - lastByteAt;
+        if (!bytes.empty() && lastByteAt >= 0 && pause > upload::UnitPauseLimitMs) {
+            com_.comClose();
+            endProgress();
+            printLine(stderr, QString("talvorin-cli: Upload incomplete - setup parameters were "
+                                      "not all sent: step %1 of 15 came %2 ms after the byte "
+                                      "before, and a unit drops an upload that pauses over 1 s; "
+                                      "port closed")
+                                  .arg(step + 1)
+                                  .arg(pause));
+            return 1;
+        }
+        for (char b : bytes) {
             if (com_.comTxChar(b) != 1) {
                 com_.comClose();
                 endProgress();
@@ -120,6 +136,7 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
                 return 1;
             }
             ++sent;
+            lastByteAt = monotonicMs();
         }
         progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
     }

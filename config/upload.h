@@ -10,6 +10,8 @@ namespace upload {
 constexpr int LastStep = 14;
 // One step per timer tick of this many milliseconds.
 constexpr int StepIntervalMs = 100;
+// A unit in programming mode drops an upload that pauses longer than this between two bytes.
+constexpr int UnitPauseLimitMs = 1000;
 // When a step runs, in milliseconds after the port was opened: the first byte leaves one
 // interval after the start, the port closes (step 14) at 1.5 s.
 constexpr int stepTimeMs(int step) {

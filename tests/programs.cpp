@@ -108,6 +108,12 @@ std::vector<std::string> KovSim::stop(int* status) {
 }
 
 RunResult runCli(const std::vector<std::string>& args, std::optional<int> interruptAfterMs) {
+    std::vector<TimedSignal> timed;
+    if (interruptAfterMs) timed.push_back({*interruptAfterMs, SIGINT});
+    return runCli(args, timed);
+}
+
+RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> timed) {
     RunResult r;
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return r;
@@ -115,20 +121,19 @@ RunResult runCli(const std::vector<std::string>& args, std::optional<int> interr
     close(out[1]);
     close(err[1]);
     const auto start = Clock::now();
-    bool interrupted = false;
+    std::size_t nextSignal = 0;
     pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     int open = 2;
     while (pid > 0 && open > 0) {
         int wait = 100;
-        if (interruptAfterMs && !interrupted) {
+        if (nextSignal < timed.size()) {
             const auto since =
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-            if (since >= *interruptAfterMs) {
-                kill(pid, SIGINT);
-                interrupted = true;
-            } else {
-                wait = static_cast<int>(*interruptAfterMs - since);
+            if (since >= timed[nextSignal].atMs) {
+                kill(pid, timed[nextSignal++].signal);
+                continue;
             }
+            wait = static_cast<int>(timed[nextSignal].atMs - since);
         }
         if (poll(p, 2, wait) <= 0) continue;
         for (int i = 0; i < 2; ++i) {

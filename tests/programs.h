@@ -39,3 +39,9 @@ struct RunResult {
 // Runs talvorin-cli with `args` to its end; with `interruptAfterMs`, sends it SIGINT then.
 RunResult runCli(const std::vector<std::string>& args,
                  std::optional<int> interruptAfterMs = std::nullopt);
+// The same, sending each signal at its time (milliseconds after the start), in order.
+struct TimedSignal {
+    long long atMs;
+    int signal;
+};
+RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> timed);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -289,6 +290,22 @@ TEST_F(CliProgram, UploadThatCannotBeWrittenIsIncomplete) {
         std::string::npos)
         << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliProgram, UploadHeldUpForOverASecondIsIncomplete) {
+    KovSim sim(dir.path().toStdString(), {"--model", "VORDA"});
+    ASSERT_TRUE(sim.ok());
+    // The program is stopped mid-upload for 1.3 s, as a busy machine might hold it.
+    const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "05"},
+                               std::vector<TimedSignal>{{450, SIGSTOP}, {1750, SIGCONT}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("talvorin-cli: Upload incomplete - setup parameters were not all sent: "
+                         "step "),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("a unit drops an upload that pauses over 1 s"), std::string::npos);
+    const auto cut = sim.next(3000);
+    EXPECT_TRUE(cut && cut->find("\"event\":\"error\"") != std::string::npos);
 }
 
 TEST_F(CliProgram, InterruptedUploadClosesThePortAndSaysWhere) {
