@@ -89,7 +89,7 @@ void Decoder::feed(unsigned char byte, long long ms, const Line& line) {
     advance(ms);
     switch (state_) {
     case State::Idle:
-        start(byte, ms, line);
+        start(byte, ms);
         break;
     case State::Upload:
         uploadByte(byte, ms, line);
@@ -165,7 +165,7 @@ void Decoder::fail(const std::string& reason, int offset, long long quietMs) {
     skipMs_ = quietMs;
 }
 
-void Decoder::start(unsigned char byte, long long ms, const Line& /*line*/) {
+void Decoder::start(unsigned char byte, long long ms) {
     last_ = ms;
     buf_.assign(1, static_cast<char>(byte));
     quiet_ = false;

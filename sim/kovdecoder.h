@@ -2,7 +2,10 @@
 // What a KOV unit makes of the bytes on its serial line: the configuration upload it would
 // store and the port-test commands it would act on. Pure and free of Qt: bytes go in with
 // their arrival times and the line settings at that moment, events come out. Any bytes at
-// all are accepted; what is not a command gives an error event and the decoder carries on.
+// all are accepted; what is not a command gives one error event, the rest of that sequence is
+// passed over until a pause (kCommandPauseMs after a bad test command or stray byte,
+// kStepPauseMs inside an upload) or a new upload (carriage return, "2"), and the decoder
+// carries on.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,7 +86,7 @@ public:
 
 private:
     enum class State { Idle, Upload, Command, Skip };
-    void start(unsigned char byte, long long ms, const Line& line);
+    void start(unsigned char byte, long long ms);
     void uploadByte(unsigned char byte, long long ms, const Line& line);
     void commandByte(unsigned char byte, long long ms, const Line& line);
     void endCommand();
