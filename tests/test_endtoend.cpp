@@ -286,6 +286,18 @@ protected:
         }
         for (const std::string& want : r.cliTests)
             expectEvent(sim->next(), want, how + " test");
+        if (r.port > 0) {
+            Strings off = testArgs;
+            off.push_back("--off");
+            const RunResult t = runCli(off);
+            EXPECT_EQ(t.status, 0) << how << ": " << t.err;
+            expectEvent(sim->next(), offEvent(), how + " all off");
+        }
+    }
+
+    std::string offEvent() const {
+        return std::string("{\"event\":\"test\",\"model\":\"") + GetParam().model +
+               "\",\"command\":\"off\"}";
     }
 };
 
@@ -338,6 +350,12 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
     }
     for (const std::string& want : r.windowTests)
         expectEvent(sim->next(), want, "window test");
+    if (r.method != 0) {
+        QRadioButton* offs[] = {nullptr,       w.RadioButton1,  w.RadioButton35,
+                                w.TestPortOff, w.RadioButton15, w.RadioButton18};
+        offs[r.method]->click();
+        expectEvent(sim->next(), offEvent(), "window all off");
+    }
 }
 
 TEST_P(EndToEnd, CliWithTheWindowsStoredValues) {
