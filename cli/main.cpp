@@ -94,25 +94,9 @@ int main(int argc, char** argv) {
                          cli::lineText(line).toLocal8Bit().constData());
         return runner.upload(cli::uploadFields(a, defaults), line);
     }
-    case cli::Command::Test: {
-        QString what;
-        switch (a.action) {
-        case cli::TestAction::Port:
-            what = QString("port %1 on").arg(a.port + 1);
-            break;
-        case cli::TestAction::Off:
-            what = "all off";
-            break;
-        case cli::TestAction::Enable:
-            what = "port enable";
-            break;
-        default:
-            what = "port disable";
-            break;
-        }
+    case cli::Command::Test:
         return runner.test(cli::testCommand(a, defaults), cli::testLine(a, defaults),
-                           what + " for " + model + " " + *a.addr);
-    }
+                           cli::testDescription(a));
     case cli::Command::Cycle:
         return runner.cycle([&](int port) { return cli::cycleCommand(a, defaults, port); },
                             testcmd::portCount(*a.model), a.rounds, cli::testLine(a, defaults),

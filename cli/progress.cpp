@@ -43,6 +43,27 @@ QString uploadStoppedText(int bytes, int stepsDone) {
         .arg(bytes);
 }
 
+QString testDescription(const Args& a) {
+    QString what;
+    switch (a.action) {
+    case TestAction::Port:
+        what = QString("port %1 on").arg(a.port + 1);
+        break;
+    case TestAction::Off:
+        what = "all off";
+        break;
+    case TestAction::Enable:
+        what = "port enable";
+        break;
+    case TestAction::Disable:
+    case TestAction::None:
+        what = "port disable";
+        break;
+    }
+    return what + " for " + (a.model ? testcmd::modelName(*a.model) : QString()) + " " +
+           a.addr.value_or(QString());
+}
+
 QString cycleProgress(int round, int port, int ports) {
     return QString("round %1, port %2 of %3 on").arg(round).arg(port).arg(ports);
 }

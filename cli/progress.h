@@ -18,6 +18,8 @@ QString uploadProgress(int bytes, int stepsDone);
 QString uploadSummary(const upload::Fields& f, const QString& port, const LineCodes& line);
 // Where an upload stopped that did not end: "step 7 of 15, 6 of 14 bytes sent; ...".
 QString uploadStoppedText(int bytes, int stepsDone);
+// What a `test` sends, for its result line: "port 3 on for QUORDA 05", "all off for ...".
+QString testDescription(const Args& a);
 // One progress line of a cycle: "round 2, port 3 of 4 on".
 QString cycleProgress(int round, int port, int ports);
 // The bytes of a command as hex pairs: "2A 31 36 20".
