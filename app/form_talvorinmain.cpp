@@ -17,6 +17,8 @@
 
 #include "app/settingslocation.h"
 #include "app/widget_statusbar.h"
+#include "config/upload.h"
+#include "test/autocycle.h"
 
 namespace {
 // The program's icon: a switch unit with a serial plug and four port lamps.
@@ -51,14 +53,8 @@ QColor btnFace() {
 
 QString TForm1::defaultIniPath() {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
-    settingsloc::Place place;
-    place.exeDir = exe.absolutePath();
-    place.exeBaseName = exe.completeBaseName();
-    place.fileBesideExe = QFileInfo::exists(place.exeDir + "/" + place.exeBaseName + ".INI");
-    place.exeDirWritable = QFileInfo(place.exeDir).isWritable();
-    place.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    place.home = QDir::homePath();
-    return settingsloc::settingsPath(place);
+    return settingsloc::settingsPath(
+        settingsloc::lookAround(exe.absolutePath(), exe.completeBaseName()));
 }
 
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
@@ -160,10 +156,10 @@ void TForm1::buildWindow() {
         if (on) t->start();
         return t;
     };
-    Timer1 = timer("Timer1", 100, false);
+    Timer1 = timer("Timer1", upload::StepIntervalMs, false);
     TermTimer = timer("TermTimer", 10, false);
     Refresh = timer("Refresh", 100, false);
-    Timer2 = timer("Timer2", 50, true);
+    Timer2 = timer("Timer2", autocycle::TickMs, true);
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
     on(TermTimer, &QTimer::timeout, [this] { TermTimerTimer(); });
     on(Refresh, &QTimer::timeout, [this] { RefreshTimer(); });

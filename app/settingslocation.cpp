@@ -1,6 +1,7 @@
 #include "app/settingslocation.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace settingsloc {
 
@@ -24,6 +25,17 @@ QString settingsPath(const Place& place) {
         config =
             QDir::cleanPath(place.home.isEmpty() ? QStringLiteral("/") : place.home) + "/.config";
     return QDir::cleanPath(config) + "/talvorin/talvorin.INI";
+}
+
+Place lookAround(const QString& exeDir, const QString& exeBaseName) {
+    Place place;
+    place.exeDir = QDir(exeDir).absolutePath();
+    place.exeBaseName = exeBaseName;
+    place.fileBesideExe = QFileInfo::exists(place.exeDir + "/" + exeBaseName + ".INI");
+    place.exeDirWritable = QFileInfo(place.exeDir).isWritable();
+    place.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    place.home = QDir::homePath();
+    return place;
 }
 
 } // namespace settingsloc

@@ -25,4 +25,9 @@ bool systemFolder(const QString& dir);
 // absolute path and HOME/.config otherwise.
 QString settingsPath(const Place& place);
 
+// The place of the program `exeBaseName` whose executable is in `exeDir`, as this machine,
+// this user and this environment have it. talvorin-cli asks it for talvorin's place, so both
+// programs use one settings file.
+Place lookAround(const QString& exeDir, const QString& exeBaseName);
+
 } // namespace settingsloc

@@ -9,6 +9,15 @@ namespace upload {
 
 // Steps run from 0 to LastStep; the last one sends nothing and ends the upload.
 constexpr int LastStep = 14;
+// One step per timer tick of this many milliseconds.
+constexpr int StepIntervalMs = 100;
+// A unit in programming mode drops an upload that pauses longer than this between two bytes.
+constexpr int UnitPauseLimitMs = 1000;
+// When a step runs, in milliseconds after the port was opened: the first byte leaves one
+// interval after the start, the port closes (step 14) at 1.5 s.
+constexpr int stepTimeMs(int step) {
+    return (step + 1) * StepIntervalMs;
+}
 
 // The wizard's values as they stood when the upload was accepted.
 struct Fields {

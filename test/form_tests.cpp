@@ -8,6 +8,7 @@
 
 #include "app/talvorinmain.h"
 #include "config/params.h"
+#include "test/autocycle.h"
 #include "test/testcommands.h"
 
 namespace {
@@ -159,19 +160,16 @@ bool TForm1::TestADDRClick(QObject* sender) {
 bool TForm1::Button2Click(QObject* sender) {
     if (uploadRunning()) return false;
     const auto* w = qobject_cast<const QWidget*>(sender);
-    int value;
-    if (w && wiz.MERIDANTTest->isAncestorOf(w)) {
-        value = testcmd::meridantPortValue(SelectedTestAddress, SelectedTestPort);
-    } else {
-        auto shared =
-            testcmd::sharedPortValue(testAddressValue(testAddressField(w)), SelectedTestPort);
-        if (!shared) {
-            setStatusMessage("Test address must be 00 to 3F");
-            return false;
-        }
-        value = *shared;
+    const bool meridant = w && wiz.MERIDANTTest->isAncestorOf(w);
+    // BELTRO and QUORDA panels share one rule and one address.
+    const testcmd::Model model = meridant ? testcmd::Model::Meridant : testcmd::Model::Quorda;
+    const int address = meridant ? SelectedTestAddress : testAddressValue(testAddressField(w));
+    const auto value = testcmd::portSelectValue(model, address, SelectedTestPort);
+    if (!value) {
+        setStatusMessage(testcmd::addressRefusal(model));
+        return false;
     }
-    return transmitTest(testcmd::portSelect(testcmd::attentionByte(wiz.AtCh->text()), value));
+    return transmitTest(testcmd::portSelect(testcmd::attentionByte(wiz.AtCh->text()), *value));
 }
 
 bool TForm1::QUORDATEST(QObject* sender) {
@@ -279,15 +277,11 @@ void TForm1::Timer2Timer() {
     if (!AutoCycleActive) return;
     // While an upload owns the port the cycle holds still and resumes afterwards.
     if (uploadRunning()) return;
-    if (++AutoCycleTicks <= 3) return;
-    AutoCycleTicks = 0;
     const QList<QRadioButton*> row = autoCycleRow(AutoCycleType);
-    if (row.isEmpty()) return;
-    // A position kept from a longer row starts the shorter one from its first port.
-    if (AutoCycleIndex < 0 || AutoCycleIndex >= row.size()) AutoCycleIndex = 0;
+    const auto position =
+        autocycle::tick(AutoCycleTicks, AutoCycleIndex, static_cast<int>(row.size()));
     // Selecting runs the radio's handler, which sends, only when it was not selected yet.
-    row[AutoCycleIndex]->setChecked(true);
-    AutoCycleIndex = (AutoCycleIndex + 1) % static_cast<int>(row.size());
+    if (position) row[*position]->setChecked(true);
 }
 
 void TForm1::StopAutoCycle() {

@@ -22,6 +22,65 @@ int meridantPortValue(int address, int port) {
     return address * 8 + port;
 }
 
+std::optional<Model> parseModel(const QString& name) {
+    for (Model m : {Model::Vorda, Model::Meridant, Model::Beltro, Model::Quorda})
+        if (name.compare(modelName(m), Qt::CaseInsensitive) == 0) return m;
+    return std::nullopt;
+}
+
+QString modelName(Model m) {
+    switch (m) {
+    case Model::Vorda:
+        return "VORDA";
+    case Model::Meridant:
+        return "MERIDANT";
+    case Model::Beltro:
+        return "BELTRO";
+    case Model::Quorda:
+        return "QUORDA";
+    }
+    return {};
+}
+
+int portCount(Model m) {
+    switch (m) {
+    case Model::Meridant:
+        return 8;
+    case Model::Beltro:
+        return 3;
+    case Model::Quorda:
+        return 4;
+    case Model::Vorda:
+        break;
+    }
+    return 0;
+}
+
+std::optional<int> portSelectValue(Model m, int address, int port) {
+    switch (m) {
+    case Model::Meridant:
+        if (address < 0 || address > 7) return std::nullopt;
+        return meridantPortValue(address, port);
+    case Model::Beltro:
+    case Model::Quorda:
+        return sharedPortValue(address, port);
+    case Model::Vorda:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString addressRefusal(Model m) {
+    switch (m) {
+    case Model::Meridant:
+        return "Test address must be 00 to 07";
+    case Model::Vorda:
+        return "VORDA ports are tested with enable and disable";
+    default:
+        return "Test address must be 00 to 3F";
+    }
+}
+
 QByteArray portSelect(unsigned char attn, int value) {
     const QString digits = params::hex2(static_cast<unsigned>(value)).left(2);
     QByteArray out;

@@ -23,6 +23,21 @@ std::optional<int> sharedPortValue(int address, int port);
 // (0x00 to 0x3F for addresses 0 to 7).
 int meridantPortValue(int address, int port);
 
+// The four unit models and the rules of their port tests.
+enum class Model { Vorda, Meridant, Beltro, Quorda };
+// "VORDA", "MERIDANT", "BELTRO", "QUORDA" in any letter case; nothing for another name.
+std::optional<Model> parseModel(const QString& name);
+QString modelName(Model m);
+// Ports of a unit that a port select can switch on: 0 for VORDA (enable and disable instead),
+// 8 for MERIDANT, 3 for BELTRO, 4 for QUORDA.
+int portCount(Model m);
+// The port select value for a unit address and a port number (0 is the port captioned "1")
+// by the model's rule; nothing when the address is outside the model's range (MERIDANT 0 to
+// 7, its address radios; BELTRO and QUORDA 0x00 to 0x3F) or the model has no port select.
+std::optional<int> portSelectValue(Model m, int address, int port);
+// What the window says when portSelectValue refuses the address.
+QString addressRefusal(Model m);
+
 // Port select: attention byte, the first two upper-case hex digits of the value, space.
 QByteArray portSelect(unsigned char attn, int value);
 // All off: the attention byte alone.

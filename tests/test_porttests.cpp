@@ -14,6 +14,7 @@
 
 #include "formfixture.h"
 #include "ptypair.h"
+#include "test/autocycle.h"
 #include "test/testcommands.h"
 
 // After the window: termios defines B0, which is also a wizard control.
@@ -65,6 +66,43 @@ TEST(TestCommands, BytesOnTheWire) {
 
     EXPECT_FALSE(sharedPortValue(0x40, 0)) << "A x 4 + P needs three digits above 3F";
     EXPECT_FALSE(sharedPortValue(0xFF, 3));
+}
+
+TEST(TestCommands, EachModelsPortRule) {
+    using testcmd::Model;
+    const struct {
+        Model model;
+        int address, port;
+        std::optional<int> value;
+    } cases[] = {
+        {Model::Quorda, 5, 2, 0x16},   {Model::Beltro, 0x3F, 2, 0xFE}, {Model::Quorda, 0x40, 0, {}},
+        {Model::Meridant, 3, 5, 0x1D}, {Model::Meridant, 7, 7, 0x3F},  {Model::Meridant, 8, 0, {}},
+        {Model::Vorda, 1, 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testcmd::portSelectValue(c.model, c.address, c.port), c.value)
+            << testcmd::modelName(c.model).toStdString() << " " << c.address << " " << c.port;
+    EXPECT_EQ(testcmd::parseModel("quorda"), Model::Quorda);
+    EXPECT_FALSE(testcmd::parseModel("QUORDA-COMX"));
+    EXPECT_EQ(testcmd::addressRefusal(Model::Beltro), "Test address must be 00 to 3F");
+}
+
+TEST(AutoCycle, StepsEveryFourthTickInCaptionOrder) {
+    std::int32_t ticks = 0, index = 0;
+    std::string order;
+    for (int t = 0; t < 4 * 10; ++t)
+        if (auto p = autocycle::tick(ticks, index, 4))
+            order += std::to_string(*p + 1);
+        else if (t % 4 == 3)
+            order += "?";
+    EXPECT_EQ(order, "1234123412");
+    index = 7; // kept from the MERIDANT row, then a row of three
+    ticks = 3;
+    EXPECT_EQ(autocycle::tick(ticks, index, 3), 0);
+    EXPECT_EQ(index, 1);
+    ticks = 3;
+    EXPECT_EQ(autocycle::tick(ticks, index, 0), std::nullopt);
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST(TestCommands, BaudCodeOfTheWizardRate) {

@@ -1,0 +1,409 @@
+#include "cli/cliargs.h"
+
+#include <QRegularExpression>
+
+#include "config/params.h"
+#include "terminal/linesettings.h"
+
+namespace cli {
+
+namespace {
+
+const int kStoredRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+const int kLineRates[] = {300,   1200,  2400,  4800,   9600,   14400, 19200,
+                          28800, 38400, 57600, 115200, 230400, 600};
+
+bool isHexPair(const QString& t) {
+    static const QRegularExpression re("^[0-9A-Fa-f]{2}$");
+    return re.match(t).hasMatch();
+}
+
+bool isDecimal(const QString& t) {
+    static const QRegularExpression re("^[0-9]{1,9}$");
+    return re.match(t).hasMatch();
+}
+
+struct Spec {
+    const char* name;
+    bool takesValue;
+    // Commands the option applies to: ports, upload, test, cycle.
+    bool ports, upload, test, cycle;
+};
+
+const Spec kSpecs[] = {
+    {"--help", false, true, true, true, true},
+    {"--settings", true, true, true, true, true},
+    {"--json", false, true, false, false, false},
+    {"--device", true, false, true, true, true},
+    {"--model", true, false, true, true, true},
+    {"--addr", true, false, true, true, true},
+    {"--baud", true, false, true, true, true},
+    {"--parity", true, false, true, false, false},
+    {"--timeout", true, false, true, false, false},
+    {"--attention", true, false, true, true, true},
+    {"--attention-hex", true, false, true, true, true},
+    {"--alt-mode", true, false, true, true, false},
+    {"--line-baud", true, false, true, false, false},
+    {"--data-bits", true, false, true, true, true},
+    {"--stop-bits", true, false, true, true, true},
+    {"--port", true, false, false, true, false},
+    {"--off", false, false, false, true, false},
+    {"--enable", false, false, false, true, false},
+    {"--disable", false, false, false, true, false},
+    {"--rounds", true, false, false, false, true},
+};
+
+const char* commandName(Command c) {
+    switch (c) {
+    case Command::Ports:
+        return "ports";
+    case Command::Upload:
+        return "upload";
+    case Command::Test:
+        return "test";
+    case Command::Cycle:
+        return "cycle";
+    }
+    return "";
+}
+
+bool appliesTo(const Spec& s, Command c) {
+    switch (c) {
+    case Command::Ports:
+        return s.ports;
+    case Command::Upload:
+        return s.upload;
+    case Command::Test:
+        return s.test;
+    case Command::Cycle:
+        return s.cycle;
+    }
+    return false;
+}
+
+QString quote(const QString& t) {
+    return "\"" + t + "\"";
+}
+
+// The checks that need the whole command line.
+std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
+    if (a.help || a.command == Command::Ports) return std::nullopt;
+    if (attentionTwice) return QString("give either --attention or --attention-hex, not both");
+    if (!a.device) return QString("--device is needed: a COM name (COM1 to COM8) or a device path");
+    if (!a.addr) return QString("--addr is needed: the unit address as two hex digits");
+    if (a.command == Command::Upload) return std::nullopt;
+    if (!a.model) return QString("--model is needed: VORDA, MERIDANT, BELTRO or QUORDA");
+    const testcmd::Model m = *a.model;
+    const int address = a.addr->toInt(nullptr, 16);
+    if (a.command == Command::Cycle) {
+        if (m == testcmd::Model::Vorda)
+            return QString("a VORDA has no port cycling; test it with test --enable or --disable");
+        if (!testcmd::portSelectValue(m, address, 0)) return testcmd::addressRefusal(m);
+        return std::nullopt;
+    }
+    switch (a.action) {
+    case TestAction::None:
+        return QString("say what to send: --port N, --off, --enable or --disable");
+    case TestAction::Port:
+        if (m == testcmd::Model::Vorda)
+            return QString("a VORDA port is tested with --enable or --disable");
+        if (a.port < 0 || a.port >= testcmd::portCount(m))
+            return QString("a %1 has ports 1 to %2")
+                .arg(testcmd::modelName(m))
+                .arg(testcmd::portCount(m));
+        if (!testcmd::portSelectValue(m, address, a.port)) return testcmd::addressRefusal(m);
+        return std::nullopt;
+    case TestAction::Off:
+        if (m == testcmd::Model::Vorda)
+            return QString("a VORDA has no all-off command; use --disable");
+        return std::nullopt;
+    case TestAction::Enable:
+    case TestAction::Disable:
+        if (m != testcmd::Model::Vorda)
+            return QString("--enable and --disable are for a VORDA; a %1 takes --port N or --off")
+                .arg(testcmd::modelName(m));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Args, QString> parseArgs(const QStringList& args) {
+    Args a;
+    if (args.isEmpty()) return QString("say what to do: ports, upload, test or cycle (see --help)");
+    const QString first = args[0];
+    if (first == "--help" || first == "-h" || first == "help") {
+        a.help = true;
+        return a;
+    }
+    bool known = false;
+    for (Command c : {Command::Ports, Command::Upload, Command::Test, Command::Cycle})
+        if (first == commandName(c)) {
+            a.command = c;
+            known = true;
+        }
+    if (!known)
+        return "unknown command " + quote(first) + ": ports, upload, test or cycle (see --help)";
+
+    bool attentionSeen = false, attentionTwice = false;
+    for (int i = 1; i < args.size(); ++i) {
+        QString opt = args[i];
+        QString value;
+        bool inlineValue = false;
+        if (opt.startsWith("--") && opt.contains('=')) {
+            value = opt.mid(opt.indexOf('=') + 1);
+            opt = opt.left(opt.indexOf('='));
+            inlineValue = true;
+        }
+        if (opt == "-h") opt = "--help";
+        const Spec* spec = nullptr;
+        for (const Spec& s : kSpecs)
+            if (opt == s.name) spec = &s;
+        if (!spec)
+            return "unknown option " + quote(opt) + " (see talvorin-cli " + commandName(a.command) +
+                   " --help)";
+        if (!appliesTo(*spec, a.command))
+            return opt + " does not apply to " + commandName(a.command);
+        if (spec->takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) return opt + " needs a value";
+            value = args[++i];
+        } else if (!spec->takesValue && inlineValue) {
+            return opt + " takes no value";
+        }
+
+        if (opt == "--help") {
+            a.help = true;
+        } else if (opt == "--settings") {
+            a.settings = value;
+        } else if (opt == "--json") {
+            a.json = true;
+        } else if (opt == "--device") {
+            static const QRegularExpression com("^COM[1-8]$",
+                                                QRegularExpression::CaseInsensitiveOption);
+            if (com.match(value).hasMatch())
+                a.device = value.toUpper();
+            else if (value.contains('/'))
+                a.device = value;
+            else
+                return "device " + quote(value) + " is neither COM1 to COM8 nor a device path";
+        } else if (opt == "--model") {
+            a.model = testcmd::parseModel(value);
+            if (!a.model)
+                return "unknown model " + quote(value) + ": VORDA, MERIDANT, BELTRO or QUORDA";
+        } else if (opt == "--addr") {
+            if (!isHexPair(value))
+                return "address " + quote(value) + " is not two hex digits (00 to FF)";
+            a.addr = value.toUpper();
+        } else if (opt == "--baud") {
+            a.baudIndex.reset();
+            for (int k = 0; k < 9; ++k)
+                if (value == QString::number(kStoredRates[k])) a.baudIndex = k;
+            if (!a.baudIndex)
+                return "baud rate " + quote(value) +
+                       " is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, "
+                       "38400, 57600 or 115200";
+        } else if (opt == "--parity") {
+            if (value.compare("N", Qt::CaseInsensitive) == 0)
+                a.parity = 'N';
+            else if (value.compare("Y", Qt::CaseInsensitive) == 0)
+                a.parity = 'Y';
+            else
+                return "parity " + quote(value) + " is not N (8 bit) or Y (9 bit)";
+        } else if (opt == "--timeout") {
+            if (!isDecimal(value) || value.toLongLong() > 65535)
+                return "time-out " + quote(value) +
+                       " is not a number of milliseconds from 0 to 65535";
+            a.timeout = value.toInt();
+        } else if (opt == "--attention" || opt == "--attention-hex") {
+            if (attentionSeen) attentionTwice = true;
+            attentionSeen = true;
+            if (opt == "--attention-hex") {
+                if (!isHexPair(value))
+                    return "attention code " + quote(value) + " is not two hex digits (00 to FF)";
+                const auto code = static_cast<unsigned char>(value.toInt(nullptr, 16));
+                a.atCh = code == 0 ? QString() : QString(params::charFromCode(code));
+            } else {
+                if (value.size() > 1)
+                    return "attention character " + quote(value) +
+                           " is more than one character (--attention-hex takes a code)";
+                if (!value.isEmpty() && value[0].unicode() > 0xFF)
+                    return "attention character " + quote(value) +
+                           " is outside Latin-1; the units take one byte (--attention-hex)";
+                a.atCh = value;
+            }
+        } else if (opt == "--alt-mode") {
+            if (value.compare("Y", Qt::CaseInsensitive) == 0)
+                a.altMode = true;
+            else if (value.compare("N", Qt::CaseInsensitive) == 0)
+                a.altMode = false;
+            else
+                return "alternate mode " + quote(value) + " is not Y or N";
+        } else if (opt == "--line-baud") {
+            a.lineBaud = terminal::baudCode(value);
+            if (!a.lineBaud)
+                return "line baud rate " + quote(value) +
+                       " is not one the serial line offers (300 to 230400)";
+        } else if (opt == "--data-bits") {
+            if (value != "7" && value != "8") return "data bits " + quote(value) + " is not 7 or 8";
+            a.dataBits = terminal::dataBitsCode(value);
+        } else if (opt == "--stop-bits") {
+            a.stopBits = terminal::stopBitsCode(value);
+            if (!a.stopBits) return "stop bits " + quote(value) + " is not 1 or 2";
+        } else if (opt == "--port" || opt == "--off" || opt == "--enable" || opt == "--disable") {
+            if (a.action != TestAction::None)
+                return QString("give one of --port, --off, --enable and --disable");
+            if (opt == "--port") {
+                if (!isDecimal(value) || value.toInt() < 1 || value.toInt() > 8)
+                    return "port " + quote(value) + " is not a port number (1 to 8)";
+                a.action = TestAction::Port;
+                a.port = value.toInt() - 1;
+            } else {
+                a.action = opt == "--off"      ? TestAction::Off
+                           : opt == "--enable" ? TestAction::Enable
+                                               : TestAction::Disable;
+            }
+        } else if (opt == "--rounds") {
+            if (!isDecimal(value) || value.toLongLong() < 1 || value.toLongLong() > 1000000)
+                return "rounds " + quote(value) + " is not a number from 1 to 1000000";
+            a.rounds = value.toInt();
+        }
+    }
+    if (auto message = checkTogether(a, attentionTwice)) return *message;
+    return a;
+}
+
+upload::Fields uploadFields(const Args& a, const Defaults& d) {
+    upload::Fields f;
+    const int baud = a.baudIndex.value_or(d.baudIndex);
+    f.baudCode = baud >= 0 && baud <= 8 ? static_cast<char>('0' + baud) : '2';
+    f.parityCode = a.parity.value_or(d.parity);
+    f.timeOut = a.timeout ? QString::number(*a.timeout) : d.timeOut;
+    f.atCh = a.atCh.value_or(d.atCh);
+    f.addr = a.addr.value_or(QString());
+    f.altMode = a.altMode.value_or(false);
+    return f;
+}
+
+LineCodes uploadLine(const Args& a, const Defaults& d) {
+    LineCodes l;
+    l.baud = a.lineBaud.value_or(d.lineBaud);
+    l.dataBits = a.dataBits.value_or(d.dataBits);
+    l.stopBits = a.stopBits.value_or(d.stopBits);
+    return l;
+}
+
+LineCodes testLine(const Args& a, const Defaults& d) {
+    LineCodes l = uploadLine(a, d);
+    l.baud = static_cast<std::uint8_t>(testcmd::testBaudCode(a.baudIndex.value_or(d.baudIndex)));
+    return l;
+}
+
+QByteArray testCommand(const Args& a, const Defaults& d) {
+    const unsigned char attn = testcmd::attentionByte(a.atCh.value_or(d.atCh));
+    const int address = a.addr ? a.addr->toInt(nullptr, 16) : 0;
+    const testcmd::Model m = a.model.value_or(testcmd::Model::Quorda);
+    switch (a.action) {
+    case TestAction::Port:
+        return testcmd::portSelect(attn, testcmd::portSelectValue(m, address, a.port).value_or(0));
+    case TestAction::Off:
+        return testcmd::allOff(attn);
+    case TestAction::Enable:
+    case TestAction::Disable:
+        return testcmd::vordaCommand(attn, a.addr.value_or(QString()),
+                                     a.action == TestAction::Enable, a.altMode.value_or(false));
+    case TestAction::None:
+        break;
+    }
+    return {};
+}
+
+QByteArray cycleCommand(const Args& a, const Defaults& d, int port) {
+    Args step = a;
+    step.action = TestAction::Port;
+    step.port = port;
+    return testCommand(step, d);
+}
+
+QString lineText(const LineCodes& line) {
+    const int rate = line.baud < std::size(kLineRates) ? kLineRates[line.baud] : 9600;
+    return QString("%1,%2,N,%3")
+        .arg(rate)
+        .arg(line.dataBits == 0 ? 7 : 8)
+        .arg(line.stopBits == 1 ? 2 : 1);
+}
+
+QString usage(std::optional<Command> command) {
+    const QString common =
+        "  --settings FILE   the window's settings file to take [PORTS] and defaults from\n";
+    const QString line =
+        "  --data-bits 7|8, --stop-bits 1|2   line settings (default: the terminal's)\n";
+    const QString unit =
+        "  --device DEV      COM1 to COM8 (mapped by [PORTS]) or a device path\n"
+        "  --model M         VORDA, MERIDANT, BELTRO or QUORDA\n"
+        "  --addr HH         the unit address: 00 to 07 on a MERIDANT, 00 to 3F on a BELTRO\n"
+        "                    or QUORDA, 00 to FF on a VORDA\n";
+    const QString attention =
+        "  --attention C     attention character, one Latin-1 character; empty for NUL\n"
+        "                    (default: the window's)\n"
+        "  --attention-hex HH   the same as a code, 00 to FF\n";
+    const QString testBaud = "  --baud RATE       the line rate, one of the units' rates 2400 to\n"
+                             "                    115200 (default: the wizard's)\n";
+    if (!command)
+        return "Usage: talvorin-cli COMMAND [OPTIONS]\n"
+               "Sets up and checks KOV serial port switch units from a script, with the bytes\n"
+               "and timing of the Talvorin window.\n\n"
+               "Commands:\n"
+               "  ports    list the serial devices found and the COM map in use\n"
+               "  upload   send a configuration upload to a unit in programming mode\n"
+               "  test     send one port test command\n"
+               "  cycle    switch a unit's ports on one after another\n\n"
+               "talvorin-cli COMMAND --help tells more. Exit status: 0 done, 1 the port did not\n"
+               "open or not everything was sent (or interrupted), 2 bad arguments.\n";
+    switch (*command) {
+    case Command::Ports:
+        return "Usage: talvorin-cli ports [--json] [--settings FILE]\n"
+               "Lists the serial devices found on this machine and what COM1 to COM8 open.\n" +
+               common;
+    case Command::Upload:
+        return "Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]\n"
+               "         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]\n"
+               "         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]\n"
+               "Sends the 14-byte configuration upload, one step every 100 ms, to a unit in\n"
+               "programming mode.\n"
+               "  --device DEV      COM1 to COM8 (mapped by [PORTS]) or a device path\n"
+               "  --addr HH         unit address to store, 00 to FF\n"
+               "  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT\n"
+               "                    line off 9600)\n"
+               "  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800\n"
+               "                    38400 57600 115200 (default: the window's)\n"
+               "  --parity N|Y      8 bit or 9 bit (default: the window's)\n"
+               "  --timeout MS      port time-out, 0 to 65535 (default: the window's)\n"
+               "  --alt-mode Y|N    alternate time-out mode (default N)\n"
+               "  --line-baud RATE  the line's own rate, 300 to 230400 (default: the "
+               "terminal's)\n" +
+               attention + line + common;
+    case Command::Test:
+        return "Usage: talvorin-cli test --device DEV --model M --addr HH\n"
+               "         (--port N | --off | --enable | --disable) [--baud RATE]\n"
+               "         [--attention C | --attention-hex HH] [--alt-mode Y|N]\n"
+               "Sends one port test command as the wizard's test boxes do.\n" +
+               unit +
+               "  --port N          switch port N on: 1 to 8 on a MERIDANT, 1 to 3 on a BELTRO,\n"
+               "                    1 to 4 on a QUORDA\n"
+               "  --off             switch all ports off (not on a VORDA)\n"
+               "  --enable, --disable   VORDA port enable and disable\n"
+               "  --alt-mode Y|N    Y: the alternate-mode disable (default N)\n" +
+               testBaud + attention + line + common;
+    case Command::Cycle:
+        return "Usage: talvorin-cli cycle --device DEV --model M --addr HH [--rounds N]\n"
+               "         [--baud RATE] [--attention C | --attention-hex HH]\n"
+               "Switches the unit's ports on one after another, one every 200 ms, port 1\n"
+               "first, as the AUTO box does; until N rounds are done or Ctrl+C.\n" +
+               unit + "  --rounds N        stop after N rounds through all ports\n" + testBaud +
+               attention + line + common;
+    }
+    return {};
+}
+
+} // namespace cli

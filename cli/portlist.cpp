@@ -1,0 +1,68 @@
+#include "cli/portlist.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace cli {
+
+std::vector<PortRow> comMap(const TCom::PortMap& ports,
+                            const std::function<bool(const std::string&)>& present) {
+    TCom com;
+    com.setPortMap(ports);
+    std::vector<PortRow> rows;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string name = "COM" + std::to_string(i);
+        bool mapped = false;
+        for (const auto& [k, v] : ports)
+            if (QString::fromStdString(k).compare(QString::fromStdString(name),
+                                                  Qt::CaseInsensitive) == 0)
+                mapped = true;
+        const std::string device = com.devicePath(name);
+        rows.push_back({QString::fromStdString(name), QString::fromStdString(device), mapped,
+                        present(device)});
+    }
+    return rows;
+}
+
+QString portsText(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
+                  const QString& settings, bool settingsFound) {
+    QString out = "Settings file: " + settings +
+                  (settingsFound ? QString() : QString(" (not there; built-in defaults)")) + "\n";
+    out += "Serial devices found:\n";
+    if (devices.empty()) out += "  none\n";
+    for (const SerialDevice& d : devices) {
+        out += "  " + QString::fromStdString(d.stablePath);
+        if (d.kernelPath != d.stablePath) out += "  (" + QString::fromStdString(d.kernelPath) + ")";
+        if (!d.description.empty()) out += "  " + QString::fromStdString(d.description);
+        out += "\n";
+    }
+    out += "COM map:\n";
+    for (const PortRow& r : map)
+        out += QString("  %1  %2  %3%4\n")
+                   .arg(r.name, -5)
+                   .arg(r.device, -40)
+                   .arg(r.present ? "present" : "absent")
+                   .arg(r.mapped ? "  [PORTS]" : "");
+    return out;
+}
+
+QString portsJson(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
+                  const QString& settings, bool settingsFound) {
+    QJsonArray devs;
+    for (const SerialDevice& d : devices)
+        devs.append(QJsonObject{{"path", QString::fromStdString(d.stablePath)},
+                                {"device", QString::fromStdString(d.kernelPath)},
+                                {"description", QString::fromStdString(d.description)}});
+    QJsonArray rows;
+    for (const PortRow& r : map)
+        rows.append(QJsonObject{
+            {"name", r.name}, {"device", r.device}, {"mapped", r.mapped}, {"present", r.present}});
+    const QJsonObject o{{"settings", settings},
+                        {"settings_found", settingsFound},
+                        {"devices", devs},
+                        {"ports", rows}};
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+} // namespace cli

@@ -1,0 +1,29 @@
+#pragma once
+// What `talvorin-cli ports` prints: the devices found and the COM map, plain or JSON.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "serial/ComV5.h"
+#include "serial/devicediscovery.h"
+
+namespace cli {
+
+struct PortRow {
+    QString name;   // "COM1"
+    QString device; // what it opens
+    bool mapped;    // named in [PORTS]; otherwise the built-in /dev/ttyS0../dev/ttyS7
+    bool present;   // the device exists now
+};
+
+// COM1 to COM8 under the settings file's [PORTS]; `present` tells whether a device exists.
+std::vector<PortRow> comMap(const TCom::PortMap& ports,
+                            const std::function<bool(const std::string&)>& present);
+
+QString portsText(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
+                  const QString& settings, bool settingsFound);
+// One JSON object on one line: {"settings":...,"devices":[...],"ports":[...]}.
+QString portsJson(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
+                  const QString& settings, bool settingsFound);
+
+} // namespace cli

@@ -1,0 +1,214 @@
+#include "cli/runner.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "cli/progress.h"
+#include "test/autocycle.h"
+
+namespace cli {
+
+namespace {
+
+long long monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void printLine(std::FILE* f, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), f);
+    std::fputc('\n', f);
+    std::fflush(f);
+}
+
+} // namespace
+
+Target resolveTarget(const QString& device, const TCom::PortMap& ports) {
+    Target t;
+    t.device = device;
+    t.map = ports;
+    if (device.startsWith("COM")) {
+        t.code = device.mid(3).toInt() - 1;
+    } else {
+        // A path opens as COM1 mapped to it alone.
+        t.map = {{"COM1", device.toStdString()}};
+        t.code = 0;
+    }
+    TCom probe;
+    probe.setPortMap(t.map);
+    t.path = QString::fromStdString(probe.devicePath("COM" + std::to_string(t.code + 1)));
+    return t;
+}
+
+Runner::Runner(Target target, std::function<bool()> stopRequested, bool showProgress)
+    : target_(std::move(target)), stopRequested_(std::move(stopRequested)),
+      showProgress_(showProgress) {
+    com_.setPortMap(target_.map);
+}
+
+bool Runner::open(const LineCodes& line) {
+    // The window's order: port, baud, flow control, stop bits, data bits, parity.
+    com_.setCOMport(target_.code);
+    com_.setBaud(line.baud);
+    com_.setFlowCtl(line.flowControl);
+    com_.setStopBits(line.stopBits);
+    com_.setDataBits(line.dataBits);
+    com_.setParity(line.parity);
+    com_.comClose();
+    if (com_.comOpen() == 0) return true;
+    endProgress();
+    printLine(stderr,
+              "talvorin-cli: " + openFailureText(target_.device, target_.path,
+                                                 QString::fromStdString(com_.openFailure())));
+    return false;
+}
+
+bool Runner::waitUntil(long long ms) {
+    const timespec due{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+    for (;;) {
+        if (stopRequested_()) return false;
+        // A signal cuts the sleep short (EINTR); the loop asks again.
+        if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == 0)
+            return !stopRequested_();
+    }
+}
+
+void Runner::progress(const QString& text) {
+    if (!showProgress_) return;
+    std::fputs(("\r" + text + "\033[K").toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    progressShown_ = true;
+}
+
+void Runner::endProgress() {
+    if (!progressShown_) return;
+    std::fputc('\n', stderr);
+    progressShown_ = false;
+}
+
+int Runner::upload(const upload::Fields& f, const LineCodes& line) {
+    if (!open(line)) return 1;
+    const long long start = monotonicMs();
+    const QString label = portLabel(target_.device, target_.path);
+    int sent = 0;
+    long long lastByteAt = -1;
+    progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
+    for (int step = 0; step <= upload::LastStep; ++step) {
+        if (!waitUntil(start + upload::stepTimeMs(step))) {
+            com_.comClose();
+            endProgress();
+            printLine(stderr, "talvorin-cli: interrupted after " + uploadStoppedText(sent, step) +
+                                  "; port closed");
+            return 1;
+        }
+        if (step == upload::LastStep) {
+            com_.comClose();
+            progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
+            break;
+        }
+        const std::string bytes = upload::stepBytes(step, f);
+        // A program held up for over a second (a stopped process, a swapping machine) would
+        // hand the unit a sequence it drops: say so rather than finish it.
+        const long long pause = monotonicMs() - lastByteAt;
+        if (!bytes.empty() && lastByteAt >= 0 && pause > upload::UnitPauseLimitMs) {
+            com_.comClose();
+            endProgress();
+            printLine(stderr, QString("talvorin-cli: Upload incomplete - setup parameters were "
+                                      "not all sent: step %1 of 15 came %2 ms after the byte "
+                                      "before, and a unit drops an upload that pauses over 1 s; "
+                                      "port closed")
+                                  .arg(step + 1)
+                                  .arg(pause));
+            return 1;
+        }
+        for (char b : bytes) {
+            if (com_.comTxChar(b) != 1) {
+                com_.comClose();
+                endProgress();
+                printLine(stderr,
+                          QString("talvorin-cli: Upload incomplete - setup parameters were not "
+                                  "all sent: byte %1 of 14 (step %2 of 15) was not written within "
+                                  "the time-out; port closed; the unit keeps its old setup")
+                              .arg(sent + 1)
+                              .arg(step + 1));
+                return 1;
+            }
+            ++sent;
+            lastByteAt = monotonicMs();
+        }
+        progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
+    }
+    endProgress();
+    printLine(stdout, uploadSummary(f, label, line));
+    return 0;
+}
+
+bool Runner::transmit(const QByteArray& bytes, const LineCodes& line) {
+    if (!open(line)) return false;
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (com_.comTxChar(bytes[i]) != 1) {
+            com_.comClose();
+            endProgress();
+            printLine(stderr, QString("talvorin-cli: test command incomplete: byte %1 of %2 was "
+                                      "not written within the time-out")
+                                  .arg(i + 1)
+                                  .arg(bytes.size()));
+            return false;
+        }
+    }
+    com_.comClose();
+    return true;
+}
+
+int Runner::test(const QByteArray& bytes, const LineCodes& line, const QString& what) {
+    if (!transmit(bytes, line)) return 1;
+    printLine(stdout, "Sent " + what + " to " + portLabel(target_.device, target_.path) + " at " +
+                          lineText(line) + ": " + hexBytes(bytes));
+    return 0;
+}
+
+int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
+                  std::optional<int> rounds, const LineCodes& line, const QString& what) {
+    const QString label = portLabel(target_.device, target_.path);
+    std::int32_t ticks = 0, index = 0;
+    int round = 1, steps = 0, lastPort = -1;
+    long long due = monotonicMs();
+    auto where = [&] {
+        return lastPort < 0 ? QString("before the first port")
+                            : QString("in round %1 with port %2 of %3 on")
+                                  .arg(round)
+                                  .arg(lastPort + 1)
+                                  .arg(ports);
+    };
+    for (;;) {
+        due += autocycle::TickMs;
+        if (!waitUntil(due)) {
+            endProgress();
+            printLine(stderr,
+                      "talvorin-cli: interrupted: cycle stopped " + where() + "; port closed");
+            return 1;
+        }
+        const auto position = autocycle::tick(ticks, index, ports);
+        if (!position) continue;
+        if (*position == 0 && steps > 0) ++round;
+        if (!transmit(command(*position), line)) {
+            printLine(stderr, "talvorin-cli: cycle stopped " + where());
+            return 1;
+        }
+        lastPort = *position;
+        ++steps;
+        progress("Cycling " + what + " on " + label + "  " +
+                 cycleProgress(round, lastPort + 1, ports));
+        if (rounds && round == *rounds && lastPort == ports - 1) break;
+    }
+    endProgress();
+    printLine(stdout, QString("Cycled %1 on %2: %3 round(s) of %4 ports")
+                          .arg(what, label)
+                          .arg(*rounds)
+                          .arg(ports));
+    return 0;
+}
+
+} // namespace cli

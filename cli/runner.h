@@ -1,0 +1,51 @@
+#pragma once
+// talvorin-cli's serial work: an upload, one test command or a port cycle on TCom, with the
+// window's bytes and timing. Progress goes to stderr when that is a terminal, results to
+// stdout, failures to stderr; each run returns the program's exit status (0 or 1).
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "cli/cliargs.h"
+#include "serial/ComV5.h"
+
+namespace cli {
+
+// The port to open: a COM name through the settings file's [PORTS], or a device path.
+struct Target {
+    QString device; // as given: "COM3" or a path
+    QString path;   // the device node that opens
+    int code = 0;   // serial component port code
+    TCom::PortMap map;
+};
+Target resolveTarget(const QString& device, const TCom::PortMap& ports);
+
+class Runner {
+public:
+    // `stopRequested` is asked after every wait; a signal cuts a wait short.
+    Runner(Target target, std::function<bool()> stopRequested, bool showProgress);
+
+    int upload(const upload::Fields& f, const LineCodes& line);
+    int test(const QByteArray& bytes, const LineCodes& line, const QString& what);
+    // `command(p)` gives the bytes for port p (0 is the port captioned "1").
+    int cycle(const std::function<QByteArray(int)>& command, int ports, std::optional<int> rounds,
+              const LineCodes& line, const QString& what);
+
+private:
+    bool open(const LineCodes& line);
+    // Sends `bytes` on a port opened for them alone, as a test click does; false on failure.
+    bool transmit(const QByteArray& bytes, const LineCodes& line);
+    // Waits until `ms` on the monotonic clock (milliseconds); false when asked to stop.
+    bool waitUntil(long long ms);
+    void progress(const QString& text);
+    void endProgress();
+
+    Target target_;
+    std::function<bool()> stopRequested_;
+    bool showProgress_;
+    bool progressShown_ = false;
+    TCom com_;
+};
+
+} // namespace cli

@@ -1,0 +1,110 @@
+#pragma once
+// What a KOV unit makes of the bytes on its serial line: the configuration upload it would
+// store and the port-test commands it would act on. Pure and free of Qt: bytes go in with
+// their arrival times and the line settings at that moment, events come out. Any bytes at
+// all are accepted; what is not a command gives one error event, the rest of that sequence is
+// passed over until a pause (kCommandPauseMs after a bad test command or stray byte,
+// kStepPauseMs inside an upload) or a new upload (carriage return, "2"), and the decoder
+// carries on.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kov {
+
+enum class Model { Vorda, Meridant, Beltro, Quorda };
+// "VORDA", "MERIDANT", "BELTRO", "QUORDA" in any letter case.
+std::optional<Model> parseModel(std::string_view name);
+const char* modelName(Model m);
+
+// The line settings as the serial line holds them when a byte arrives.
+struct Line {
+    std::uint32_t baud = 9600;
+    int dataBits = 8;
+    char parity = 'N'; // N, E, O, M or S
+    int stopBits = 1;
+};
+// "9600,8,N,1".
+std::string lineText(const Line& line);
+
+// The parameters a unit keeps in its memory after an upload.
+struct Stored {
+    int address = 0;        // 0x00..0xFF
+    std::uint32_t baud = 0; // 2400..115200
+    char parity = 'N';      // N or Y
+    int timeout = 0;        // 0..65535 ms
+    int attention = 0;      // the attention byte
+    char altMode = 'N';     // Y or N
+};
+
+struct Event {
+    enum class Kind {
+        Upload,  // stored, line, warning
+        Test,    // command ("" for a port select), address, port
+        Ignored, // a test command for another unit: address, port or command, reason
+        Error,   // reason, offset
+    };
+    Kind kind = Kind::Error;
+    Stored stored;
+    Line line;
+    std::string warning; // e.g. a MERIDANT upload off 9600
+    std::string command; // "", "off", "enable", "disable"
+    int address = -1;    // -1: the command carries none
+    int port = 0;        // 1 is the port captioned "1"; 0: none
+    std::string reason;
+    int offset = 0; // of the offending byte, counted from the first byte of its sequence
+};
+
+// Bytes of one test command arrive together; a pause this long ends the command (an
+// attention byte alone is the all-off command).
+constexpr long long kCommandPauseMs = 50;
+// Upload steps come 100 ms apart; a pause longer than this between two of them means a step
+// is missing and the upload is dropped.
+constexpr long long kStepPauseMs = 1000;
+
+class Decoder {
+public:
+    // `stored`: the unit's memory at the start; nothing when it is not known, and then test
+    // commands are taken with any attention byte and for any address.
+    explicit Decoder(Model model, std::optional<Stored> stored = std::nullopt);
+
+    // One byte arriving at `ms` (monotonic milliseconds; a time going back counts as no
+    // pause) on `line`.
+    void feed(unsigned char byte, long long ms, const Line& line);
+    void feed(std::string_view bytes, long long ms, const Line& line);
+    // Time has passed without bytes: ends what a pause ends.
+    void advance(long long ms);
+    // The line is done with: whatever is pending ends as after a long pause.
+    void finish();
+
+    // The events since the last call, oldest first.
+    std::vector<Event> take();
+    // The unit's memory now.
+    const std::optional<Stored>& stored() const { return stored_; }
+
+private:
+    enum class State { Idle, Upload, Command, Skip };
+    void start(unsigned char byte, long long ms);
+    void uploadByte(unsigned char byte, long long ms, const Line& line);
+    void commandByte(unsigned char byte, long long ms, const Line& line);
+    void endCommand();
+    void completeCommand();
+    void completeUpload(const Line& line);
+    void fail(const std::string& reason, int offset, long long quietMs);
+    void push(Event e) { events_.push_back(std::move(e)); }
+    long long commandPause() const;
+    long long pauseSince(long long ms) const;
+
+    Model model_;
+    std::optional<Stored> stored_;
+    State state_ = State::Idle;
+    std::string buf_;      // bytes of the sequence being read
+    bool quiet_ = false;   // an upload start that may still turn out to be noise
+    long long last_ = 0;   // arrival of the latest byte
+    long long skipMs_ = 0; // while skipping: the pause that ends it
+    std::vector<Event> events_;
+};
+
+} // namespace kov

@@ -1,0 +1,41 @@
+#pragma once
+// kovsim's output: one line per event, plain or JSON, and its state file. Pure, no Qt.
+// The field names and formats are read by scripts; they do not change.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "sim/kovdecoder.h"
+
+namespace kov {
+
+// Plain: `upload address=05 baud=19200 parity=Y timeout=1000 attention=23 alt_mode=Y
+// line=9600,8,N,1`, `test address=05 port=3`, `test command=off`, `error offset=7
+// reason="..."`, `ignored address=06 port=3 reason="..."`. No line end.
+std::string plainText(const Event& e);
+// JSON, one object: {"event":"upload","model":"VORDA","address":"05",...}. No line end.
+std::string jsonText(const Event& e, Model model);
+// The first line: the device the program under test opens.
+std::string readyText(const std::string& device, bool json);
+// `text` as a JSON string literal, quotes included.
+std::string jsonString(const std::string& text);
+
+// The state file: the stored parameters as `key=value` lines (the plain upload fields).
+std::string stateText(const Stored& s);
+// Nothing when the text is not a complete, valid state.
+std::optional<Stored> parseState(const std::string& text);
+
+struct SimOptions {
+    Model model = Model::Vorda;
+    std::string link; // empty: no link
+    bool json = false;
+    std::string state; // empty: nothing kept across runs
+    bool help = false;
+};
+// kovsim's arguments (without the program name); the one-line message on a bad one.
+std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string>& args);
+// What --help prints.
+std::string simUsage();
+
+} // namespace kov

@@ -1,0 +1,196 @@
+// kovsim: one KOV unit on a pseudo-terminal, for rehearsing and for end-to-end tests.
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "serial/linerate.h"
+#include "sim/kovdecoder.h"
+#include "sim/kovformat.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int) {
+    stopRequested = 1;
+}
+
+long long nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// The line as the program under test set it: the master side reports the slave's settings.
+kov::Line readLine(int master) {
+    kov::Line line;
+    termios t{};
+    if (tcgetattr(master, &t) != 0) return line;
+    switch (t.c_cflag & CSIZE) {
+    case CS5:
+        line.dataBits = 5;
+        break;
+    case CS6:
+        line.dataBits = 6;
+        break;
+    case CS7:
+        line.dataBits = 7;
+        break;
+    default:
+        line.dataBits = 8;
+        break;
+    }
+    if (!(t.c_cflag & PARENB))
+        line.parity = 'N';
+    else if (t.c_cflag & CMSPAR)
+        line.parity = (t.c_cflag & PARODD) ? 'M' : 'S';
+    else
+        line.parity = (t.c_cflag & PARODD) ? 'O' : 'E';
+    line.stopBits = (t.c_cflag & CSTOPB) ? 2 : 1;
+    line.baud = readLineRate(master);
+    return line;
+}
+
+void say(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+bool writeState(const std::string& path, const kov::Stored& s) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << kov::stateText(s);
+        if (!out.flush()) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = kov::parseSimArgs(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "kovsim: %s\n", message->c_str());
+        return 2;
+    }
+    const auto& opt = std::get<kov::SimOptions>(parsed);
+    if (opt.help) {
+        std::fputs(kov::simUsage().c_str(), stdout);
+        return 0;
+    }
+
+    std::optional<kov::Stored> stored;
+    if (!opt.state.empty()) {
+        std::ifstream in(opt.state);
+        if (in) {
+            std::stringstream text;
+            text << in.rdbuf();
+            stored = kov::parseState(text.str());
+            if (!stored) {
+                std::fprintf(stderr, "kovsim: %s is not a kovsim state file\n", opt.state.c_str());
+                return 2;
+            }
+        }
+    }
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        std::fprintf(stderr, "kovsim: cannot create a pseudo-terminal: %s\n", std::strerror(errno));
+        return 1;
+    }
+    const std::string device = ptsname(master);
+
+    if (!opt.link.empty()) {
+        struct stat st {};
+        if (lstat(opt.link.c_str(), &st) == 0) {
+            if (!S_ISLNK(st.st_mode)) {
+                std::fprintf(stderr, "kovsim: %s exists and is not a symbolic link\n",
+                             opt.link.c_str());
+                return 1;
+            }
+            unlink(opt.link.c_str()); // left over from an earlier run
+        }
+        if (symlink(device.c_str(), opt.link.c_str()) != 0) {
+            std::fprintf(stderr, "kovsim: cannot make the link %s: %s\n", opt.link.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+
+    // The signals are taken only while waiting, so none is lost between check and wait.
+    sigset_t stopSignals, waitMask;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    kov::Decoder decoder(opt.model, stored);
+    auto report = [&] {
+        for (const kov::Event& e : decoder.take()) {
+            say(opt.json ? kov::jsonText(e, opt.model) : kov::plainText(e));
+            if (e.kind == kov::Event::Kind::Upload && !opt.state.empty() &&
+                !writeState(opt.state, e.stored))
+                std::fprintf(stderr, "kovsim: cannot write %s: %s\n", opt.state.c_str(),
+                             std::strerror(errno));
+        }
+    };
+
+    // What has arrived, with the line as set now; false when nothing could be read (no
+    // program has the device open).
+    auto readInto = [master](kov::Decoder& d) {
+        unsigned char buf[4096];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) return false;
+        const kov::Line line = readLine(master);
+        const long long t = nowMs();
+        for (ssize_t i = 0; i < n; ++i)
+            d.feed(buf[i], t, line);
+        return true;
+    };
+
+    say(kov::readyText(device, opt.json));
+    while (!stopRequested) {
+        pollfd p{master, POLLIN, 0};
+        const timespec tick{0, 20 * 1000 * 1000};
+        const int r = ppoll(&p, 1, &tick, &waitMask);
+        if (r > 0 && (p.revents & POLLIN)) {
+            // No program has the device open (EIO): wait instead of spinning.
+            if (!readInto(decoder)) ppoll(nullptr, 0, &tick, &waitMask);
+        } else if (r > 0) {
+            ppoll(nullptr, 0, &tick, &waitMask);
+        }
+        decoder.advance(nowMs());
+        report();
+    }
+
+    // Bytes already written before the stop still count.
+    for (pollfd p{master, POLLIN, 0}; poll(&p, 1, 0) > 0 && (p.revents & POLLIN);)
+        if (!readInto(decoder)) break;
+    decoder.finish();
+    report();
+    if (!opt.link.empty()) {
+        char target[4096];
+        const ssize_t n = readlink(opt.link.c_str(), target, sizeof target - 1);
+        if (n >= 0 && std::string(target, static_cast<std::size_t>(n)) == device)
+            unlink(opt.link.c_str());
+    }
+    close(master);
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "programs.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int spawn(const std::string& path, const std::vector<std::string>& args, int out, int err) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out, 1);
+    if (err >= 0) posix_spawn_file_actions_adddup2(&fa, err, 2);
+    pid_t pid = -1;
+    const int r = posix_spawn(&pid, path.c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    return r == 0 ? pid : -1;
+}
+
+int waitStatus(int pid) {
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+} // namespace
+
+KovSim::KovSim(const std::string& dir, const std::vector<std::string>& args) {
+    link_ = dir + "/link";
+    int p[2];
+    if (pipe2(p, O_CLOEXEC) != 0) return;
+    std::vector<std::string> all{"--json", "--link", link_};
+    all.insert(all.end(), args.begin(), args.end());
+    pid_ = spawn(KOVSIM_PATH, all, p[1], -1);
+    close(p[1]);
+    out_ = p[0];
+    if (pid_ < 0) return;
+    const auto ready = next(5000);
+    const std::string key = "\"device\":\"";
+    if (ready && ready->find("\"ready\"") != std::string::npos) {
+        const auto at = ready->find(key) + key.size();
+        device_ = ready->substr(at, ready->find('"', at) - at);
+    }
+}
+
+KovSim::~KovSim() {
+    stop();
+    if (out_ >= 0) close(out_);
+}
+
+std::optional<std::string> KovSim::next(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto nl = pending_.find('\n');
+        if (nl != std::string::npos) {
+            std::string line = pending_.substr(0, nl);
+            pending_.erase(0, nl + 1);
+            return line;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || out_ < 0) return std::nullopt;
+        pollfd p{out_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0) return std::nullopt;
+        pending_.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+std::vector<std::string> KovSim::linesWithin(int ms) {
+    std::vector<std::string> lines;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < deadline) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (auto l = next(static_cast<int>(left))) lines.push_back(*l);
+    }
+    return lines;
+}
+
+std::vector<std::string> KovSim::stop(int* status) {
+    std::vector<std::string> lines;
+    if (pid_ < 0) return lines;
+    kill(pid_, SIGTERM);
+    while (auto l = next(3000))
+        lines.push_back(*l);
+    const int st = waitStatus(pid_);
+    pid_ = -1;
+    if (status) *status = st;
+    return lines;
+}
+
+RunResult runCli(const std::vector<std::string>& args, std::optional<int> interruptAfterMs) {
+    std::vector<TimedSignal> timed;
+    if (interruptAfterMs) timed.push_back({*interruptAfterMs, SIGINT});
+    return runCli(args, timed);
+}
+
+RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> timed) {
+    RunResult r;
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return r;
+    const int pid = spawn(TALVORIN_CLI_PATH, args, out[1], err[1]);
+    close(out[1]);
+    close(err[1]);
+    const auto start = Clock::now();
+    std::size_t nextSignal = 0;
+    pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    int open = 2;
+    while (pid > 0 && open > 0) {
+        int wait = 100;
+        if (nextSignal < timed.size()) {
+            const auto since =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+            if (since >= timed[nextSignal].atMs) {
+                kill(pid, timed[nextSignal++].signal);
+                continue;
+            }
+            wait = static_cast<int>(timed[nextSignal].atMs - since);
+        }
+        if (poll(p, 2, wait) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (p[i].fd < 0 || !p[i].revents) continue;
+            char buf[4096];
+            const ssize_t n = read(p[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
+            } else {
+                p[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    close(out[0]);
+    close(err[0]);
+    if (pid > 0) r.status = waitStatus(pid);
+    return r;
+}
