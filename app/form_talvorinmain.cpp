@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
 
 #include "app/widget_statusbar.h"
+#include "terminal/widget_terminalview.h"
 
 namespace {
 // The program's icon: a switch unit with a serial plug and four port lamps.
@@ -145,7 +145,7 @@ void TForm1::buildWindow() {
         return t;
     };
     Timer1 = timer("Timer1", 100, false);
-    TermTimer = timer("TermTimer", 10, false);
+    TermTimer = timer("TermTimer", 250, false);
     Refresh = timer("Refresh", 100, false);
     Timer2 = timer("Timer2", 50, true);
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
@@ -162,7 +162,7 @@ void TForm1::setAccessibleNames() {
         if (w->objectName().isEmpty() || !w->accessibleName().isEmpty()) continue;
         bool captionless =
             qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<TerminalView*>(w) ||
             (qobject_cast<QAbstractButton*>(w) &&
              static_cast<QAbstractButton*>(w)->text().isEmpty()) ||
             (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && w->children().isEmpty());
