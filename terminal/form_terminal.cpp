@@ -301,8 +301,6 @@ void TForm1::wireTerminal() {
                                                  : t.enterCR)
         ->setChecked(true);
     t.reconnect->setChecked(Ini.readInteger(kToolSection, "Reconnect", 1) != 0);
-    t.dtr->setChecked(Ini.readInteger(kToolSection, "DTR", 1) != 0);
-    t.rts->setChecked(Ini.readInteger(kToolSection, "RTS", 1) != 0);
     updateModemActions();
 }
 
@@ -337,9 +335,9 @@ bool TForm1::SetTerminalConnection(bool connect) {
         // The chosen modem lines, where the line has them.
         if (ComCtrl1.comModemLines() >= 0) {
             if (Ini.hasKey(kToolSection, "DTR"))
-                ComCtrl1.CtrlFlowLines(TermActions.dtr->isChecked() ? 5 : 6);
+                ComCtrl1.CtrlFlowLines(Ini.readInteger(kToolSection, "DTR", 1) ? 5 : 6);
             if (Ini.hasKey(kToolSection, "RTS"))
-                ComCtrl1.CtrlFlowLines(TermActions.rts->isChecked() ? 3 : 4);
+                ComCtrl1.CtrlFlowLines(Ini.readInteger(kToolSection, "RTS", 1) ? 3 : 4);
         }
     }
     updateModemActions();
@@ -591,10 +589,8 @@ void TForm1::updateModemActions() {
     const int lines = TerminalConnected ? ComCtrl1.comModemLines() : -1;
     TermActions.dtr->setEnabled(lines >= 0);
     TermActions.rts->setEnabled(lines >= 0);
-    if (lines >= 0) {
-        TermActions.dtr->setChecked(lines & TIOCM_DTR);
-        TermActions.rts->setChecked(lines & TIOCM_RTS);
-    }
+    TermActions.dtr->setChecked(lines >= 0 && (lines & TIOCM_DTR));
+    TermActions.rts->setChecked(lines >= 0 && (lines & TIOCM_RTS));
 }
 
 void TForm1::DtrClick() {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,6 +129,38 @@ TEST_F(TerminalTest, PasteSendsFirst65535InOrderWhileTheWindowRuns) {
     // The view shows what was sent, once.
     EXPECT_EQ(shown(), text.left(65535));
     EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, InputMethodTextGoesOutLikeTypedKeys) {
+    connectTerminal();
+    // A dead key or Compose gives é; a character beyond Latin-1 goes out as "?".
+    for (char16_t c : {char16_t(0xE9), char16_t(0x20AC)}) {
+        QInputMethodEvent composed;
+        composed.setCommitString(QString(QChar(c)));
+        QApplication::sendEvent(view(), &composed);
+    }
+    EXPECT_EQ(pty.readAvailable(100), "\xE9?");
+    EXPECT_EQ(shown(), QString(QChar(0xE9)) + "?");
+    EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, MiddleClickSendsTheSelectionAsAPasteAndShowsWhatWasSent) {
+    form->primarySelection = [] { return QString("sel") + QChar(0x20AC); };
+    connectTerminal();
+    QTest::mouseClick(view(), Qt::MiddleButton);
+    EXPECT_EQ(pty.readAvailable(200), "sel?");
+    EXPECT_EQ(shown(), "sel?");
+    EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, EchoShowsWhatWasSentForCharactersBeyondLatin1) {
+    connectTerminal();
+    key(Qt::Key_unknown, QString(QChar(0x20AC)));
+    EXPECT_EQ(pty.readAvailable(100), "?");
+    QApplication::clipboard()->setText(QString("a") + QChar(0x3A9) + "b");
+    key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    EXPECT_EQ(pty.readAvailable(200), "a?b");
+    EXPECT_EQ(shown(), "?a?b");
 }
 
 TEST_F(TerminalTest, DisconnectDropsTheRestOfAPaste) {

@@ -255,6 +255,7 @@ TEST_F(TerminalToolsTest, ModemLinesOfAPtyShowDisabled) {
     EXPECT_EQ(form->ComCtrl1.comModemLines(), -1);
     EXPECT_FALSE(form->TermActions.dtr->isEnabled());
     EXPECT_FALSE(form->TermActions.rts->isEnabled());
+    EXPECT_FALSE(form->TermActions.dtr->isChecked());
     form->TermActions.dtr->trigger(); // a disabled item does nothing
     EXPECT_TRUE(form->TerminalConnected);
 }
