@@ -1,5 +1,5 @@
 // Terminal receive speed: the real window (offscreen) connected to a pty, a writer thread
-// streaming lines into the other side as fast as the terminal takes them.
+// streaming lines into the other side, 4 KB a write, as fast as the terminal takes them.
 // Prints bytes shown per second, bytes lost, every line checked against what was sent, the
 // longest stall of the window's event loop, CPU time per MB (over the first part, and MB by MB
 // to show that the cost stays flat as the scrollback fills), the resident memory after the
@@ -84,8 +84,11 @@ int main(int argc, char** argv) {
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         const int fd = pty.masterFd();
-        for (unsigned n = 0; n < lines && !stop; ++n) {
-            const std::string s = streamLine(n);
+        // 64 lines (4 KB) a write, as a USB adapter hands them over.
+        for (unsigned n = 0; n < lines && !stop;) {
+            std::string s;
+            for (int k = 0; k < 64 && n < lines; ++k, ++n)
+                s += streamLine(n);
             size_t done = 0;
             while (done < s.size() && !stop) {
                 ssize_t w = ::write(fd, s.data() + done, s.size() - done);
@@ -107,6 +110,10 @@ int main(int argc, char** argv) {
     qint64 lastTick = clock.nsecsElapsed();
     double longestStallMs = 0;
     int stallsOver20 = 0;
+    // The same gaps in the window thread's own CPU time: the part of a stall that is the
+    // program's work, not other processes taking the machine.
+    double lastTickCpu = cpuSeconds(RUSAGE_THREAD);
+    double longestBusyMs = 0;
     QTimer stallProbe;
     stallProbe.setTimerType(Qt::PreciseTimer);
     stallProbe.setInterval(1);
@@ -116,6 +123,9 @@ int main(int argc, char** argv) {
         longestStallMs = std::max(longestStallMs, gap);
         if (gap > 20) ++stallsOver20;
         lastTick = now;
+        const double cpuNow = cpuSeconds(RUSAGE_THREAD);
+        longestBusyMs = std::max(longestBusyMs, (cpuNow - lastTickCpu) * 1e3);
+        lastTickCpu = cpuNow;
     });
     stallProbe.start();
 
@@ -137,6 +147,7 @@ int main(int argc, char** argv) {
     };
     // CPU time of the window's thread at each MB of the stream shown.
     std::vector<double> cpuAtMB;
+    std::vector<double> wallAtMB;
     const std::uint64_t speedChars = static_cast<std::uint64_t>(speedLines) * 63;
     const std::uint64_t totalChars = static_cast<std::uint64_t>(lines) * 63;
     const double cpu0 = cpuSeconds(RUSAGE_THREAD);
@@ -160,8 +171,10 @@ int main(int argc, char** argv) {
             speedCpuAll = cpuSeconds(RUSAGE_SELF) - cpuAll0;
         }
         checkLines();
-        while (static_cast<double>(shown) * 64 / 63 >= (cpuAtMB.size() + 1) * 1e6)
+        while (static_cast<double>(shown) * 64 / 63 >= (cpuAtMB.size() + 1) * 1e6) {
             cpuAtMB.push_back(cpuSeconds(RUSAGE_THREAD) - cpu0);
+            wallAtMB.push_back((clock.nsecsElapsed() - start) / 1e9);
+        }
         if (shown != lastShown) {
             lastShown = shown;
             lastProgress = now;
@@ -201,8 +214,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(nextCheck - linesUnchecked),
                 static_cast<long long>(linesWrong), static_cast<long long>(linesUnchecked),
                 tailOk ? "intact" : "WRONG");
-    std::printf("longest event-loop stall while receiving %.1f ms (%d gaps over 20 ms)\n",
-                longestStallMs, stallsOver20);
+    std::printf("longest event-loop stall while receiving %.1f ms (%d gaps over 20 ms); longest "
+                "window-thread CPU time between two 1 ms ticks %.1f ms\n",
+                longestStallMs, stallsOver20, longestBusyMs);
     std::printf("CPU per MB, window thread, MB by MB:");
     for (std::size_t i = 0; i < cpuAtMB.size(); ++i) {
         const double prev = i ? cpuAtMB[i - 1] : 0.0;
@@ -212,7 +226,9 @@ int main(int argc, char** argv) {
     std::printf("\n");
     for (std::size_t i = 0; i + 10 <= cpuAtMB.size(); i += 10) {
         const double prev = i ? cpuAtMB[i - 1] : 0.0;
-        std::printf("  MB %3zu-%3zu: %.4f CPU s/MB\n", i + 1, i + 10, (cpuAtMB[i + 9] - prev) / 10);
+        const double prevWall = i ? wallAtMB[i - 1] : 0.0;
+        std::printf("  MB %3zu-%3zu: %.4f CPU s/MB at %.1f MB/s\n", i + 1, i + 10,
+                    (cpuAtMB[i + 9] - prev) / 10, 10 / (wallAtMB[i + 9] - prevWall));
     }
     std::printf("view: %lld lines kept, resident memory after %.1f MB: %.1f MB\n",
                 static_cast<long long>(b.endLine() - b.firstLine()), lines * 64 / 1e6,

@@ -41,7 +41,7 @@ const QString kSection = QStringLiteral("MERIDANT");
 const QString kToolSection = QStringLiteral("TERMINAL");
 // Time taken from the window's thread per receive call at most: a stream that never pauses
 // leaves the rest for the next call, so typing, Disconnect and page changes stay responsive.
-constexpr int kRxBudgetMs = 8;
+constexpr int kRxBudgetMs = 5;
 // Bytes of a paste sent in one tick at most (the line's readiness is checked before each).
 constexpr int kPastePerTick = 4096;
 // Bytes of a sent file read at a time.
