@@ -376,7 +376,8 @@ void TForm1::ReconnectTimerTimer() {
 }
 
 void TForm1::BConnectClick() {
-    SetTerminalConnection(!TerminalConnected && !ReconnectTimer->isActive());
+    // While waiting for a lost device, a click ends the wait and tries the port at once.
+    SetTerminalConnection(!TerminalConnected);
     trm.RichEdit1->setFocus();
 }
 

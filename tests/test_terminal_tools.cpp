@@ -265,14 +265,17 @@ TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
     ASSERT_EQ(::symlink(pty.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
     form->ComCtrl1.setPortMap({{"COM1", link.toStdString()}});
     connectTerminal();
+    // The device goes, and its link with it (a pulled pty's number may soon belong to
+    // another process).
+    ::unlink(link.toLocal8Bit().constData());
     pty.closeMaster();
     pty.dropSlave();
     ASSERT_TRUE(waitFor([&] { return !form->TerminalConnected; }));
     EXPECT_EQ(form->statusMessage(),
               "Port Closed - device lost - waiting for the device to return");
-    ::unlink(link.toLocal8Bit().constData());
     QTest::qWait(700); // the link is missing: the wait goes on
     EXPECT_FALSE(form->TerminalConnected);
+    EXPECT_TRUE(form->ReconnectTimer->isActive());
     EXPECT_EQ(form->statusMessage(),
               "Port Closed - device lost - waiting for the device to return");
 
@@ -280,6 +283,7 @@ TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
     ASSERT_TRUE(second.ok());
     ASSERT_EQ(::symlink(second.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
     ASSERT_TRUE(waitFor([&] { return form->TerminalConnected; }));
+    EXPECT_FALSE(form->ReconnectTimer->isActive());
     EXPECT_TRUE(form->statusMessage().startsWith("Port Open - COM1"));
     second.write("back\r\n");
     EXPECT_TRUE(waitFor([&] { return shown().endsWith("back\n"); })) << shown().toStdString();
@@ -290,21 +294,26 @@ TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
 TEST_F(TerminalToolsTest, ConnectClickOrPageChangeEndsTheWait) {
     for (int how = 0; how < 2; ++how) {
         SCOPED_TRACE(how ? "page change" : "Connect");
+        const QString link = dir.filePath("device" + QString::number(how));
         PtyPair device;
         ASSERT_TRUE(device.ok());
-        form->ComCtrl1.setPortMap({{"COM1", device.slavePath()}});
+        ASSERT_EQ(::symlink(device.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
+        form->ComCtrl1.setPortMap({{"COM1", link.toStdString()}});
         form->TabControl1->setCurrentIndex(1);
         connectTerminal();
+        ::unlink(link.toLocal8Bit().constData());
         device.closeMaster();
         device.dropSlave();
         ASSERT_TRUE(waitFor([&] { return form->ReconnectTimer->isActive(); }));
-        if (how == 0)
-            form->BConnectClick();
-        else
+        if (how == 0) {
+            form->BConnectClick(); // tries at once: the device is still missing
+            EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+        } else {
             form->TabControl1->setCurrentIndex(2);
+            EXPECT_FALSE(form->statusMessage().contains("waiting"));
+        }
         EXPECT_FALSE(form->ReconnectTimer->isActive());
         EXPECT_FALSE(form->TerminalConnected);
-        EXPECT_FALSE(form->statusMessage().contains("waiting"));
     }
 }
 
