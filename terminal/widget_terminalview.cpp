@@ -168,6 +168,7 @@ TerminalView::TerminalView(QWidget* parent) : QWidget(parent) {
         if (repaintDue_) {
             repaintDue_ = false;
             update();
+            announce();
             repaintTimer_->start();
         }
     });
@@ -192,6 +193,7 @@ void TerminalView::clear() {
     record_.clear();
     selAnchor_ = selCursor_ = -1;
     follow_ = true;
+    announcedEnd_ = 0;
     update();
 }
 
@@ -211,7 +213,24 @@ void TerminalView::scheduleRepaint() {
         return;
     }
     update();
+    announce();
     repaintTimer_->start();
+}
+
+void TerminalView::announce() {
+    const std::int64_t end = base() + characterCount();
+    if (!QAccessible::isActive() || announcedEnd_ < 0 || announcedEnd_ > end) {
+        announcedEnd_ = QAccessible::isActive() ? end : -1;
+        return;
+    }
+    // A flood is announced by its newest part only.
+    constexpr std::int64_t kMostAnnounced = 4096;
+    const std::int64_t from = std::max({announcedEnd_, base(), end - kMostAnnounced});
+    announcedEnd_ = end;
+    if (from >= end) return;
+    QAccessibleTextInsertEvent ev(this, static_cast<int>(from - base()),
+                                  textRange(from - base(), end - base()));
+    QAccessible::updateAccessibility(&ev);
 }
 
 void TerminalView::setColors(const QColor& received, const QColor& sent) {
@@ -227,6 +246,7 @@ QColor TerminalView::colorOf(Direction d) const {
 void TerminalView::setHexView(bool on) {
     if (on == hex_) return;
     hex_ = on;
+    announcedEnd_ = -1;
     selAnchor_ = selCursor_ = -1;
     follow_ = true;
     update();

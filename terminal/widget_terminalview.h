@@ -3,7 +3,7 @@
 // from its ByteRecord), wrapped at the view's width, only the visible rows painted. The view
 // never edits its text: what it shows comes from appendReceived and appendSent only. Mouse
 // and Shift+arrows select, Ctrl+C copies, Ctrl+A selects all; assistive technology reads the
-// text through the accessibility text interface.
+// text through the accessibility text interface and hears of new text by text-inserted events.
 #include <QColor>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -94,6 +94,9 @@ private:
     std::vector<Row> visibleRows() const;
     void contentChanged();
     void scheduleRepaint();
+    // Tells assistive technology what text came since the last time (at most once per
+    // repaint interval).
+    void announce();
 
     terminal::TermBuffer lines_;
     terminal::ByteRecord record_;
@@ -108,4 +111,5 @@ private:
     bool selecting_ = false;
     QTimer* repaintTimer_ = nullptr;
     bool repaintDue_ = false;
+    std::int64_t announcedEnd_ = 0; // absolute offset told so far; -1: start afresh
 };
