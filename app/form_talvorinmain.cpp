@@ -145,7 +145,7 @@ void TForm1::buildWindow() {
         return t;
     };
     Timer1 = timer("Timer1", 100, false);
-    TermTimer = timer("TermTimer", 250, false);
+    TermTimer = timer("TermTimer", 1000, false);
     Refresh = timer("Refresh", 100, false);
     Timer2 = timer("Timer2", 50, true);
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });

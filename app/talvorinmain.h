@@ -98,7 +98,7 @@ public:
     QWidget* TabBody = nullptr;
     TStatusBar* SB1 = nullptr;
     QTimer* Timer1 = nullptr;    // 100 ms, upload steps
-    QTimer* TermTimer = nullptr; // 250 ms, size save and a receive check beside the notifier
+    QTimer* TermTimer = nullptr; // 1 s, size save and a receive check beside the notifier
     QTimer* Refresh = nullptr;   // 100 ms one-shot repaint of the terminal view
     QTimer* Timer2 = nullptr;    // 50 ms, automatic port cycling
 

@@ -375,7 +375,7 @@ TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
     form->TerminalSizeChanged = true;
     form->Ini.setPath(dir.filePath("missing-folder/talvorin.INI"));
     form->TermTimer->start();
-    QTest::qWait(600); // two ticks
+    QTest::qWait(2200); // two ticks
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(form->TerminalSizeChanged);
 }

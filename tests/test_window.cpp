@@ -48,7 +48,7 @@ TEST_F(WindowTest, StartsOnTheWizardPageWithOnlyTheCyclingTimerRunning) {
     EXPECT_FALSE(form->TermTimer->isActive());
     EXPECT_FALSE(form->Refresh->isActive());
     EXPECT_EQ(form->Timer1->interval(), 100);
-    EXPECT_EQ(form->TermTimer->interval(), 250);
+    EXPECT_EQ(form->TermTimer->interval(), 1000);
     EXPECT_EQ(form->Refresh->interval(), 100);
     EXPECT_EQ(form->Timer2->interval(), 50);
     EXPECT_EQ(form->Timer1->timerType(), Qt::PreciseTimer);
