@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "app/widget_statusbar.h"
 #include "config/upload.h"
 #include "test/autocycle.h"
+#include "terminal/widget_terminalview.h"
 
 namespace {
 // The program's icon: a switch unit with a serial plug and four port lamps.
@@ -157,7 +157,7 @@ void TForm1::buildWindow() {
         return t;
     };
     Timer1 = timer("Timer1", upload::StepIntervalMs, false);
-    TermTimer = timer("TermTimer", 10, false);
+    TermTimer = timer("TermTimer", 1000, false);
     Refresh = timer("Refresh", 100, false);
     Timer2 = timer("Timer2", autocycle::TickMs, true);
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
@@ -174,7 +174,7 @@ void TForm1::setAccessibleNames() {
         if (w->objectName().isEmpty() || !w->accessibleName().isEmpty()) continue;
         bool captionless =
             qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<TerminalView*>(w) ||
             (qobject_cast<QAbstractButton*>(w) &&
              static_cast<QAbstractButton*>(w)->text().isEmpty()) ||
             (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && w->children().isEmpty());

@@ -15,6 +15,9 @@
 #include "config/upload.h"
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
+#include "terminal/filesender.h"
+#include "terminal/linesettings.h"
+#include "terminal/logwriter.h"
 #include "ui_jumpers.h"
 #include "ui_setcom.h"
 #include "ui_terminal.h"
@@ -24,6 +27,7 @@ class QTabBar;
 class QTimer;
 class QMenu;
 class QAction;
+class QSocketNotifier;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -104,7 +108,7 @@ public:
     QWidget* TabBody = nullptr;
     TStatusBar* SB1 = nullptr;
     QTimer* Timer1 = nullptr;    // 100 ms, upload steps
-    QTimer* TermTimer = nullptr; // 10 ms, terminal receive poll and size save
+    QTimer* TermTimer = nullptr; // 1 s, size save and a receive check beside the notifier
     QTimer* Refresh = nullptr;   // 100 ms one-shot repaint of the terminal view
     QTimer* Timer2 = nullptr;    // 50 ms, automatic port cycling
 
@@ -250,21 +254,64 @@ public:
     QMenu* PORTPOP = nullptr;
     QMenu* BAUDPOP = nullptr;
     // terminal: more members here
-    QTimer* PasteTimer = nullptr;         // sends a queued paste in the background
-    QByteArray PasteQueue;                // bytes of pastes (and keys typed after them) to send
-    int PastePos = 0;                     // next byte of PasteQueue to send
-    bool PasteTimeOutShown = false;       // the paste's transmit time-out was reported
-    QColor ColorDialogColor = Qt::black;  // the colour last confirmed in the colour dialog
-    std::uint64_t TermCharsShown = 0;     // received characters put into the view
+    QTimer* PasteTimer = nullptr;        // sends queued pastes and files in the background
+    QByteArray PasteQueue;               // bytes of pastes (and keys typed after them) to send
+    int PastePos = 0;                    // next byte of PasteQueue to send
+    bool PasteTimeOutShown = false;      // the paste's transmit time-out was reported
+    QColor ColorDialogColor = Qt::black; // the colour last confirmed in the colour dialog
+    std::uint64_t TermCharsShown = 0;    // received characters put into the view (no CR, NUL)
     void PasteTimerTimer();
-    void sendTerminalByte(char c);
+    // Sends typed bytes (after any paste still going out) and echoes what went out.
+    void sendTerminalBytes(const QByteArray& bytes);
+    // Sends each character of typed or input-method text as a typed key.
+    void typeText(const QString& text);
+    // Queues text to go out as a paste (the clipboard, the X selection).
+    void pasteText(const QString& text);
+    void echoSent(const QByteArray& bytes);
     void terminalLineLost();
     void swatchMouseDown(QWidget* shape, const QString& key);
-    void setTerminalFormat(const QColor& c);
-    QTimer* RxShowTimer = nullptr;        // spaces the view's insertions while text streams in
-    QString RxPending;                    // received text not yet in the view
-    bool RxPendingSet = false;            // something was received since the last insertion
-    void showReceived();
+    // The view's font and the swatches' colours.
+    void applyTerminalLook();
+
+    // Receiving: a notifier on the open line, a time budget per call.
+    QSocketNotifier* RxNotifier = nullptr;
+    void receiveAvailable();
+
+    // The view's context menu and its tools; the choices live in [TERMINAL].
+    struct TerminalActions {
+        QAction *copy, *selectAll, *clear, *hexView, *timestamps, *logToFile, *stopLogging,
+            *saveView, *sendFile, *stopSending, *enterCR, *enterLF, *enterCRLF, *dtr, *rts,
+            *reconnect;
+    };
+    TerminalActions TermActions{};
+    QMenu* TermMenu = nullptr;
+    terminal::EnterSends EnterChoice = terminal::EnterSends::CR;
+    terminal::LogWriter RxLog;
+    terminal::FileSender FileSend;
+    QTimer* ReconnectTimer = nullptr;    // retries the lost device's path while waiting
+    QTimer* SendProgressTimer = nullptr; // the file send's progress in the status bar
+    // File dialogs of the menu: the chosen path, or empty on cancel (tests replace it).
+    std::function<QString(const QString& caption, bool forSaving)> filePicker;
+    // The X primary selection that a middle click sends (tests replace it).
+    std::function<QString()> primarySelection;
+    void TermMenuPopup(const QPoint& pos);
+    void HexViewClick();
+    void TimestampsClick();
+    void LogToFileClick();
+    void StopLoggingClick();
+    void SaveViewAsClick();
+    void SendFileClick();
+    void StopSendingClick();
+    void EnterSendsClick(terminal::EnterSends choice);
+    void DtrClick();
+    void RtsClick();
+    void ReconnectClick();
+    void ReconnectTimerTimer();
+    void updateModemActions();
+    void logFailed();
+    // Ends a file send; the words that say how far it got (empty when none was running).
+    QString endFileSend();
+    void showSendProgress();
 
     // ---- Port names and devices ------------------------------------------------------------
     // Opens the "Map Ports" dialog (window-modal); its OK refreshes the port map.

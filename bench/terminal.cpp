@@ -1,16 +1,15 @@
 // Terminal receive speed: the real window (offscreen) connected to a pty, a writer thread
-// streaming lines into the other side as fast as the terminal takes them.
-// Prints bytes shown per second, bytes lost, the longest stall of the window's event loop,
-// CPU time per MB, the resident memory after the whole stream, and the CPU used while
-// connected and idle.
+// streaming lines into the other side, 4 KB a write, as fast as the terminal takes them.
+// Prints bytes shown per second, bytes lost, every line checked against what was sent, the
+// longest stall of the window's event loop, CPU time per MB (over the first part, and MB by MB
+// to show that the cost stays flat as the scrollback fills), the resident memory after the
+// whole stream, and the CPU used while connected and idle.
 // Usage: bench_terminal [MB to stream, default 100] [MB for the speed figures, default 20]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
 #include <atomic>
 #include <cerrno>
@@ -22,9 +21,11 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "app/talvorinmain.h"
 #include "ptypair.cpp" // the tests' pty fixture, compiled into this benchmark
+#include "terminal/widget_terminalview.h"
 
 namespace {
 
@@ -83,8 +84,11 @@ int main(int argc, char** argv) {
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         const int fd = pty.masterFd();
-        for (unsigned n = 0; n < lines && !stop; ++n) {
-            const std::string s = streamLine(n);
+        // 64 lines (4 KB) a write, as a USB adapter hands them over.
+        for (unsigned n = 0; n < lines && !stop;) {
+            std::string s;
+            for (int k = 0; k < 64 && n < lines; ++k, ++n)
+                s += streamLine(n);
             size_t done = 0;
             while (done < s.size() && !stop) {
                 ssize_t w = ::write(fd, s.data() + done, s.size() - done);
@@ -100,12 +104,16 @@ int main(int argc, char** argv) {
         }
     });
 
-    // The event loop's stalls while receiving: gaps between 1 ms ticks.
+    // The event loop's stalls while receiving: gaps between 1 ms ticks, all along.
     QElapsedTimer clock;
     clock.start();
     qint64 lastTick = clock.nsecsElapsed();
     double longestStallMs = 0;
-    int stallsOver50 = 0;
+    int stallsOver20 = 0;
+    // The same gaps in the window thread's own CPU time: the part of a stall that is the
+    // program's work, not other processes taking the machine.
+    double lastTickCpu = cpuSeconds(RUSAGE_THREAD);
+    double longestBusyMs = 0;
     QTimer stallProbe;
     stallProbe.setTimerType(Qt::PreciseTimer);
     stallProbe.setInterval(1);
@@ -113,10 +121,33 @@ int main(int argc, char** argv) {
         const qint64 now = clock.nsecsElapsed();
         const double gap = (now - lastTick) / 1e6;
         longestStallMs = std::max(longestStallMs, gap);
-        if (gap > 50) ++stallsOver50;
+        if (gap > 20) ++stallsOver20;
         lastTick = now;
+        const double cpuNow = cpuSeconds(RUSAGE_THREAD);
+        longestBusyMs = std::max(longestBusyMs, (cpuNow - lastTickCpu) * 1e3);
+        lastTickCpu = cpuNow;
     });
+    stallProbe.start();
 
+    // Every complete line that reaches the view is compared with the line sent.
+    const TerminalView* view = form.trm.RichEdit1;
+    std::int64_t nextCheck = 0;
+    std::int64_t linesWrong = 0, linesUnchecked = 0;
+    auto checkLines = [&] {
+        const terminal::TermBuffer& b = view->lines();
+        if (b.firstLine() > nextCheck) {
+            linesUnchecked += b.firstLine() - nextCheck;
+            nextCheck = b.firstLine();
+        }
+        for (; nextCheck < b.endLine() - 1; ++nextCheck) {
+            std::string want = streamLine(static_cast<unsigned>(nextCheck));
+            want.resize(want.size() - 2);
+            if (b.line(nextCheck).text != want) ++linesWrong;
+        }
+    };
+    // CPU time of the window's thread at each MB of the stream shown.
+    std::vector<double> cpuAtMB;
+    std::vector<double> wallAtMB;
     const std::uint64_t speedChars = static_cast<std::uint64_t>(speedLines) * 63;
     const std::uint64_t totalChars = static_cast<std::uint64_t>(lines) * 63;
     const double cpu0 = cpuSeconds(RUSAGE_THREAD);
@@ -138,9 +169,11 @@ int main(int argc, char** argv) {
             speedSeconds = (now - start) / 1e9;
             speedCpu = cpuSeconds(RUSAGE_THREAD) - cpu0;
             speedCpuAll = cpuSeconds(RUSAGE_SELF) - cpuAll0;
-            // The stall probe wakes the loop every millisecond: it runs after the CPU figures.
-            lastTick = clock.nsecsElapsed();
-            stallProbe.start();
+        }
+        checkLines();
+        while (static_cast<double>(shown) * 64 / 63 >= (cpuAtMB.size() + 1) * 1e6) {
+            cpuAtMB.push_back(cpuSeconds(RUSAGE_THREAD) - cpu0);
+            wallAtMB.push_back((clock.nsecsElapsed() - start) / 1e9);
         }
         if (shown != lastShown) {
             lastShown = shown;
@@ -156,27 +189,50 @@ int main(int argc, char** argv) {
     stop = true;
     writer.join();
 
+    checkLines();
     const std::uint64_t shown = form.TermCharsShown;
     const long rss = rssKiB();
-    // The view's last line must be the stream's last line.
-    const QString lastLine =
-        form.trm.RichEdit1->document()->lastBlock().previous().text(); // before the final LF
-    const bool tailOk = lastLine == QString::fromLatin1(streamLine(lines - 1).c_str()).trimmed();
+    // The view's last complete line must be the stream's last line.
+    const terminal::TermBuffer& b = view->lines();
+    const std::string lastLine = b.endLine() >= 2 ? b.line(b.endLine() - 2).text : std::string();
+    std::string want = streamLine(lines - 1);
+    want.resize(want.size() - 2);
+    const bool tailOk = lastLine == want;
 
     std::printf("stream: %u lines of 64 bytes (%.1f MB), CR dropped: %u\n", lines, lines * 64 / 1e6,
                 lines);
     if (speedDone) {
         const double mb = speedLines * 64 / 1e6;
         std::printf("first %.1f MB: %.0f bytes/s shown\n", mb, speedLines * 64 / speedSeconds);
-        std::printf("CPU per MB: window thread %.3f s, whole process %.3f s\n", speedCpu / mb,
-                    speedCpuAll / mb);
+        std::printf(
+            "CPU per MB: window thread %.3f s, whole process %.3f s (stall probe included)\n",
+            speedCpu / mb, speedCpuAll / mb);
     }
-    std::printf("all: bytes lost %lld (apart from dropped CR), longest event-loop stall after "
-                "the first part %.1f ms (%d over 50 ms), last line %s\n",
-                static_cast<long long>(totalChars) - static_cast<long long>(shown), longestStallMs,
-                stallsOver50, tailOk ? "intact" : "WRONG");
-    std::printf("view: %d lines kept, resident memory after %.1f MB: %.1f MB\n",
-                form.trm.RichEdit1->document()->blockCount(), lines * 64 / 1e6, rss / 1024.0);
+    std::printf("all: bytes lost %lld (apart from dropped CR), lines checked %lld, wrong %lld, "
+                "not checked %lld, last line %s\n",
+                static_cast<long long>(totalChars) - static_cast<long long>(shown),
+                static_cast<long long>(nextCheck - linesUnchecked),
+                static_cast<long long>(linesWrong), static_cast<long long>(linesUnchecked),
+                tailOk ? "intact" : "WRONG");
+    std::printf("longest event-loop stall while receiving %.1f ms (%d gaps over 20 ms); longest "
+                "window-thread CPU time between two 1 ms ticks %.1f ms\n",
+                longestStallMs, stallsOver20, longestBusyMs);
+    std::printf("CPU per MB, window thread, MB by MB:");
+    for (std::size_t i = 0; i < cpuAtMB.size(); ++i) {
+        const double prev = i ? cpuAtMB[i - 1] : 0.0;
+        if (i == 0 || i == 1 || (i + 1) % 10 == 0 || i + 1 == cpuAtMB.size())
+            std::printf(" %zu: %.3f", i + 1, cpuAtMB[i] - prev);
+    }
+    std::printf("\n");
+    for (std::size_t i = 0; i + 10 <= cpuAtMB.size(); i += 10) {
+        const double prev = i ? cpuAtMB[i - 1] : 0.0;
+        const double prevWall = i ? wallAtMB[i - 1] : 0.0;
+        std::printf("  MB %3zu-%3zu: %.4f CPU s/MB at %.1f MB/s\n", i + 1, i + 10,
+                    (cpuAtMB[i + 9] - prev) / 10, 10 / (wallAtMB[i + 9] - prevWall));
+    }
+    std::printf("view: %lld lines kept, resident memory after %.1f MB: %.1f MB\n",
+                static_cast<long long>(b.endLine() - b.firstLine()), lines * 64 / 1e6,
+                rss / 1024.0);
 
     // Idle: connected, nothing arriving, 10 s.
     const double idle0 = cpuSeconds(RUSAGE_SELF);
@@ -188,5 +244,5 @@ int main(int argc, char** argv) {
     std::printf("idle 10 s connected: CPU %.3f s = %.2f %% of one core (still connected: %s)\n",
                 idleCpu, 100.0 * idleCpu / (idleClock.elapsed() / 1000.0),
                 form.TerminalConnected ? "yes" : "no");
-    return shown == totalChars && tailOk ? 0 : 2;
+    return shown == totalChars && tailOk && linesWrong == 0 ? 0 : 2;
 }

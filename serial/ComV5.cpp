@@ -302,6 +302,42 @@ bool TCom::comRxReady(int ms) {
     return r > 0 && p.revents != 0;
 }
 
+int TCom::comRxBytes(char* buf, int max) {
+    if (fd < 0 || max <= 0) return fd < 0 ? -1 : 0;
+    int n = 0;
+    while (rxHead < rxTail && n < max)
+        buf[n++] = static_cast<char>(rxBuf[rxHead++]);
+    if (n > 0) return n;
+    if (lost) return -1;
+    for (;;) {
+        const ssize_t r = ::read(fd, buf, static_cast<std::size_t>(max));
+        if (r > 0) return static_cast<int>(r);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 && errno == EAGAIN) {
+            // Nothing to read: a hang-up shows in poll only.
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) &&
+                !(p.revents & POLLIN)) {
+                lost = true;
+                return -1;
+            }
+            return 0;
+        }
+        // End of file on a line (VMIN 1, non-blocking) means a hang-up.
+        if (r == 0 || deviceGone(errno)) {
+            lost = true;
+            return -1;
+        }
+        return 0;
+    }
+}
+
+int TCom::comModemLines() const {
+    int bits = 0;
+    if (fd < 0 || ioctl(fd, TIOCMGET, &bits) != 0) return -1;
+    return bits;
+}
+
 bool TCom::comTxReady() const {
     if (fd < 0 || lost) return false;
     pollfd p{fd, POLLOUT, 0};

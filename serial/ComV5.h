@@ -91,6 +91,16 @@ public:
     // 3 RTS on, 4 RTS off, 5 DTR on, 6 DTR off; returns true on success.
     bool CtrlFlowLines(unsigned long code);
 
+    // Received bytes without waiting: what the driver holds (after any that comRxChar
+    // buffered), at most `max`; 0 when none; -1 when the port is closed or the line is lost.
+    int comRxBytes(char* buf, int max);
+    // The open line's descriptor for a readiness notifier, or -1 when closed. Read it only
+    // through comRxChar or comRxBytes.
+    int handle() const { return fd; }
+    // The modem lines (TIOCM_DTR, TIOCM_RTS, ... bits), or -1 when the port is closed or the
+    // line has none (a pty).
+    int comModemLines() const;
+
     // True once the device went away while open (hang-up, EIO); cleared by the next open.
     bool lineLost() const { return lost; }
 

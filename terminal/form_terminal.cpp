@@ -1,45 +1,55 @@
 // The terminal: connection, traffic, line settings page and status-bar menus.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDialog>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
-#include <QTextCharFormat>
-#include <QTextCursor>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "app/colors.h"
 #include "app/talvorinmain.h"
 #include "app/widget_statusbar.h"
+#include "terminal/hexlayout.h"
 #include "terminal/linesettings.h"
+#include "terminal/widget_terminalview.h"
+#include <sys/ioctl.h>
 
 namespace {
 
 const QString kSection = QStringLiteral("MERIDANT");
-// Bytes taken from the port in one receive tick: a stream that never pauses leaves the rest
-// for the next ticks, so the window stays responsive.
-constexpr int kRxPerTick = 4096;
+// The terminal's own choices (the view's menu).
+const QString kToolSection = QStringLiteral("TERMINAL");
+// Time taken from the window's thread per receive call at most: a stream that never pauses
+// leaves the rest for the next call, so typing, Disconnect and page changes stay responsive.
+constexpr int kRxBudgetMs = 5;
 // Bytes of a paste sent in one tick at most (the line's readiness is checked before each).
 constexpr int kPastePerTick = 4096;
-// Received text reaches the view at most once per interval while it streams in: each
-// insertion costs the layout and paint of the view's last page, whatever its length.
-constexpr int kShowIntervalMs = 40;
-// The view keeps at least this many of the most recent lines.
-constexpr int kKeptLines = 100000;
+// Bytes of a sent file read at a time.
+constexpr int kFileChunk = 16384;
+// How often a lost device's path is looked at while waiting for it to return.
+constexpr int kReconnectIntervalMs = 300;
+const QString kWaitingText = QStringLiteral(" - waiting for the device to return");
 
 // Hands the events of one object to a function; returning true swallows the event.
 class EventHook : public QObject {
@@ -100,58 +110,50 @@ void TForm1::wireTerminal() {
     TermFont.setStyleHint(QFont::TypeWriter);
     TermFont.setBold(true);
 
-    // The view: no scroll bars, wrapped lines, bounded memory.
-    QPlainTextEdit* view = trm.RichEdit1;
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view->setMaximumBlockCount(kKeptLines);
-    view->setUndoRedoEnabled(false);
-    // Text reaches the view only by typing (sent) and receiving; no paste or drop that would
-    // show text without sending it.
-    view->setContextMenuPolicy(Qt::NoContextMenu);
+    // The view shows only what is sent and received: typed keys, input-method text, pastes
+    // and middle clicks go to the port, and their echo is what went out.
+    TerminalView* view = trm.RichEdit1;
     view->setAcceptDrops(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &TerminalView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { guarded([&] { TermMenuPopup(pos); }); });
+    on(view, &TerminalView::middleClicked, [this] {
+        const QString text = primarySelection();
+        if (!text.isEmpty()) pasteText(text);
+    });
+    if (!primarySelection)
+        primarySelection = [] { return QApplication::clipboard()->text(QClipboard::Selection); };
     view->installEventFilter(new EventHook(this, [this](QObject*, QEvent* e) {
         if (e->type() == QEvent::FocusIn) {
             guarded([this] { RichEdit1Enter(); });
             return false;
         }
+        if (e->type() == QEvent::InputMethod) {
+            // Dead keys and Compose: the composed characters go out like typed ones.
+            const QString text = static_cast<QInputMethodEvent*>(e)->commitString();
+            guarded([&] { typeText(text); });
+            return true;
+        }
         if (e->type() != QEvent::KeyPress) return false;
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->matches(QKeySequence::Paste)) {
-            // The clipboard goes out as a paste; the view shows what is sent (local echo)
-            // instead of pasting on its own.
-            const QString text = QApplication::clipboard()->text().left(kPasteLimit);
             char key = 22;
             guarded([&] { RichEdit1KeyPress(key); });
-            if (!trm.RichEdit1->isReadOnly() && !text.isEmpty())
-                trm.RichEdit1->textCursor().insertText(text, trm.RichEdit1->currentCharFormat());
+            return true;
+        }
+        if (ke->key() == Qt::Key_Escape && FileSend.isOpen()) {
+            guarded([this] { StopSendingClick(); });
             return true;
         }
         const QString text = ke->text();
         if (text.isEmpty() || ke->key() == Qt::Key_Delete) return false;
-        if (std::optional<char> b = keyByte(text.at(0))) {
-            char key = *b;
-            guarded([&] { RichEdit1KeyPress(key); });
-        }
-        return false; // the view handles the key as usual
+        guarded([&] { typeText(text); });
+        return false; // the view still sees the key (Ctrl+C copies, Ctrl+A selects)
     }));
 
     on(trm.BConnect, &QPushButton::clicked, [this] { BConnectClick(); });
     on(trm.Clear, &QPushButton::clicked, [this] { ClearClick(); });
     on(trm.BFontSet, &QPushButton::clicked, [this] { BFontSetClick(); });
-
-    RxShowTimer = new QTimer(this);
-    RxShowTimer->setObjectName("RxShowTimer");
-    RxShowTimer->setTimerType(Qt::PreciseTimer);
-    RxShowTimer->setSingleShot(true);
-    RxShowTimer->setInterval(kShowIntervalMs);
-    on(RxShowTimer, &QTimer::timeout, [this] {
-        if (RxPendingSet) {
-            showReceived();
-            RxShowTimer->start();
-        }
-    });
 
     PasteTimer = new QTimer(this);
     PasteTimer->setObjectName("PasteTimer");
@@ -236,13 +238,99 @@ void TForm1::wireTerminal() {
     });
     connect(BAUDPOP, &QMenu::triggered, this,
             [this](QAction* a) { guarded([&] { aBAUDCLK(a->data().toInt()); }); });
+
+    // The view's context menu (right click, Menu key).
+    TermMenu = new QMenu(this);
+    TermMenu->setObjectName("TermMenu");
+    auto item = [this](const char* name, const QString& text, std::function<void()> f,
+                       bool checkable = false) {
+        QAction* a = TermMenu->addAction(text);
+        a->setObjectName(name);
+        a->setCheckable(checkable);
+        on(a, &QAction::triggered, std::move(f));
+        return a;
+    };
+    TerminalActions& t = TermActions;
+    t.copy = item("ActCopy", "Copy", [this] { trm.RichEdit1->copy(); });
+    t.copy->setShortcut(QKeySequence::Copy);
+    t.selectAll = item("ActSelectAll", "Select All", [this] { trm.RichEdit1->selectAll(); });
+    t.selectAll->setShortcut(QKeySequence::SelectAll);
+    t.clear = item("ActClear", "Clear", [this] { ClearClick(); });
+    TermMenu->addSeparator();
+    t.hexView = item(
+        "ActHexView", "Hex View", [this] { HexViewClick(); }, true);
+    t.timestamps = item(
+        "ActTimestamps", "Timestamps", [this] { TimestampsClick(); }, true);
+    TermMenu->addSeparator();
+    t.logToFile = item("ActLogToFile", "Log to File...", [this] { LogToFileClick(); });
+    t.stopLogging = item("ActStopLogging", "Stop Logging", [this] { StopLoggingClick(); });
+    t.saveView = item("ActSaveView", "Save View As...", [this] { SaveViewAsClick(); });
+    t.sendFile = item("ActSendFile", "Send File...", [this] { SendFileClick(); });
+    t.stopSending = item("ActStopSending", "Stop Sending", [this] { StopSendingClick(); });
+    t.stopSending->setShortcut(Qt::Key_Escape);
+    TermMenu->addSeparator();
+    QMenu* enter = TermMenu->addMenu("Enter Sends");
+    enter->setObjectName("EnterSendsMenu");
+    auto* enterGroup = new QActionGroup(this);
+    auto enterItem = [&](const char* name, terminal::EnterSends choice) {
+        QAction* a = enter->addAction(terminal::enterSendsText(choice));
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setActionGroup(enterGroup);
+        on(a, &QAction::triggered, [this, choice] { EnterSendsClick(choice); });
+        return a;
+    };
+    t.enterCR = enterItem("ActEnterCR", terminal::EnterSends::CR);
+    t.enterLF = enterItem("ActEnterLF", terminal::EnterSends::LF);
+    t.enterCRLF = enterItem("ActEnterCRLF", terminal::EnterSends::CRLF);
+    t.dtr = item(
+        "ActDTR", "DTR", [this] { DtrClick(); }, true);
+    t.rts = item(
+        "ActRTS", "RTS", [this] { RtsClick(); }, true);
+    t.reconnect = item(
+        "ActReconnect", "Reconnect When the Device Returns", [this] { ReconnectClick(); }, true);
+
+    ReconnectTimer = new QTimer(this);
+    ReconnectTimer->setObjectName("ReconnectTimer");
+    ReconnectTimer->setInterval(kReconnectIntervalMs);
+    on(ReconnectTimer, &QTimer::timeout, [this] { ReconnectTimerTimer(); });
+    SendProgressTimer = new QTimer(this);
+    SendProgressTimer->setObjectName("SendProgressTimer");
+    SendProgressTimer->setInterval(250);
+    on(SendProgressTimer, &QTimer::timeout, [this] { showSendProgress(); });
+
+    if (!filePicker)
+        filePicker = [this](const QString& caption, bool forSaving) {
+            return forSaving ? QFileDialog::getSaveFileName(this, caption)
+                             : QFileDialog::getOpenFileName(this, caption);
+        };
+
+    // The stored choices.
+    t.hexView->setChecked(Ini.readInteger(kToolSection, "HexView", 0) != 0);
+    trm.RichEdit1->setHexView(t.hexView->isChecked());
+    t.timestamps->setChecked(Ini.readInteger(kToolSection, "Timestamps", 0) != 0);
+    EnterChoice = terminal::enterSendsFromText(Ini.readString(kToolSection, "EnterSends", "CR"));
+    (EnterChoice == terminal::EnterSends::LF     ? t.enterLF
+     : EnterChoice == terminal::EnterSends::CRLF ? t.enterCRLF
+                                                 : t.enterCR)
+        ->setChecked(true);
+    t.reconnect->setChecked(Ini.readInteger(kToolSection, "Reconnect", 1) != 0);
+    updateModemActions();
 }
 
 // ---- Connection and traffic -----------------------------------------------------------------
 
 bool TForm1::SetTerminalConnection(bool connect) {
-    showReceived(); // what arrived is shown before the line closes
+    if (ReconnectTimer) ReconnectTimer->stop();
+    if (!ComCtrl1.lineLost()) receiveAvailable(); // what arrived is shown before the line closes
+    const QString sendEnd = endFileSend();
     TerminalConnected = false;
+    if (RxNotifier) {
+        // Off before the descriptor closes; deleted later, as this may run from its signal.
+        RxNotifier->setEnabled(false);
+        RxNotifier->deleteLater();
+        RxNotifier = nullptr;
+    }
     // Whatever of a paste was not yet sent is dropped with the connection.
     if (PasteTimer) PasteTimer->stop();
     PasteQueue.clear();
@@ -250,12 +338,23 @@ bool TForm1::SetTerminalConnection(bool connect) {
     if (connect) {
         applyLineSettings(LineSettings.baud);
         if (ComCtrl1.comOpen() != 0) {
+            updateModemActions();
             setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
             return false;
         }
         TerminalConnected = true;
         trm.BConnect->setText("Close Connection");
+        RxNotifier = new QSocketNotifier(ComCtrl1.handle(), QSocketNotifier::Read, this);
+        on(RxNotifier, &QSocketNotifier::activated, [this] { receiveAvailable(); });
+        // The chosen modem lines, where the line has them.
+        if (ComCtrl1.comModemLines() >= 0) {
+            if (Ini.hasKey(kToolSection, "DTR"))
+                ComCtrl1.CtrlFlowLines(Ini.readInteger(kToolSection, "DTR", 1) ? 5 : 6);
+            if (Ini.hasKey(kToolSection, "RTS"))
+                ComCtrl1.CtrlFlowLines(Ini.readInteger(kToolSection, "RTS", 1) ? 3 : 4);
+        }
     }
+    updateModemActions();
     if (TerminalConnected) {
         setStatusMessage(terminal::portOpenText(
             com.ComboPort->currentText(), com.ComboBaud->currentText(), LineSettings.flowControl,
@@ -264,72 +363,124 @@ bool TForm1::SetTerminalConnection(bool connect) {
     } else {
         ComCtrl1.comClose();
         trm.BConnect->setText("Connect");
-        setStatusMessage("Port Closed");
+        setStatusMessage("Port Closed" + sendEnd);
     }
     return TerminalConnected;
 }
 
 void TForm1::terminalLineLost() {
+    const QString sendEnd = endFileSend();
     SetTerminalConnection(false);
-    setStatusMessage("Port Closed - device lost");
+    QString text = "Port Closed - device lost" + sendEnd;
+    if (TermActions.reconnect->isChecked()) {
+        ReconnectTimer->start();
+        text += kWaitingText;
+    }
+    setStatusMessage(text);
+}
+
+void TForm1::ReconnectTimerTimer() {
+    // The same device path, back again (a symbolic link is followed to its device).
+    applyLineSettings(LineSettings.baud);
+    if (!QFileInfo::exists(QString::fromStdString(ComCtrl1.devicePath(ComCtrl1.getPortName()))))
+        return;
+    if (SetTerminalConnection(true)) return;
+    ReconnectTimer->start();
+    setStatusMessage("Port Closed - device lost" + kWaitingText);
 }
 
 void TForm1::BConnectClick() {
+    // While waiting for a lost device, a click ends the wait and tries the port at once.
     SetTerminalConnection(!TerminalConnected);
     trm.RichEdit1->setFocus();
 }
 
-void TForm1::setTerminalFormat(const QColor& c) {
-    QTextCharFormat f;
-    f.setFont(TermFont);
-    f.setForeground(c);
-    trm.RichEdit1->setCurrentCharFormat(f);
+void TForm1::applyTerminalLook() {
+    TerminalView* view = trm.RichEdit1;
+    if (view->font() != TermFont) view->setFont(TermFont);
+    view->setColors(swatchColor(com.Shape1), swatchColor(com.Shape2));
 }
 
-void TForm1::sendTerminalByte(char c) {
+void TForm1::echoSent(const QByteArray& bytes) {
+    if (bytes.isEmpty() || !com.CheckBox2->isChecked()) return;
+    applyTerminalLook();
+    trm.RichEdit1->appendSent(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void TForm1::sendTerminalBytes(const QByteArray& bytes) {
     if (PastePos < PasteQueue.size()) {
-        // A paste is still going out: this byte follows it.
-        PasteQueue.append(c);
+        // A paste is still going out: these bytes follow it.
+        PasteQueue.append(bytes);
         return;
     }
-    const int r = ComCtrl1.comTxChar(c);
-    if (ComCtrl1.lineLost())
-        terminalLineLost();
-    else if (r == -5)
-        setStatusMessage("Transmit time-out - character not sent");
+    QByteArray sent;
+    for (char c : bytes) {
+        const int r = ComCtrl1.comTxChar(c);
+        if (r == 1) sent.append(c);
+        if (ComCtrl1.lineLost()) {
+            echoSent(sent);
+            terminalLineLost();
+            return;
+        }
+        if (r == -5) setStatusMessage("Transmit time-out - character not sent");
+    }
+    echoSent(sent);
+}
+
+void TForm1::typeText(const QString& text) {
+    for (QChar c : text) {
+        char key = terminal::keyByte(c);
+        RichEdit1KeyPress(key);
+    }
 }
 
 void TForm1::RichEdit1KeyPress(char& key) {
-    showReceived(); // received text stays ahead of the typed character's echo
+    receiveAvailable(); // received text stays ahead of the typed character's echo
     if (!TerminalConnected) {
         SetTerminalConnection(true);
         TermTimer->start();
     }
     if (!TerminalConnected || key == 3) return;
-    setTerminalFormat(swatchColor(com.Shape2));
     if (key == 22) {
-        const QByteArray bytes = terminal::pasteBytes(QApplication::clipboard()->text());
-        if (bytes.isEmpty()) return;
-        if (PastePos >= PasteQueue.size()) {
-            PasteQueue.clear();
-            PastePos = 0;
-        }
-        PasteQueue.append(bytes);
-        PasteTimeOutShown = false;
-        PasteTimer->start();
-        PasteTimerTimer(); // the first bytes go out at once
+        pasteText(QApplication::clipboard()->text());
         return;
     }
-    sendTerminalByte(key);
+    sendTerminalBytes(key == '\r' ? terminal::enterBytes(EnterChoice) : QByteArray(1, key));
+}
+
+void TForm1::pasteText(const QString& text) {
+    if (!TerminalConnected) {
+        SetTerminalConnection(true);
+        TermTimer->start();
+    }
+    const QByteArray bytes = terminal::pasteBytes(text);
+    if (!TerminalConnected || bytes.isEmpty()) return;
+    if (PastePos >= PasteQueue.size()) {
+        PasteQueue.clear();
+        PastePos = 0;
+    }
+    PasteQueue.append(bytes);
+    PasteTimeOutShown = false;
+    PasteTimer->start();
+    PasteTimerTimer(); // the first bytes go out at once
 }
 
 void TForm1::PasteTimerTimer() {
-    int sent = 0;
-    while (TerminalConnected && PastePos < PasteQueue.size() && sent < kPastePerTick &&
-           ComCtrl1.comTxReady()) {
-        const int r = ComCtrl1.comTxChar(PasteQueue.at(PastePos++));
-        ++sent;
+    int tried = 0;
+    QByteArray sent;
+    while (TerminalConnected && tried < kPastePerTick && ComCtrl1.comTxReady()) {
+        if (PastePos >= PasteQueue.size()) {
+            if (!FileSend.isOpen()) break;
+            PasteQueue = FileSend.next(kFileChunk);
+            PastePos = 0;
+            if (PasteQueue.isEmpty()) break;
+        }
+        const char c = PasteQueue.at(PastePos++);
+        const int r = ComCtrl1.comTxChar(c);
+        ++tried;
+        if (r == 1) sent.append(c);
         if (ComCtrl1.lineLost()) {
+            echoSent(sent);
             terminalLineLost();
             return;
         }
@@ -338,39 +489,56 @@ void TForm1::PasteTimerTimer() {
             setStatusMessage("Transmit time-out - character not sent");
         }
     }
-    if (PastePos >= PasteQueue.size()) {
-        PasteTimer->stop();
-        PasteQueue.clear();
-        PastePos = 0;
+    echoSent(sent);
+    if (PastePos < PasteQueue.size()) return;
+    if (FileSend.isOpen()) {
+        if (!FileSend.atEnd() && FileSend.error().isEmpty()) return;
+        const QString name = FileSend.fileName();
+        const QString error = FileSend.error();
+        const auto done = FileSend.taken();
+        FileSend.close();
+        SendProgressTimer->stop();
+        if (error.isEmpty())
+            setStatusMessage(QStringLiteral("Sent %1: %2 bytes").arg(name).arg(done));
+        else
+            setStatusMessage(QStringLiteral("Sending %1 stopped after %2 bytes: %3")
+                                 .arg(name)
+                                 .arg(done)
+                                 .arg(error));
     }
+    PasteTimer->stop();
+    PasteQueue.clear();
+    PastePos = 0;
+}
+
+void TForm1::receiveAvailable() {
+    if (!TerminalConnected) return;
+    static char buf[65536];
+    QElapsedTimer budget;
+    budget.start();
+    TerminalView* view = trm.RichEdit1;
+    bool any = false;
+    do {
+        const int n = ComCtrl1.comRxBytes(buf, sizeof buf);
+        if (n <= 0) break;
+        if (!any) applyTerminalLook();
+        any = true;
+        if (RxLog.isOpen() && !RxLog.write(buf, static_cast<std::size_t>(n)))
+            QTimer::singleShot(0, this, [this] { guarded([this] { logFailed(); }); });
+        std::string stamp;
+        if (TermActions.timestamps->isChecked())
+            stamp = terminal::timestampText(QTime::currentTime()).toStdString();
+        view->appendReceived(buf, static_cast<std::size_t>(n), stamp);
+        std::uint64_t shown = 0;
+        for (int i = 0; i < n; ++i)
+            shown += buf[i] != '\r' && buf[i] != '\0';
+        TermCharsShown += shown;
+    } while (budget.elapsed() < kRxBudgetMs);
+    if (ComCtrl1.lineLost()) terminalLineLost();
 }
 
 void TForm1::TermTimerTimer() {
-    if (TerminalConnected) {
-        char buf[kRxPerTick];
-        int n = 0;
-        bool received = false;
-        // Poll first: an idle tick costs no read time-out. A NUL is dropped without ending
-        // the tick, so the bytes behind it are shown at once.
-        for (int tries = 0; tries < kRxPerTick && ComCtrl1.comRxReady(0); ++tries) {
-            const char c = ComCtrl1.comRxChar();
-            if (ComCtrl1.lineLost()) break;
-            if (c == 0) continue;
-            received = true;
-            buf[n++] = c;
-        }
-        if (received) {
-            RxPending += terminal::receivedText(buf, n);
-            RxPendingSet = true;
-            // Shown at once unless the view was written less than an interval ago; a stream
-            // is then shown once per interval, all the ticks' bytes in one insertion.
-            if (!RxShowTimer->isActive()) {
-                showReceived();
-                RxShowTimer->start();
-            }
-        }
-        if (ComCtrl1.lineLost()) terminalLineLost();
-    }
+    receiveAvailable();
     if (TerminalSizeChanged) {
         TerminalWidth = width();
         TerminalHeight = height();
@@ -381,33 +549,178 @@ void TForm1::TermTimerTimer() {
     }
 }
 
-void TForm1::showReceived() {
-    if (!RxPendingSet) return;
-    QTextCharFormat f;
-    f.setFont(TermFont);
-    f.setForeground(swatchColor(com.Shape1));
-    // The view's own caret moves along with the insertion at its place.
-    trm.RichEdit1->textCursor().insertText(RxPending, f);
-    trm.RichEdit1->ensureCursorVisible();
-    TermCharsShown += static_cast<std::uint64_t>(RxPending.size());
-    RxPending.clear();
-    RxPendingSet = false;
-    setTerminalFormat(swatchColor(com.Shape2));
-}
-
 void TForm1::ClearClick() {
-    RxPending.clear();
-    RxPendingSet = false;
     trm.RichEdit1->clear();
 }
 
 void TForm1::RichEdit1Enter() {
-    trm.RichEdit1->viewport()->update();
+    trm.RichEdit1->update();
 }
 
 void TForm1::RefreshTimer() {
-    trm.RichEdit1->viewport()->update();
+    trm.RichEdit1->update();
     Refresh->stop();
+}
+
+// ---- The view's tools ---------------------------------------------------------------------
+
+void TForm1::TermMenuPopup(const QPoint& pos) {
+    TerminalActions& t = TermActions;
+    const auto [a, b] = trm.RichEdit1->selection();
+    t.copy->setEnabled(b > a);
+    t.logToFile->setEnabled(!RxLog.isOpen());
+    t.stopLogging->setEnabled(RxLog.isOpen());
+    t.sendFile->setEnabled(!FileSend.isOpen());
+    t.stopSending->setEnabled(FileSend.isOpen());
+    updateModemActions();
+    TermMenu->popup(trm.RichEdit1->mapToGlobal(pos));
+}
+
+void TForm1::HexViewClick() {
+    trm.RichEdit1->setHexView(TermActions.hexView->isChecked());
+    Ini.writeInteger(kToolSection, "HexView", TermActions.hexView->isChecked() ? 1 : 0);
+}
+
+void TForm1::TimestampsClick() {
+    Ini.writeInteger(kToolSection, "Timestamps", TermActions.timestamps->isChecked() ? 1 : 0);
+}
+
+void TForm1::EnterSendsClick(terminal::EnterSends choice) {
+    EnterChoice = choice;
+    Ini.writeString(kToolSection, "EnterSends", terminal::enterSendsText(choice));
+}
+
+void TForm1::ReconnectClick() {
+    if (!TermActions.reconnect->isChecked() && ReconnectTimer->isActive()) {
+        ReconnectTimer->stop();
+        setStatusMessage("Port Closed - device lost");
+    }
+    Ini.writeInteger(kToolSection, "Reconnect", TermActions.reconnect->isChecked() ? 1 : 0);
+}
+
+void TForm1::updateModemActions() {
+    // Shown as the line has them; a line without modem lines (a pty) or a closed port shows
+    // them disabled.
+    const int lines = TerminalConnected ? ComCtrl1.comModemLines() : -1;
+    TermActions.dtr->setEnabled(lines >= 0);
+    TermActions.rts->setEnabled(lines >= 0);
+    TermActions.dtr->setChecked(lines >= 0 && (lines & TIOCM_DTR));
+    TermActions.rts->setChecked(lines >= 0 && (lines & TIOCM_RTS));
+}
+
+void TForm1::DtrClick() {
+    const bool on = TermActions.dtr->isChecked();
+    if (!ComCtrl1.CtrlFlowLines(on ? 5 : 6)) setStatusMessage("DTR could not be changed");
+    Ini.writeInteger(kToolSection, "DTR", on ? 1 : 0);
+    updateModemActions();
+}
+
+void TForm1::RtsClick() {
+    const bool on = TermActions.rts->isChecked();
+    if (!ComCtrl1.CtrlFlowLines(on ? 3 : 4)) setStatusMessage("RTS could not be changed");
+    Ini.writeInteger(kToolSection, "RTS", on ? 1 : 0);
+    updateModemActions();
+}
+
+void TForm1::LogToFileClick() {
+    const QString path = filePicker("Log to File", true);
+    if (path.isEmpty()) return;
+    if (!RxLog.open(path)) {
+        showError(QStringLiteral("Unable to write to %1: %2. Choose another file to log to.")
+                      .arg(path, RxLog.error()));
+        return;
+    }
+    SB1->setPanelWidth(2, 30);
+    setStatusPanel(2, "LOG");
+    setStatusMessage("Logging received bytes to " + path);
+}
+
+void TForm1::StopLoggingClick() {
+    if (!RxLog.isOpen()) return;
+    const QString path = RxLog.path();
+    const auto bytes = RxLog.written();
+    RxLog.close();
+    setStatusPanel(2, " ");
+    SB1->setPanelWidth(2, 0);
+    setStatusMessage(QStringLiteral("Logging stopped: %1 bytes in %2").arg(bytes).arg(path));
+}
+
+void TForm1::logFailed() {
+    if (RxLog.isOpen() || RxLog.error().isEmpty()) return;
+    const QString text = QStringLiteral("Logging to %1 stopped after %2 bytes: %3. The terminal "
+                                        "goes on; choose Log to File... to log again.")
+                             .arg(RxLog.path())
+                             .arg(RxLog.written())
+                             .arg(RxLog.error());
+    setStatusPanel(2, " ");
+    SB1->setPanelWidth(2, 0);
+    setStatusMessage(text);
+    showError(text);
+}
+
+void TForm1::SaveViewAsClick() {
+    const QString path = filePicker("Save View As", true);
+    if (path.isEmpty()) return;
+    QSaveFile f(path);
+    // The view's characters are the bytes themselves (Latin-1).
+    if (!f.open(QIODevice::WriteOnly) || f.write(trm.RichEdit1->toPlainText().toLatin1()) < 0 ||
+        !f.commit()) {
+        showError(QStringLiteral("Unable to write to %1: %2").arg(path, f.errorString()));
+        return;
+    }
+    setStatusMessage("View saved to " + path);
+}
+
+void TForm1::SendFileClick() {
+    if (FileSend.isOpen()) return;
+    const QString path = filePicker("Send File", false);
+    if (path.isEmpty()) return;
+    if (!TerminalConnected) {
+        SetTerminalConnection(true);
+        TermTimer->start();
+        if (!TerminalConnected) return;
+    }
+    if (!FileSend.open(path)) {
+        showError(QStringLiteral("Unable to read %1: %2").arg(path, FileSend.error()));
+        return;
+    }
+    PasteTimeOutShown = false;
+    showSendProgress();
+    SendProgressTimer->start();
+    PasteTimer->start();
+    PasteTimerTimer();
+}
+
+void TForm1::showSendProgress() {
+    if (!FileSend.isOpen()) {
+        SendProgressTimer->stop();
+        return;
+    }
+    const std::int64_t queued = PasteQueue.size() - PastePos;
+    setStatusMessage(terminal::sendProgressText(
+        FileSend.fileName(), std::max<std::int64_t>(0, FileSend.taken() - queued),
+        FileSend.size()));
+}
+
+QString TForm1::endFileSend() {
+    if (!FileSend.isOpen()) return QString();
+    const std::int64_t sent =
+        std::max<std::int64_t>(0, FileSend.taken() - (PasteQueue.size() - PastePos));
+    const QString text = QStringLiteral(" - sending %1 stopped after %2 of %3 bytes")
+                             .arg(FileSend.fileName())
+                             .arg(sent)
+                             .arg(FileSend.size());
+    FileSend.close();
+    SendProgressTimer->stop();
+    PasteQueue.clear();
+    PastePos = 0;
+    PasteTimer->stop();
+    return text;
+}
+
+void TForm1::StopSendingClick() {
+    const QString text = endFileSend();
+    if (!text.isEmpty()) setStatusMessage(text.mid(3, 1).toUpper() + text.mid(4));
 }
 
 // ---- Line settings page -----------------------------------------------------------------------
@@ -444,7 +757,7 @@ void TForm1::ComboStopChange() {
 }
 
 void TForm1::CBEchoClick() {
-    trm.RichEdit1->setReadOnly(!com.CheckBox2->isChecked());
+    // Read at each echo: nothing to do here.
 }
 
 void TForm1::swatchMouseDown(QWidget* shape, const QString& key) {
@@ -473,8 +786,7 @@ void TForm1::BFontSetClick() {
     std::optional<QFont> chosen = fontPicker(initial);
     if (!chosen) return;
     TermFont = *chosen;
-    trm.RichEdit1->setFont(*chosen);
-    setTerminalFormat(swatchColor(com.Shape2));
+    applyTerminalLook();
     int points = chosen->pointSize();
     if (points <= 0) points = qRound(chosen->pixelSize() * 72.0 / trm.RichEdit1->logicalDpiY());
     Ini.writeString(kSection, "TermFont", chosen->family());

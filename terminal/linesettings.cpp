@@ -89,9 +89,39 @@ QString receivedText(const char* bytes, int n) {
     return out;
 }
 
-std::optional<char> keyByte(QChar c) {
-    if (c.unicode() > 0xFF) return std::nullopt;
+char keyByte(QChar c) {
+    if (c.unicode() > 0xFF) return '?';
     return static_cast<char>(c.unicode());
+}
+
+QByteArray enterBytes(EnterSends choice) {
+    switch (choice) {
+    case EnterSends::LF:
+        return QByteArray("\n");
+    case EnterSends::CRLF:
+        return QByteArray("\r\n");
+    case EnterSends::CR:
+        break;
+    }
+    return QByteArray("\r");
+}
+
+QString enterSendsText(EnterSends choice) {
+    switch (choice) {
+    case EnterSends::LF:
+        return QStringLiteral("LF");
+    case EnterSends::CRLF:
+        return QStringLiteral("CR LF");
+    case EnterSends::CR:
+        break;
+    }
+    return QStringLiteral("CR");
+}
+
+EnterSends enterSendsFromText(const QString& text) {
+    for (EnterSends e : {EnterSends::LF, EnterSends::CRLF})
+        if (text == enterSendsText(e)) return e;
+    return EnterSends::CR;
 }
 
 QByteArray pasteBytes(const QString& clipboard) {

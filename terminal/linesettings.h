@@ -39,8 +39,15 @@ QString portOpenText(const QString& port, const QString& baud, int flowControl,
 // Received bytes as the view shows them: CR and NUL dropped, every other byte one
 // character (Latin-1).
 QString receivedText(const char* bytes, int n);
-// A typed character as the byte that goes out; nothing for characters beyond Latin-1.
-std::optional<char> keyByte(QChar c);
+// A typed character as the byte that goes out: Latin-1 as itself, any other character '?'.
+char keyByte(QChar c);
+// What the Enter key sends: CR (the default), LF or CR LF, and the choice's text in the
+// settings file and the menu ("CR", "LF", "CR LF").
+enum class EnterSends { CR, LF, CRLF };
+QByteArray enterBytes(EnterSends choice);
+QString enterSendsText(EnterSends choice);
+// A stored text back to its choice; CR for anything unknown.
+EnterSends enterSendsFromText(const QString& text);
 // Clipboard text as the bytes a paste sends: at most 65,535 characters, one byte each
 // ('?' for a character beyond Latin-1).
 constexpr int kPasteLimit = 65535;

@@ -7,20 +7,19 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 
 #include "app/widget_statusbar.h"
 #include "formfixture.h"
 #include "ptypair.h"
+#include "terminal/widget_terminalview.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
 
 class TerminalTest : public PtyFormTest {
 protected:
-    QPlainTextEdit* view() { return form->trm.RichEdit1; }
+    TerminalView* view() { return form->trm.RichEdit1; }
     QString shown() { return view()->toPlainText(); }
     QString ini(const QString& key) { return IniFile(iniPath()).readString("MERIDANT", key, ""); }
     void key(int k, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -46,9 +45,11 @@ protected:
     }
     // Text colour of the character at `pos` of the view.
     QColor colourAt(int pos) {
-        QTextCursor c(view()->document());
-        c.setPosition(pos + 1);
-        return c.charFormat().foreground().color();
+        form->applyTerminalLook();
+        const terminal::TermBuffer& b = view()->lines();
+        const std::int64_t n = b.lineAtOffset(pos);
+        return view()->colorOf(
+            b.line(n).directionAt(static_cast<std::size_t>(pos - b.offsetOf(n, 0))));
     }
     void connectTerminal() {
         form->BConnectClick();
@@ -104,8 +105,9 @@ TEST_F(TerminalTest, TypedKeysGoOutOneByteEachAndEchoInTransmitColour) {
     EXPECT_EQ(pty.readAvailable(100), std::string("x\r\b"));
     key(Qt::Key_Y, "y");
     EXPECT_EQ(pty.readAvailable(100), "y");
-    ASSERT_EQ(shown(), "y"); // x, Enter, Backspace (twice) edited the view, then y
-    EXPECT_EQ(colourAt(0), kRed);
+    // The echo: x, Enter's line end taken back by Backspace, then y.
+    ASSERT_EQ(shown(), "xy");
+    EXPECT_EQ(colourAt(1), kRed);
 }
 
 TEST_F(TerminalTest, PasteSendsFirst65535InOrderWhileTheWindowRuns) {
@@ -131,6 +133,38 @@ TEST_F(TerminalTest, PasteSendsFirst65535InOrderWhileTheWindowRuns) {
     EXPECT_EQ(colourAt(0), kRed);
 }
 
+TEST_F(TerminalTest, InputMethodTextGoesOutLikeTypedKeys) {
+    connectTerminal();
+    // A dead key or Compose gives é; a character beyond Latin-1 goes out as "?".
+    for (char16_t c : {char16_t(0xE9), char16_t(0x20AC)}) {
+        QInputMethodEvent composed;
+        composed.setCommitString(QString(QChar(c)));
+        QApplication::sendEvent(view(), &composed);
+    }
+    EXPECT_EQ(pty.readAvailable(100), "\xE9?");
+    EXPECT_EQ(shown(), QString(QChar(0xE9)) + "?");
+    EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, MiddleClickSendsTheSelectionAsAPasteAndShowsWhatWasSent) {
+    form->primarySelection = [] { return QString("sel") + QChar(0x20AC); };
+    connectTerminal();
+    QTest::mouseClick(view(), Qt::MiddleButton);
+    EXPECT_EQ(pty.readAvailable(200), "sel?");
+    EXPECT_EQ(shown(), "sel?");
+    EXPECT_EQ(colourAt(0), kRed);
+}
+
+TEST_F(TerminalTest, EchoShowsWhatWasSentForCharactersBeyondLatin1) {
+    connectTerminal();
+    key(Qt::Key_unknown, QString(QChar(0x20AC)));
+    EXPECT_EQ(pty.readAvailable(100), "?");
+    QApplication::clipboard()->setText(QString("a") + QChar(0x3A9) + "b");
+    key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    EXPECT_EQ(pty.readAvailable(200), "a?b");
+    EXPECT_EQ(shown(), "?a?b");
+}
+
 TEST_F(TerminalTest, DisconnectDropsTheRestOfAPaste) {
     QApplication::clipboard()->setText(QString(60000, 'p'));
     connectTerminal();
@@ -142,14 +176,10 @@ TEST_F(TerminalTest, DisconnectDropsTheRestOfAPaste) {
     EXPECT_TRUE(form->PasteQueue.isEmpty());
 }
 
-TEST_F(TerminalTest, ReceivedTextDropsCrInOneInsertionInReceiveColour) {
+TEST_F(TerminalTest, ReceivedTextDropsCrInReceiveColour) {
     connectTerminal();
-    int changes = 0;
-    QObject::connect(view()->document(), &QTextDocument::contentsChange,
-                     [&](int, int, int added) { changes += added > 0; });
     pty.write("AB\r\nC");
     ASSERT_TRUE(waitFor([&] { return shown() == "AB\nC"; })) << shown().toStdString();
-    EXPECT_EQ(changes, 1);
     for (int pos : {0, 1, 3})
         EXPECT_EQ(colourAt(pos), kGreen) << pos;
     // What is typed next shows in the transmit colour.
@@ -166,7 +196,6 @@ TEST_F(TerminalTest, NulIsDroppedWithoutHoldingBackWhatFollows) {
 
 TEST_F(TerminalTest, EchoOffStillSendsAndShowsReceived) {
     form->com.CheckBox2->setChecked(false);
-    EXPECT_TRUE(view()->isReadOnly());
     key(Qt::Key_Q, "q");
     EXPECT_TRUE(form->TerminalConnected);
     EXPECT_EQ(pty.readAvailable(100), "q");
@@ -174,7 +203,8 @@ TEST_F(TerminalTest, EchoOffStillSendsAndShowsReceived) {
     pty.write("r");
     EXPECT_TRUE(waitFor([&] { return shown() == "r"; }));
     form->com.CheckBox2->setChecked(true);
-    EXPECT_FALSE(view()->isReadOnly());
+    key(Qt::Key_S, "s");
+    EXPECT_EQ(shown(), "rs");
 }
 
 TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
@@ -184,9 +214,12 @@ TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
     pty.closeMaster();
     pty.dropSlave();
     ASSERT_TRUE(waitFor([&] { return !form->TerminalConnected; }));
-    EXPECT_EQ(form->statusMessage(), "Port Closed - device lost");
+    EXPECT_EQ(form->statusMessage(),
+              "Port Closed - device lost - waiting for the device to return");
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
     EXPECT_FALSE(form->ComCtrl1.comStatus());
+    form->TermActions.reconnect->trigger(); // no waiting: the message stays as it is
+    EXPECT_FALSE(form->ReconnectTimer->isActive());
     QTest::qWait(100); // ticks go on quietly
     EXPECT_EQ(form->statusMessage(), "Port Closed - device lost");
     // The pulled pty's number may already belong to another process's new pty: point the
@@ -349,7 +382,7 @@ TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
     blocker.close();
     form->Ini.setPath(dir.filePath("blocked/talvorin.INI"));
     form->TermTimer->start();
-    QTest::qWait(100);
+    QTest::qWait(2200); // two ticks
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(form->TerminalSizeChanged);
 }

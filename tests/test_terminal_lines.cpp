@@ -79,5 +79,6 @@ TEST(TerminalLines, PasteKeepsTheFirst65535CharactersOneByteEach) {
     EXPECT_EQ(b, big.left(65535).toLatin1());
     EXPECT_EQ(pasteBytes(QString("x") + QChar(0x20AC)), QByteArray("x?"));
     EXPECT_EQ(keyByte(QChar(13)), char(13));
-    EXPECT_EQ(keyByte(QChar(0x20AC)), std::nullopt);
+    EXPECT_EQ(keyByte(QChar(0xE9)), char(0xE9));
+    EXPECT_EQ(keyByte(QChar(0x20AC)), '?');
 }

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -54,7 +53,7 @@ TEST_F(WindowTest, StartsOnTheWizardPageWithOnlyTheCyclingTimerRunning) {
     EXPECT_FALSE(form->TermTimer->isActive());
     EXPECT_FALSE(form->Refresh->isActive());
     EXPECT_EQ(form->Timer1->interval(), 100);
-    EXPECT_EQ(form->TermTimer->interval(), 10);
+    EXPECT_EQ(form->TermTimer->interval(), 1000);
     EXPECT_EQ(form->Refresh->interval(), 100);
     EXPECT_EQ(form->Timer2->interval(), 50);
     EXPECT_EQ(form->Timer1->timerType(), Qt::PreciseTimer);
