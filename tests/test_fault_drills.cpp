@@ -126,6 +126,11 @@ struct DeviceCase {
     const char* message; // shown once the device is gone
 };
 
+// ctest lists a parameterised test with its parameter: the case's name.
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DeviceGoesAway : public DeviceDrill, public ::testing::WithParamInterface<DeviceCase> {};
 
 TEST_P(DeviceGoesAway, EndsOnceWithItsMessageAndTheWindowStaysIdle) {
@@ -210,6 +215,10 @@ struct FileCase {
     // What the file holds after the close; empty: not checked.
     std::function<void(const QString& path)> check;
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -366,6 +375,10 @@ struct FailedOpenCase {
     const char* name;
     std::function<QString(const QString& folder)> device;
 };
+
+void PrintTo(const FailedOpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ThousandFailedOpens : public DeviceDrill,
                             public ::testing::WithParamInterface<FailedOpenCase> {};

@@ -28,6 +28,11 @@ struct WriteCase {
     QByteArray after;  // the file after the write
 };
 
+// ctest lists a parameterised test with its parameter: the case's name.
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class IniRoundTrip : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(IniRoundTrip, WrittenValueReadsBackAndTheFileKeepsItsShape) {

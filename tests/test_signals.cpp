@@ -67,6 +67,11 @@ struct SignalCase {
     int signo;
 };
 
+// ctest lists a parameterised test with its parameter: the case's name.
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SignalExitTest : public ProgramRun, public ::testing::WithParamInterface<SignalCase> {};
 
 TEST_P(SignalExitTest, SavesTheSettingsAsACloseDoesAndExits) {
