@@ -122,7 +122,8 @@ std::vector<Line> splitLines(QByteArrayView file) {
             lines.push_back({file.sliced(start), {}, file.size()});
             break;
         }
-        const qsizetype next = data[end] == '\r' && end + 1 == lfAt ? end + 2 : end + 1;
+        const qsizetype next =
+            data[end] == '\r' && end + 1 < file.size() && data[end + 1] == '\n' ? end + 2 : end + 1;
         lines.push_back({file.sliced(start, end - start), file.sliced(end, next - end), next});
         start = next;
     }

@@ -57,6 +57,9 @@ const WriteCase kWriteCases[] = {
      "[MERIDANT]\rAddr=5\rBaud=7\r"},
     {"LoneCrLineEndsNewKey", "[MERIDANT]\rAddr=5", "Port", "1", "-",
      "[MERIDANT]\rAddr=5\rPort=1\r"},
+    // The fuzzer's second find: a file whose last byte is a lone CR, a key added after it.
+    {"LoneCrAtTheEndNewKey", "[MERIDANT]\rAddr=5\r", "Port", "1", "-",
+     "[MERIDANT]\rAddr=5\rPort=1\r"},
     // A form feed is part of the name it stands before: "\fAddr" is another key.
     {"FormFeedBeforeAKey", "[MERIDANT]\n\fAddr=5\n", "Addr", "6", "-",
      "[MERIDANT]\n\fAddr=5\nAddr=6\n"},
