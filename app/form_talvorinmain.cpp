@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include "app/settingslocation.h"
 #include "app/widget_statusbar.h"
 
 namespace {
@@ -48,8 +50,15 @@ QColor btnFace() {
 } // namespace
 
 QString TForm1::defaultIniPath() {
-    QFileInfo exe(QCoreApplication::applicationFilePath());
-    return exe.absolutePath() + "/" + exe.completeBaseName() + ".INI";
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    settingsloc::Place place;
+    place.exeDir = exe.absolutePath();
+    place.exeBaseName = exe.completeBaseName();
+    place.fileBesideExe = QFileInfo::exists(place.exeDir + "/" + place.exeBaseName + ".INI");
+    place.exeDirWritable = QFileInfo(place.exeDir).isWritable();
+    place.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    place.home = QDir::homePath();
+    return settingsloc::settingsPath(place);
 }
 
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
@@ -68,12 +77,15 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     wireJumpers();
     wireTerminal();
     setAccessibleNames();
-    // The port names map to devices through the settings file; the program never writes it.
-    TCom::PortMap ports;
-    for (const auto& [k, v] : Ini.readSection("PORTS"))
-        ports[k] = v;
-    ComCtrl1.setPortMap(ports);
+    deviceLister = deviceListerForNewWindows;
+    if (!deviceLister) deviceLister = [] { return discoverSerialDevices(); };
+    // The port names map to devices through [PORTS] of the settings file.
+    reloadPortMap();
     guarded([this] { FormCreate(); });
+    guarded([this] {
+        refreshPortTips();
+        offerPortMapping();
+    });
 }
 
 TForm1::~TForm1() = default;

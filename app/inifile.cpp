@@ -2,6 +2,7 @@
 
 #include "config/params.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -313,6 +314,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (in.error() != QFileDevice::NoError) throw fail();
     }
     const QByteArray data = inifile::setValue(old, section.toUtf8(), key.toUtf8(), value.toUtf8());
+    // The first write of an installed program creates its configuration folder.
+    if (!info.exists() && !QDir().mkpath(info.absolutePath())) throw fail();
     QFile out(path_);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw fail();
     if (out.write(data) != data.size() || !out.flush()) throw fail();

@@ -5,8 +5,8 @@
 // Reading accepts files written on Windows (CR LF line ends) as well as LF files, section and
 // key names in any letter case and blanks around "=". When a key appears twice in a section,
 // the first one counts. A write changes the key's own line only (or adds the key to its
-// section, creating the section or the file); every other line, the other sections, comments
-// and the file's line-end style stay as they were.
+// section, creating the section, the file or its folder); every other line, the other
+// sections, comments and the file's line-end style stay as they were.
 #include <QByteArray>
 #include <QString>
 #include <map>

@@ -12,6 +12,7 @@
 
 #include "app/inifile.h"
 #include "serial/ComV5.h"
+#include "serial/devicediscovery.h"
 #include "ui_jumpers.h"
 #include "ui_setcom.h"
 #include "ui_terminal.h"
@@ -20,6 +21,7 @@
 class QTabBar;
 class QTimer;
 class QMenu;
+class QAction;
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
@@ -39,10 +41,12 @@ struct TLineSettings {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // `iniPath` empty: the executable's path with ".INI" in place of any extension.
+    // `iniPath` empty: defaultIniPath().
     explicit TForm1(const QString& iniPath = QString(), QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Beside the executable (its name with ".INI") for a build folder or a portable copy;
+    // $XDG_CONFIG_HOME/talvorin/talvorin.INI for an installed program.
     static QString defaultIniPath();
 
     // ---- Hooks for dialogs and error display (tests replace them) ----------------------
@@ -54,6 +58,10 @@ public:
     std::function<std::optional<QColor>(const QColor& initial)> colorPicker;
     // Font dialog: returns the chosen font, or nothing on cancel.
     std::function<std::optional<QFont>(const QFont& initial)> fontPicker;
+    // The machine's serial devices; tests set `deviceListerForNewWindows` before constructing a
+    // window to stand in for the hardware.
+    std::function<std::vector<SerialDevice>()> deviceLister;
+    static inline std::function<std::vector<SerialDevice>()> deviceListerForNewWindows;
     void showError(const QString& text);
     // Runs `f`, showing an escaping exception in the error display.
     void guarded(const std::function<void()>& f);
@@ -244,6 +252,19 @@ public:
     QString RxPending;                    // received text not yet in the view
     bool RxPendingSet = false;            // something was received since the last insertion
     void showReceived();
+
+    // ---- Port names and devices ------------------------------------------------------------
+    // Opens the "Map Ports" dialog (window-modal); its OK refreshes the port map.
+    void MapPortsClick();
+    // Reads [PORTS] into the serial component's port map.
+    void reloadPortMap();
+    // The port menu's items and the port box's items get "COM1 is DEVICE - present" tips.
+    void refreshPortTips();
+    // Once per settings file: the status message offers "Map Ports..." for a lone USB device.
+    void offerPortMapping();
+    // "LEAD: COM1 is /dev/ttyS0 - REASON" for the last failed open.
+    QString openFailureMessage(const QString& lead) const;
+    QAction* MapPortsItem = nullptr; // "Map Ports..." of the status-bar port menu
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -22,7 +22,10 @@ QString TStatusBar::panelText(int i) const {
 void TStatusBar::setPanelText(int i, const QString& text) {
     if (i < 0 || i >= panelCount()) return;
     panels_[static_cast<size_t>(i)].text = text;
-    if (i == panelCount() - 1) setAccessibleDescription(text);
+    if (i == panelCount() - 1) {
+        setAccessibleDescription(text);
+        updateMessageTip();
+    }
     update();
 }
 
@@ -35,6 +38,21 @@ void TStatusBar::setPanelWidth(int i, int w) {
         panels_[static_cast<size_t>(i)].width = w;
         update();
     }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    updateMessageTip();
+}
+
+void TStatusBar::updateMessageTip() {
+    int x = 0;
+    for (int i = 0; i + 1 < panelCount(); ++i)
+        x += panels_[static_cast<size_t>(i)].width;
+    // The text area of the last panel, as paintEvent lays it out.
+    const int room = width() - x - 2 - 6;
+    const QString& text = panels_.back().text;
+    setToolTip(fontMetrics().horizontalAdvance(text) > room ? text : QString());
 }
 
 void TStatusBar::setColor(const QColor& c) {

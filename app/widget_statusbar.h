@@ -32,10 +32,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // A message that its panel cuts is the bar's tooltip in full; a whole one needs none.
+    void updateMessageTip();
     std::vector<Panel> panels_;
     QColor color_;
 };

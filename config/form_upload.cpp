@@ -33,7 +33,7 @@ void TForm1::SendConfigClick() {
     applyLineSettings(LineSettings.baud);
     ComCtrl1.comClose();
     if (ComCtrl1.comOpen() != 0) {
-        setStatusMessage("Error opening communications port");
+        setStatusMessage(openFailureMessage("Error opening communications port"));
         setBarColor(QColor(Qt::red));
         return;
     }

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -47,9 +49,27 @@ bool modemLines(int fd, int bits, bool on) {
     return ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &bits) == 0;
 }
 
+std::string& lockFolder() {
+    static std::string folder = "/run/lock";
+    return folder;
+}
+
+std::string& procRoot() {
+    static std::string root = "/proc";
+    return root;
+}
+
 } // namespace
 
 TCom::TCom() = default;
+
+void TCom::setLockFolder(const std::string& folder) {
+    lockFolder() = folder;
+}
+
+void TCom::setProcRoot(const std::string& root) {
+    procRoot() = root;
+}
 
 TCom::~TCom() {
     comClose();
@@ -113,29 +133,37 @@ int TCom::comOpen() {
 int TCom::comInit(long /*unused*/) {
     comClose();
     lost = false;
-    if (!portSet || !baudSet) return -1;
+    failure.clear();
+    failureErrno = 0;
+    if (!portSet || !baudSet) return failOpen(-1, EINVAL, "no port or baud rate chosen");
 
     const std::string path = devicePath(portName);
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) return failOpen(-1, errno, {});
     // Exclusive use: the lock keeps out other instances and programs that lock (even when
-    // running as root); TIOCEXCL keeps out later plain opens by unprivileged programs.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        fd = -1;
-        return -1;
-    }
+    // running as root); TIOCEXCL keeps out later plain opens by unprivileged programs; the
+    // look at /proc finds programs that opened it earlier without a lock.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return failOpen(-1, errno, {});
 
     termios t{};
-    if (tcgetattr(fd, &t) != 0) return -2;
+    if (tcgetattr(fd, &t) != 0) return failOpen(-2, errno, {});
+    char real[PATH_MAX];
+    const std::string node = ::realpath(path.c_str(), real) ? real : path;
+    if (const auto holder = findOtherHolder(node, procRoot(), ::getpid()))
+        return failOpen(-1, EBUSY, inUseReason(holder->program, holder->pid));
+    if (lock.take(lockFolder(), node) == UucpLock::Result::Held) {
+        const int pid = lock.holder();
+        return failOpen(-1, EBUSY,
+                        pid > 0 ? inUseReason(processName(procRoot(), pid), pid) : std::string());
+    }
     ioctl(fd, TIOCEXCL);
 
     makeLineSettings(t, byteSize ? byteSize : 8, stopBitsCount, parityMode, flowMode);
     const speed_t speed = standardSpeed(baudRate);
     cfsetispeed(&t, speed != B0 ? speed : B9600);
     cfsetospeed(&t, speed != B0 ? speed : B9600);
-    if (tcsetattr(fd, TCSANOW, &t) != 0) return -3;
-    if (speed == B0 && !setLineRate(fd, baudRate)) return -3;
+    if (tcsetattr(fd, TCSANOW, &t) != 0) return failOpen(-3, errno, {});
+    if (speed == B0 && !setLineRate(fd, baudRate)) return failOpen(-3, errno, {});
     openRate = baudRate;
 
     // Modem lines: DTR on for DTR/DSR (the kernel has no DSR flow control), RTS on for
@@ -157,13 +185,27 @@ int TCom::comInit(long /*unused*/) {
     return 0;
 }
 
+int TCom::failOpen(int code, int err, std::string reason) {
+    comClose();
+    failureErrno = err;
+    if (!reason.empty())
+        failure = std::move(reason);
+    else if (code == -3)
+        failure = "line settings refused (" + openFailureReason(err) + ")";
+    else
+        failure = openFailureReason(err);
+    return code;
+}
+
 void TCom::comClose() {
-    if (fd < 0) return;
-    ioctl(fd, TIOCNXCL);
-    ::close(fd); // also releases the lock
-    fd = -1;
-    rxHead = rxTail = 0;
-    openRate = 0;
+    if (fd >= 0) {
+        ioctl(fd, TIOCNXCL);
+        ::close(fd); // also releases the flock
+        fd = -1;
+        rxHead = rxTail = 0;
+        openRate = 0;
+    }
+    lock.release(); // once the device is free
 }
 
 int TCom::writeBytes(const char* data, std::size_t n) {
@@ -204,10 +246,8 @@ int TCom::writeBytes(const char* data, std::size_t n) {
         }
         stalled = r > 0;
     }
-    if (done == n) return 1;
-    // Whatever of this write is still queued must not go out later.
-    tcflush(fd, TCOFLUSH);
-    return -5;
+    // No flush on a time-out: the queue holds bytes that earlier calls reported as sent.
+    return done == n ? 1 : -5;
 }
 
 int TCom::comTxChar(char c) {

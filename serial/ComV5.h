@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "serial/portaccess.h"
+
 using ePort = int;     // 0..7 COM1..COM8, 8 LPT1, 9 LPT2; other: COM1, code 0
 using eBaud = int;     // 0 300 .. 11 230400, 12 600; other: 9600, code 4
 using eParity = int;   // 0 none, 1 even, 2 odd, 3 space, 4 mark; other: none, code 0
@@ -48,18 +50,32 @@ public:
     int getByteSize() const { return byteSize; }
 
     // 0 opened; -1 cannot open (absent, no access, or held by another program);
-    // -2 not a serial line whose settings can be read; -3 settings refused.
+    // -2 not a serial line whose settings can be read; -3 settings refused. A failed open
+    // leaves the port closed. Besides flock and TIOCEXCL, an open refuses a device that
+    // another process holds open (seen in /proc) or that a live process's UUCP lock file
+    // names, and takes that lock file itself when the lock folder is writable (removed at
+    // close, by the destructor and at a normal exit).
     int comOpen();
-    // Why the last comOpen failed, in words for a message ("no such device", "permission
-    // denied (...)", "in use by another program", "not a serial port"); empty after a
-    // successful open.
+    // Why the last comOpen failed, in words for a message: "no such device", "permission
+    // denied (add your user to the dialout group and log in again)", "in use by another
+    // program", "in use by PROGRAM (pid N)", "not a serial port", or the system's text of the
+    // error; empty after a successful open.
     const std::string& openFailure() const { return failure; }
+    // The errno behind the last failed open (EBUSY when another process holds the device);
+    // 0 after a successful open.
+    int openErrno() const { return failureErrno; }
+    // Where lock files go ("/run/lock") and where processes are listed ("/proc"), for all
+    // ports of this process; tests point them at temporary folders.
+    static void setLockFolder(const std::string& folder);
+    static void setProcRoot(const std::string& root);
     int comInit(long unused);
     void comClose();
     bool comStatus() const { return fd >= 0; }
 
     // 1 written; 0 port not open; -5 not written within the time-out (the byte is dropped
-    // and never goes out later).
+    // and never goes out later). A time-out never discards bytes of earlier calls: all
+    // bytes reported as written go out once the line drains. A string that times out part
+    // way may have sent its first bytes.
     int comTxChar(char c);
     int comSendString(const char* s);
     // One received byte, or 0 when none arrived within about 15 ms (0 at once when closed).
@@ -89,6 +105,8 @@ private:
     PortMap portMap;
     bool lost = false;
     std::string failure;
+    int failureErrno = 0;
+    UucpLock lock;
     // Small receive buffer: one read() of whatever is waiting, served one byte per call.
     unsigned char rxBuf[4096];
     int rxHead = 0;
@@ -100,4 +118,6 @@ private:
 
     // Writes n bytes within n + 1000 ms; 1, 0 or -5 as comTxChar.
     int writeBytes(const char* data, std::size_t n);
+    // Closes the port after a failed open and records why; returns `code`.
+    int failOpen(int code, int err, std::string reason);
 };

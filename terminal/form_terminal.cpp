@@ -1,4 +1,5 @@
 // The terminal: connection, traffic, line settings page and status-bar menus.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -211,6 +212,18 @@ void TForm1::wireTerminal() {
         a->setObjectName("COM" + QString::number(tag + 1) + "1");
         a->setData(tag);
     }
+    // The port items show the device their name opens; the tips are read as the menu opens.
+    PORTPOP->setToolTipsVisible(true);
+    PORTPOP->addSeparator();
+    MapPortsItem = PORTPOP->addAction("Map Ports...");
+    MapPortsItem->setObjectName("MapPorts");
+    on(MapPortsItem, &QAction::triggered, [this] { MapPortsClick(); });
+    on(PORTPOP, &QMenu::aboutToShow, [this] { refreshPortTips(); });
+    // The port box's items get theirs as its list opens.
+    com.ComboPort->view()->installEventFilter(new EventHook(this, [this](QObject*, QEvent* e) {
+        if (e->type() == QEvent::Show) guarded([this] { refreshPortTips(); });
+        return false;
+    }));
     BAUDPOP = new QMenu(this);
     BAUDPOP->setObjectName("BAUDPOP");
     for (int tag = 0; tag < baudTexts().size(); ++tag) {
@@ -218,8 +231,9 @@ void TForm1::wireTerminal() {
         a->setObjectName("N" + baudTexts().at(tag) + "1");
         a->setData(tag);
     }
-    connect(PORTPOP, &QMenu::triggered, this,
-            [this](QAction* a) { guarded([&] { COMClick(a->data().toInt()); }); });
+    connect(PORTPOP, &QMenu::triggered, this, [this](QAction* a) {
+        if (a->data().isValid()) guarded([&] { COMClick(a->data().toInt()); });
+    });
     connect(BAUDPOP, &QMenu::triggered, this,
             [this](QAction* a) { guarded([&] { aBAUDCLK(a->data().toInt()); }); });
 }
@@ -236,7 +250,7 @@ bool TForm1::SetTerminalConnection(bool connect) {
     if (connect) {
         applyLineSettings(LineSettings.baud);
         if (ComCtrl1.comOpen() != 0) {
-            setStatusMessage("Error Opening Port Check Settings");
+            setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
             return false;
         }
         TerminalConnected = true;
@@ -403,6 +417,7 @@ void TForm1::ComboPortChange() {
     if (auto code = terminal::portCode(text)) LineSettings.port = *code;
     setStatusPanel(0, text);
     SetTerminalConnection(false);
+    refreshPortTips();
     Ini.writeString(kSection, "TPORT", text);
 }
 
@@ -504,6 +519,7 @@ void TForm1::COMClick(int tag) {
     com.ComboPort->setEditText(statusPanel(0));
     if (auto code = terminal::portCode(com.ComboPort->currentText())) LineSettings.port = *code;
     SetTerminalConnection(false);
+    refreshPortTips();
     Ini.writeString(kSection, "TPORT", com.ComboPort->currentText());
 }
 

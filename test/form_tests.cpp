@@ -87,7 +87,7 @@ void TForm1::transmitTest(const QByteArray& bytes) {
         for (char c : bytes)
             ComCtrl1.comTxChar(c);
     } else {
-        setStatusMessage("Error opening communications port");
+        setStatusMessage(openFailureMessage("Error opening communications port"));
     }
     ComCtrl1.comClose();
 }

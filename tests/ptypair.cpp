@@ -24,26 +24,25 @@ PtyPair::PtyPair() {
     // program has the port closed between commands. It is opened without O_NOCTTY issues
     // and without locks, so it does not stop the program from opening the port.
     slaveKeep_ = slave;
+    // A child process a test starts must not hold the line open (an open looks for that).
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slaveKeep_, F_SETFD, FD_CLOEXEC);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
 PtyPair::~PtyPair() {
-    if (slaveKeep_ >= 0)
-        ::close(slaveKeep_);
-    if (master_ >= 0)
-        ::close(master_);
+    if (slaveKeep_ >= 0) ::close(slaveKeep_);
+    if (master_ >= 0) ::close(master_);
 }
 
 std::string PtyPair::readAvailable(int timeoutMs, size_t maxBytes) {
     std::string out;
     while (master_ >= 0 && out.size() < maxBytes) {
         pollfd p{master_, POLLIN, 0};
-        if (poll(&p, 1, timeoutMs) <= 0 || !(p.revents & POLLIN))
-            break;
+        if (poll(&p, 1, timeoutMs) <= 0 || !(p.revents & POLLIN)) break;
         char buf[4096];
         ssize_t n = ::read(master_, buf, std::min(sizeof buf, maxBytes - out.size()));
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
         out.append(buf, static_cast<size_t>(n));
     }
     return out;
@@ -63,8 +62,7 @@ void PtyPair::write(const std::string& bytes) {
 }
 
 void PtyPair::closeMaster() {
-    if (master_ >= 0)
-        ::close(master_);
+    if (master_ >= 0) ::close(master_);
     master_ = -1;
 }
 

@@ -4,11 +4,16 @@
 #include "serial/lineconfig.h"
 #include "serial/linerate.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -50,6 +55,67 @@ struct PtyCom {
         com.setPortMap({{"COM1", pty.slavePath()}});
         applySettings(com, 0, baud, flow, stop);
     }
+};
+
+// A process of its own (`sleep`), holding `holdPath` open when one is given; returns once
+// the program runs, so its comm reads "sleep".
+pid_t spawnSleeper(const std::string& holdPath = {}) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!holdPath.empty() && ::open(holdPath.c_str(), O_RDWR | O_NOCTTY) < 0) ::_exit(126);
+        ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    char c;
+    while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready[0]); // end of file: the exec went through
+    return pid;
+}
+
+void stopProcess(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// The pid of a process that has ended.
+pid_t deadPid() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<missing>";
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A temporary folder, removed with its content at the end.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        char tmpl[] = "/tmp/talvorin-com-XXXXXX";
+        if (::mkdtemp(tmpl)) path = tmpl;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// The lock files of this test go to a folder of its own; /run/lock again afterwards.
+struct LockFolder : TempFolder {
+    LockFolder() { TCom::setLockFolder(path); }
+    ~LockFolder() { TCom::setLockFolder("/run/lock"); }
 };
 
 } // namespace
@@ -236,9 +302,36 @@ TEST(ComV5Line, PortMapChoosesTheDevice) {
     EXPECT_EQ(pty.readAvailable(), "K");
 }
 
-TEST(ComV5Open, FailuresAndTheirStates) {
+TEST(ComV5Open, FailureReasonWords) {
+    const std::string permission =
+        "permission denied (add your user to the dialout group and log in again)";
+    const struct {
+        int err;
+        std::string words;
+    } cases[] = {
+        {ENOENT, "no such device"},
+        {ENODEV, "no such device"},
+        {ENXIO, "no such device"},
+        {ENOTDIR, "no such device"},
+        {EACCES, permission},
+        {EPERM, permission},
+        {EBUSY, "in use by another program"},
+        {EWOULDBLOCK, "in use by another program"},
+        {ENOTTY, "not a serial port"},
+        {EISDIR, "not a serial port"},
+        {EIO, "input/output error"},
+        {ENOSPC, "no space left on device"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(openFailureReason(c.err), c.words) << c.err;
+    EXPECT_EQ(inUseReason("minicom", 1234), "in use by minicom (pid 1234)");
+    EXPECT_EQ(inUseReason("", 7), "in use by another program (pid 7)");
+}
+
+TEST(ComV5Open, FailuresCloseAndSayWhy) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
+    const int before = openFdCount();
     {
         // No parameter set yet.
         TCom com;
@@ -251,6 +344,8 @@ TEST(ComV5Open, FailuresAndTheirStates) {
         com.setPortMap({{"COM1", "/dev/talvorin-no-such-port"}});
         applySettings(com, 0, 4);
         EXPECT_EQ(com.comOpen(), -1);
+        EXPECT_EQ(com.openFailure(), "no such device");
+        EXPECT_EQ(com.openErrno(), ENOENT);
         EXPECT_FALSE(com.comStatus());
         EXPECT_EQ(com.comTxChar('a'), 0);
         EXPECT_EQ(com.comSendString("abc"), 0);
@@ -261,16 +356,29 @@ TEST(ComV5Open, FailuresAndTheirStates) {
         com.comClose();
         EXPECT_FALSE(com.comStatus());
     }
-    {
-        // Not a serial line: stays open until closed or opened again.
+    char plain[] = "/tmp/talvorin-plain-XXXXXX";
+    const int plainFd = ::mkstemp(plain);
+    ASSERT_GE(plainFd, 0);
+    ::close(plainFd);
+    for (const char* path : {static_cast<const char*>(plain), "/dev/null"}) {
+        // Not a serial line: refused and closed again at once.
         TCom com;
-        com.setPortMap({{"COM1", "/dev/null"}});
+        com.setPortMap({{"COM1", path}});
         applySettings(com, 0, 4);
-        EXPECT_EQ(com.comOpen(), -2);
-        EXPECT_TRUE(com.comStatus());
-        com.comClose();
-        EXPECT_FALSE(com.comStatus());
+        EXPECT_EQ(com.comOpen(), -2) << path;
+        EXPECT_EQ(com.openFailure(), "not a serial port") << path;
+        EXPECT_EQ(com.openErrno(), ENOTTY) << path;
+        EXPECT_FALSE(com.comStatus()) << path;
+        EXPECT_EQ(openFdCount(), before) << path;
+
+        // The next good open forgets the failure.
+        com.setPortMap({{"COM1", pty.slavePath()}});
+        ASSERT_EQ(com.comOpen(), 0);
+        EXPECT_EQ(com.openFailure(), "");
+        EXPECT_EQ(com.openErrno(), 0);
     }
+    ::unlink(plain);
+    EXPECT_EQ(openFdCount(), before);
 }
 
 TEST(ComV5Open, PortHeldElsewhereIsRefused) {
@@ -283,6 +391,7 @@ TEST(ComV5Open, PortHeldElsewhereIsRefused) {
     }
     ASSERT_EQ(first.comOpen(), 0);
     EXPECT_EQ(second.comOpen(), -1);
+    EXPECT_EQ(second.openFailure(), "in use by another program");
     EXPECT_FALSE(second.comStatus());
     first.comClose();
     EXPECT_EQ(second.comOpen(), 0);
@@ -293,8 +402,178 @@ TEST(ComV5Open, PortHeldElsewhereIsRefused) {
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(first.comOpen(), -1);
+    EXPECT_EQ(first.openFailure(), "in use by another program");
     ::close(other);
     EXPECT_EQ(first.comOpen(), 0);
+}
+
+TEST(ComV5Open, DeviceHeldOpenByAnotherProcessIsRefused) {
+    PtyCom p; // this process holds the slave and the master: that is no reason to refuse
+    ASSERT_TRUE(p.pty.ok());
+    const pid_t holder = spawnSleeper(p.pty.slavePath());
+    ASSERT_GT(holder, 0);
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(holder) + ")");
+    EXPECT_EQ(p.com.openErrno(), EBUSY);
+    EXPECT_FALSE(p.com.comStatus());
+    stopProcess(holder);
+
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(p.com.comTxChar('k'), 1);
+    EXPECT_EQ(p.pty.readAvailable(), "k");
+
+    // A process that merely runs does not count.
+    const pid_t idle = spawnSleeper();
+    ASSERT_GT(idle, 0);
+    EXPECT_EQ(p.com.comOpen(), 0);
+    stopProcess(idle);
+}
+
+TEST(ComV5Open, HoldersFoundThroughProcFolders) {
+    TempFolder scratch;
+    ASSERT_FALSE(scratch.path.empty());
+    const std::string proc = scratch.path;
+    auto fdLink = [&](const std::string& pid, const std::string& fd, const std::string& target) {
+        std::filesystem::create_directories(proc + "/" + pid + "/fd");
+        std::filesystem::create_symlink(target, proc + "/" + pid + "/fd/" + fd);
+    };
+    fdLink("4242", "0", "/dev/null");
+    fdLink("4242", "7", "/dev/ttyUSB0");
+    writeFile(proc + "/4242/comm", "minicom\n");
+    fdLink("4300", "3", "/dev/ttyUSB2"); // no comm to read
+    fdLink(std::to_string(::getpid()), "5", "/dev/ttyUSB1");
+    fdLink("self", "5", "/dev/ttyUSB3");
+    std::filesystem::create_directories(proc + "/77"); // no fd folder: another user's
+    writeFile(proc + "/78", "");
+
+    const auto minicom = findOtherHolder("/dev/ttyUSB0", proc, ::getpid());
+    ASSERT_TRUE(minicom.has_value());
+    EXPECT_EQ(minicom->pid, 4242);
+    EXPECT_EQ(minicom->program, "minicom");
+    const auto unnamed = findOtherHolder("/dev/ttyUSB2", proc, ::getpid());
+    ASSERT_TRUE(unnamed.has_value());
+    EXPECT_EQ(unnamed->program, "");
+    EXPECT_FALSE(findOtherHolder("/dev/ttyUSB1", proc, ::getpid()).has_value());
+    EXPECT_FALSE(findOtherHolder("/dev/ttyUSB3", proc, ::getpid()).has_value());
+    EXPECT_FALSE(findOtherHolder("/dev/ttyUSB", proc, ::getpid()).has_value());
+    EXPECT_FALSE(findOtherHolder("/dev/ttyUSB0", proc + "/none", ::getpid()).has_value());
+}
+
+TEST(ComV5Open, LockFileNamesAndContent) {
+    const struct {
+        const char* node;
+        const char* name;
+    } names[] = {
+        {"/dev/ttyUSB0", "LCK..ttyUSB0"}, {"/dev/pts/3", "LCK..3"}, {"ttyS1", "LCK..ttyS1"}};
+    for (const auto& c : names)
+        EXPECT_EQ(lockFileName(c.node), c.name);
+    EXPECT_EQ(lockFileNamesHonoured("/dev/pts/3"),
+              (std::vector<std::string>{"LCK..3", "LCK..pts_3"}));
+    EXPECT_EQ(lockFileNamesHonoured("/dev/ttyUSB0"), std::vector<std::string>{"LCK..ttyUSB0"});
+    EXPECT_EQ(lockFileContent(1234), "      1234\n");
+    EXPECT_EQ(lockFileContent(4194304), "   4194304\n");
+    const struct {
+        std::string content;
+        std::optional<int> pid;
+    } pids[] = {{"      1234\n", 1234},
+                {"1234", 1234},
+                {"  77", 77},
+                {"         0\n", {}},
+                {"", {}},
+                {"\n", {}},
+                {"12a\n", {}},
+                {"-5\n", {}},
+                {"1234\n\n", 1234},
+                {"1 2\n", {}},
+                {"99999999999\n", {}},
+                {std::string("\xd2\x04\0\0", 4), {}},
+                {"31195\ncutecom\nvm\n3d1219c7\n", 31195},
+                {" 42 \r\n", 42},
+                {"\n1234\n", {}}};
+    for (const auto& c : pids)
+        EXPECT_EQ(parseLockFilePid(c.content), c.pid) << c.content;
+}
+
+TEST(ComV5Open, UucpLockFileTakenReleasedAndHonoured) {
+    LockFolder locks;
+    ASSERT_FALSE(locks.path.empty());
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    const std::string lockPath =
+        locks.path + "/LCK.." + p.pty.slavePath().substr(p.pty.slavePath().rfind('/') + 1);
+    const std::string own = std::to_string(::getpid());
+    const std::string ownContent = std::string(10 - own.size(), ' ') + own + "\n";
+
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(readFile(lockPath), ownContent);
+    p.com.comClose();
+    EXPECT_EQ(readFile(lockPath), "<missing>");
+
+    // A lock left by a process that is gone is taken over.
+    const std::string dead = std::to_string(deadPid());
+    writeFile(lockPath, std::string(10 - dead.size(), ' ') + dead + "\n");
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(readFile(lockPath), ownContent);
+    p.com.comClose();
+
+    // A live process's lock keeps us out, and stays as it was.
+    const pid_t sleeper = spawnSleeper();
+    ASSERT_GT(sleeper, 0);
+    const std::string liveContent = "  " + std::to_string(sleeper) + "\n";
+    writeFile(lockPath, liveContent);
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(sleeper) + ")");
+    EXPECT_FALSE(p.com.comStatus());
+    EXPECT_EQ(readFile(lockPath), liveContent);
+    // So does a Qt program's lock under its own name for the pty.
+    ::unlink(lockPath.c_str());
+    const std::string ptyNumber = p.pty.slavePath().substr(p.pty.slavePath().rfind('/') + 1);
+    writeFile(locks.path + "/LCK..pts_" + ptyNumber, std::to_string(sleeper) + "\ncutecom\nhost\n");
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(sleeper) + ")");
+    EXPECT_EQ(readFile(lockPath), "<missing>");
+    stopProcess(sleeper);
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(readFile(lockPath), ownContent);
+
+    // The destructor removes the lock too.
+    p.com.comClose();
+    {
+        TCom scoped;
+        scoped.setPortMap({{"COM1", p.pty.slavePath()}});
+        applySettings(scoped, 0, 4);
+        ASSERT_EQ(scoped.comOpen(), 0);
+        EXPECT_EQ(readFile(lockPath), ownContent);
+    }
+    EXPECT_EQ(readFile(lockPath), "<missing>");
+
+    // A lock folder that cannot be written to: the port opens without a lock file.
+    TCom::setLockFolder(locks.path + "/none");
+    EXPECT_EQ(p.com.comOpen(), 0);
+}
+
+TEST(ComV5Open, UucpLockFileGoesAtExit) {
+    LockFolder locks;
+    ASSERT_FALSE(locks.path.empty());
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const std::string lockPath =
+        locks.path + "/LCK.." + pty.slavePath().substr(pty.slavePath().rfind('/') + 1);
+    int status = -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);
+        TCom::setProcRoot(locks.path); // the parent holds the pty; it does not count here
+        auto* com = new TCom;          // never destroyed: the exit alone must remove the lock
+        com->setPortMap({{"COM1", pty.slavePath()}});
+        applySettings(*com, 0, 4);
+        const bool locked = com->comOpen() == 0 && readFile(lockPath) != "<missing>";
+        std::exit(locked ? 0 : 3);
+    }
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile(lockPath), "<missing>");
 }
 
 TEST(ComV5Open, ReopenKeepsOneHandle) {
@@ -328,35 +607,39 @@ TEST(ComV5Timing, IdleReadWaitsBriefly) {
     EXPECT_FALSE(p.com.lineLost());
 }
 
-TEST(ComV5Timing, BlockedWriteTimesOutAndIsDropped) {
+TEST(ComV5Timing, BlockedWriteTimesOutKeepingWhatWasAccepted) {
     PtyCom p;
     ASSERT_TRUE(p.pty.ok());
     ASSERT_EQ(p.com.comOpen(), 0);
-    ASSERT_GT(p.pty.fillToMaster('a'), 0u);
+    // The unit stops reading: write numbered blocks until one times out.
+    std::string accepted;
+    int result = 1;
+    for (int i = 0; result == 1 && i < 100000; ++i) {
+        const std::string block(64, static_cast<char>('a' + i % 26));
+        result = p.com.comSendString(block.c_str());
+        if (result == 1) accepted += block;
+    }
+    ASSERT_EQ(result, -5);
+    ASSERT_GT(accepted.size(), 0u);
 
     auto t0 = Clock::now();
     EXPECT_EQ(p.com.comTxChar('Z'), -5);
-    double ms = msSince(t0);
-    EXPECT_GT(ms, 500.0);
-    EXPECT_LT(ms, 3000.0);
-    // The time-out discarded the queued output; block the line again.
-    ASSERT_GT(p.pty.fillToMaster('a'), 0u);
-    t0 = Clock::now();
-    EXPECT_EQ(p.com.comSendString("YYYY"), -5);
-    ms = msSince(t0);
+    const double ms = msSince(t0);
     EXPECT_GT(ms, 500.0);
     EXPECT_LT(ms, 3000.0);
     EXPECT_TRUE(p.com.comStatus());
     EXPECT_FALSE(p.com.lineLost());
 
-    const std::string drained = p.pty.readAvailable(100);
-    EXPECT_GT(drained.size(), 0u);
-    EXPECT_EQ(drained.find_first_of("ZY"), std::string::npos);
+    // Every byte reported as written arrives, in order; the timed-out byte never does
+    // (of the timed-out block only a first part may have gone out).
+    const std::string drained = p.pty.readAvailable(200);
+    ASSERT_GE(drained.size(), accepted.size());
+    EXPECT_EQ(drained.compare(0, accepted.size(), accepted), 0);
+    EXPECT_LT(drained.size(), accepted.size() + 64);
+    EXPECT_EQ(drained.find('Z'), std::string::npos);
     // The line works again once the unit reads.
     EXPECT_EQ(p.com.comTxChar('Q'), 1);
-    const std::string after = p.pty.readAvailable(100);
-    EXPECT_EQ(after.find_first_of("ZY"), std::string::npos);
-    EXPECT_EQ(after.back(), 'Q');
+    EXPECT_EQ(p.pty.readAvailable(100), "Q");
 }
 
 TEST(ComV5Timing, PulledDeviceFailsFast) {

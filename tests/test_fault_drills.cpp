@@ -123,7 +123,8 @@ struct DeviceCase {
     std::function<void(DeviceDrill&, TForm1&, PtyPair&)> start;
     // Whether the work still runs.
     std::function<bool(TForm1&)> running;
-    const char* message; // shown once the device is gone
+    // Shown once the device is gone (a pulled device's path is `pulled`).
+    std::function<QString(const QString& pulled)> message;
 };
 
 // ctest lists a parameterised test with its parameter: the case's name.
@@ -135,16 +136,17 @@ class DeviceGoesAway : public DeviceDrill, public ::testing::WithParamInterface<
 
 TEST_P(DeviceGoesAway, EndsOnceWithItsMessageAndTheWindowStaysIdle) {
     const DeviceCase& c = GetParam();
+    const QString message = c.message(dir.filePath("pulled"));
     c.start(*this, *form, pty);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(c.running(*form));
     LoopWatch loop;
     pull();
-    const QStringList seen = messagesUntil(
-        [&] { return !c.running(*form) && form->statusMessage() == c.message; }, 10000);
+    const QStringList seen =
+        messagesUntil([&] { return !c.running(*form) && form->statusMessage() == message; }, 10000);
     ASSERT_FALSE(c.running(*form)) << seen.join(" | ").toStdString();
-    EXPECT_EQ(seen.count(c.message), 1) << seen.join(" | ").toStdString();
-    EXPECT_EQ(seen.last(), c.message);
+    EXPECT_EQ(seen.count(message), 1) << seen.join(" | ").toStdString();
+    EXPECT_EQ(seen.last(), message);
 
     // A quiet second: nothing more happens, the loop runs freely and hardly any processor
     // time goes by (a spinning window would take most of it).
@@ -153,7 +155,7 @@ TEST_P(DeviceGoesAway, EndsOnceWithItsMessageAndTheWindowStaysIdle) {
     wall.start();
     const QStringList after = messagesUntil([] { return false; }, 1000);
     const double cpu = cpuSeconds() - cpuBefore;
-    EXPECT_EQ(after, QStringList{c.message});
+    EXPECT_EQ(after, QStringList{message});
     EXPECT_LT(cpu, 0.3 * static_cast<double>(wall.elapsed()) / 1000.0) << "seconds of CPU";
     EXPECT_LT(loop.longestGapMs(), 1500);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
@@ -167,7 +169,9 @@ const DeviceCase kDeviceCases[] = {
          ASSERT_EQ(receive(p, 2, 2000), "\r2") << "the upload sends";
      },
      [](TForm1& f) { return f.Timer1->isActive(); },
-     "Upload incomplete - setup parameters were not all sent"},
+     [](const QString&) {
+         return QString("Upload incomplete - setup parameters were not all sent");
+     }},
     // The cycle goes on by design after a failed step; it holds still once the device is gone,
     // each step's failed open showing the one message.
     {"Cycling",
@@ -176,9 +180,12 @@ const DeviceCase kDeviceCases[] = {
          ASSERT_EQ(receive(p, 4, 2000), "*00 ") << "the cycle sends";
      },
      [](TForm1& f) {
-         return f.statusMessage() != "Error opening communications port" && f.AutoCycleActive == 1;
+         return !f.statusMessage().startsWith("Error opening communications port") &&
+                f.AutoCycleActive == 1;
      },
-     "Error opening communications port"},
+     [](const QString& pulled) {
+         return "Error opening communications port: COM1 is " + pulled + " - no such device";
+     }},
     {"LongPaste",
      [](DeviceDrill& d, TForm1& f, PtyPair& p) {
          QApplication::clipboard()->setText(QString(60000, 'p'));
@@ -190,14 +197,15 @@ const DeviceCase kDeviceCases[] = {
          ASSERT_TRUE(f.PasteTimer->isActive()) << "the paste waits for the line";
      },
      [](TForm1& f) { return f.TerminalConnected || f.PasteTimer->isActive(); },
-     "Port Closed - device lost"},
+     [](const QString&) { return QString("Port Closed - device lost"); }},
     {"TerminalReceiving",
      [](DeviceDrill& d, TForm1& f, PtyPair& p) {
          d.connectTerminal();
          p.write(std::string(3000, 'r'));
          ASSERT_TRUE(waitFor([&] { return f.TermCharsShown >= 3000; }, 5000));
      },
-     [](TForm1& f) { return f.TerminalConnected; }, "Port Closed - device lost"},
+     [](TForm1& f) { return f.TerminalConnected; },
+     [](const QString&) { return QString("Port Closed - device lost"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drills, DeviceGoesAway, ::testing::ValuesIn(kDeviceCases),
@@ -338,7 +346,8 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
     form.TabControl1->setCurrentIndex(1);
     form.BConnectClick();
     EXPECT_FALSE(form.TerminalConnected);
-    EXPECT_EQ(form.statusMessage(), "Error Opening Port Check Settings");
+    EXPECT_EQ(form.statusMessage(),
+              "Error Opening Port Check Settings: COM1 is " + path + " - not a serial port");
     form.SetTerminalConnection(false);
     QTest::qWait(50);
     EXPECT_TRUE(fileBytes(path).startsWith(original));
@@ -374,6 +383,7 @@ TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
 struct FailedOpenCase {
     const char* name;
     std::function<QString(const QString& folder)> device;
+    const char* reason; // why the open fails
 };
 
 void PrintTo(const FailedOpenCase& c, std::ostream* os) {
@@ -388,7 +398,8 @@ TEST_P(ThousandFailedOpens, KeepNothing) {
     form->ComCtrl1.setPortMap({{"COM1", device.toStdString()}});
     auto round = [&] {
         EXPECT_FALSE(form->SetTerminalConnection(true));
-        EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+        EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " + device +
+                                             " - " + GetParam().reason);
     };
     for (int i = 0; i < 20; ++i)
         round();
@@ -404,16 +415,45 @@ TEST_P(ThousandFailedOpens, KeepNothing) {
 }
 
 const FailedOpenCase kFailedOpenCases[] = {
-    {"Missing", [](const QString& d) { return d + "/missing"; }},
+    {"Missing", [](const QString& d) { return d + "/missing"; }, "no such device"},
     {"PlainFile",
      [](const QString& d) {
          put(d + "/plain", "not a serial line");
          return d + "/plain";
-     }},
-    {"Folder", [](const QString& d) { return d; }},
+     },
+     "not a serial port"},
+    {"Folder", [](const QString& d) { return d; }, "not a serial port"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Devices, ThousandFailedOpens, ::testing::ValuesIn(kFailedOpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Two users of one port ---------------------------------------------------------------
+
+// A second window on the port another one holds, as a second instance would: the port's lock
+// refuses it with the "in use" reason, and the first goes on sending and receiving.
+TEST_F(DeviceDrill, SecondUserIsRefusedAndTheFirstKeepsWorking) {
+    connectTerminal();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList secondErrors;
+    TForm1::errorDisplayForNewWindows = [&](const QString& e) { secondErrors << e; };
+    QTemporaryDir otherDir;
+    TForm1 second(otherDir.filePath("second.INI"));
+    TForm1::errorDisplayForNewWindows = nullptr;
+    second.ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+    second.BConnectClick();
+    EXPECT_FALSE(second.TerminalConnected);
+    EXPECT_TRUE(second.statusMessage().startsWith(QString::fromStdString(
+        "Error Opening Port Check Settings: COM1 is " + pty.slavePath() + " - in use by ")))
+        << second.statusMessage().toStdString();
+    EXPECT_TRUE(secondErrors.isEmpty());
+
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(form->trm.RichEdit1, &typed);
+    EXPECT_EQ(receive(pty, 1, 2000), "a");
+    pty.write("back");
+    EXPECT_TRUE(waitFor([&] { return form->trm.RichEdit1->toPlainText().endsWith("back"); }, 3000));
+    EXPECT_TRUE(form->TerminalConnected);
+}
 
 } // namespace

@@ -245,7 +245,8 @@ TEST_F(PortTest, MissingPortSendsNothingAndSaysSo) {
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-port").toStdString()}});
     const QColor before = form->barColor();
     wiz().TestPort0->click();
-    EXPECT_EQ(form->statusMessage(), "Error opening communications port");
+    EXPECT_EQ(form->statusMessage(), "Error opening communications port: COM1 is " +
+                                         dir.filePath("no-such-port") + " - no such device");
     EXPECT_EQ(form->barColor(), before);
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(sent(), "");

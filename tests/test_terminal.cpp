@@ -78,15 +78,17 @@ TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
 
 TEST_F(TerminalTest, MissingPortGivesErrorAndKeepsCaption) {
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-tty").toStdString()}});
+    const QString failed = "Error Opening Port Check Settings: COM1 is " +
+                           dir.filePath("no-such-tty") + " - no such device";
     form->BConnectClick();
     EXPECT_FALSE(form->TerminalConnected);
-    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+    EXPECT_EQ(form->statusMessage(), failed);
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
     // A typed key tries again and starts the receive timer even so.
     key(Qt::Key_A, "a");
     EXPECT_FALSE(form->TerminalConnected);
     EXPECT_TRUE(form->TermTimer->isActive());
-    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+    EXPECT_EQ(form->statusMessage(), failed);
 }
 
 TEST_F(TerminalTest, TypedKeysGoOutOneByteEachAndEchoInTransmitColour) {
@@ -191,7 +193,8 @@ TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
     // port at a device that stays missing.
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("pulled").toStdString()}});
     form->BConnectClick();
-    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings");
+    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " +
+                                         dir.filePath("pulled") + " - no such device");
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -340,7 +343,11 @@ TEST_F(TerminalTest, StatusBarPanelsOpenTheirMenus) {
 
 TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
     form->TerminalSizeChanged = true;
-    form->Ini.setPath(dir.filePath("missing-folder/talvorin.INI"));
+    // A file where the settings folder should be: the folder can never be made.
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    form->Ini.setPath(dir.filePath("blocked/talvorin.INI"));
     form->TermTimer->start();
     QTest::qWait(100);
     EXPECT_EQ(errors.size(), 1);

@@ -206,7 +206,8 @@ TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
     form->LineSettings.port = 1;
     form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}, {"COM2", "/nonexistent/tty"}});
     form->SendConfigClick();
-    EXPECT_EQ(form->statusMessage(), "Error opening communications port");
+    EXPECT_EQ(form->statusMessage(),
+              "Error opening communications port: COM2 is /nonexistent/tty - no such device");
     EXPECT_EQ(form->barColor(), QColor(Qt::red));
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->ComCtrl1.comStatus());

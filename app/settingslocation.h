@@ -1,0 +1,28 @@
+#pragma once
+// Where the settings file lives. A copy run from a build folder or a portable folder keeps its
+// settings beside the executable; an installed program keeps them in the user's configuration
+// folder.
+#include <QString>
+
+namespace settingsloc {
+
+// What the decision looks at; the caller finds these out about the running program.
+struct Place {
+    QString exeDir;        // absolute folder of the executable
+    QString exeBaseName;   // the executable's name without extension, e.g. "talvorin"
+    bool fileBesideExe;    // exeDir/exeBaseName.INI exists
+    bool exeDirWritable;   // the user may create files in exeDir
+    QString xdgConfigHome; // $XDG_CONFIG_HOME, may be empty
+    QString home;          // the user's home folder
+};
+
+// Whether `dir` is a folder of installed software: /usr, /opt, /bin, /sbin, /lib, /snap,
+// /nix/store or anything under them.
+bool systemFolder(const QString& dir);
+
+// exeDir/exeBaseName.INI when that file exists, or when exeDir is writable and not a system
+// folder; else CONFIG/talvorin/talvorin.INI, CONFIG being $XDG_CONFIG_HOME when it is an
+// absolute path and HOME/.config otherwise.
+QString settingsPath(const Place& place);
+
+} // namespace settingsloc

@@ -1,0 +1,133 @@
+#include "terminal/portmap.h"
+
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+
+namespace portmap {
+
+namespace {
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString baseName(const std::string& path) {
+    const QString p = qs(path);
+    return p.mid(p.lastIndexOf('/') + 1);
+}
+} // namespace
+
+const QStringList& portNames() {
+    static const QStringList names = {"COM1", "COM2", "COM3", "COM4", "COM5",
+                                      "COM6", "COM7", "COM8", "LPT1", "LPT2"};
+    return names;
+}
+
+QString defaultPath(const QString& name) {
+    const qsizetype i = portNames().indexOf(name.toUpper());
+    if (i < 0) return {};
+    if (i < 8) return QStringLiteral("/dev/ttyS%1").arg(i);
+    return QStringLiteral("/dev/lp%1").arg(i - 8);
+}
+
+QString effectivePath(const Section& ports, const QString& name) {
+    for (const auto& [key, value] : ports)
+        if (qs(key).compare(name, Qt::CaseInsensitive) == 0) return qs(value).trimmed();
+    return defaultPath(name);
+}
+
+const SerialDevice* findDevice(const QString& path, const std::vector<SerialDevice>& devices) {
+    if (path.isEmpty()) return nullptr;
+    const std::string p = path.toStdString();
+    for (const SerialDevice& d : devices)
+        if (d.stablePath == p || d.kernelPath == p) return &d;
+    return nullptr;
+}
+
+QString deviceItemText(const SerialDevice& device) {
+    if (device.description.empty()) return qs(device.stablePath);
+    return qs(device.stablePath) + " - " + qs(device.description);
+}
+
+QString pathForText(const QString& text, const std::vector<SerialDevice>& devices,
+                    const QString& emptyPath) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return emptyPath;
+    for (const SerialDevice& d : devices)
+        if (t == deviceItemText(d).trimmed()) return qs(d.stablePath);
+    if (const SerialDevice* d = findDevice(t, devices)) return qs(d->stablePath);
+    return t;
+}
+
+QString pathProblem(const QString& path) {
+    if (!path.startsWith('/'))
+        return QStringLiteral("enter a device path such as /dev/ttyUSB0 or pick a device");
+    return {};
+}
+
+std::vector<Row> rows(const Section& ports, const std::vector<SerialDevice>& devices) {
+    std::vector<Row> out;
+    for (const QString& name : portNames()) {
+        const QString path = effectivePath(ports, name);
+        const SerialDevice* d = findDevice(path, devices);
+        out.push_back({name, d && qs(d->stablePath) == path ? deviceItemText(*d) : path});
+    }
+    return out;
+}
+
+std::vector<Write> writes(const Section& ports, const std::vector<Row>& start,
+                          const QStringList& texts, const std::vector<SerialDevice>& devices) {
+    std::vector<Write> out;
+    for (size_t i = 0; i < start.size() && i < static_cast<size_t>(texts.size()); ++i) {
+        const Row& row = start[i];
+        const QString& text = texts.at(static_cast<qsizetype>(i));
+        if (text.trimmed() == row.text.trimmed()) continue;
+        const QString path = pathForText(text, devices, defaultPath(row.name));
+        if (path != effectivePath(ports, row.name)) out.push_back({row.name, path});
+    }
+    return out;
+}
+
+bool builtinSerialPort(const QString& resolvedPath) {
+    static const QRegularExpression ttyS(QStringLiteral("^/dev/ttyS[0-9]+$"));
+    return ttyS.match(resolvedPath).hasMatch();
+}
+
+QString presenceText(bool present) {
+    return present ? QStringLiteral("present") : QStringLiteral("not present");
+}
+
+QString portTip(const QString& name, const QString& path, bool present,
+                const std::vector<SerialDevice>& devices) {
+    QString device = path;
+    if (const SerialDevice* d = findDevice(path, devices); d && !d->description.empty())
+        device += " (" + qs(d->description) + ")";
+    return name + " is " + device + " - " + presenceText(present);
+}
+
+QString openFailureText(const QString& lead, const QString& port, const QString& device,
+                        const QString& reason) {
+    QString text = lead + ": ";
+    if (!port.isEmpty()) text += port + " is ";
+    text += device.isEmpty() ? QStringLiteral("no device") : device;
+    if (!reason.isEmpty()) text += " - " + reason;
+    return text;
+}
+
+QString mapPortsHint(const Section& ports, const std::vector<SerialDevice>& devices,
+                     bool givenBefore) {
+    if (givenBefore || !ports.empty()) return {};
+    // A device listed under two links is still one device.
+    const SerialDevice* usb = nullptr;
+    for (const SerialDevice& d : devices) {
+        const QString name = baseName(d.kernelPath);
+        if (!name.startsWith("ttyUSB") && !name.startsWith("ttyACM")) continue;
+        if (usb && usb->kernelPath != d.kernelPath) return {};
+        usb = &d;
+    }
+    if (!usb) return {};
+    return qs(usb->kernelPath) +
+           " found: give it a port name with \"Map Ports...\" (click the port panel)";
+}
+
+} // namespace portmap
