@@ -17,6 +17,18 @@
 #include <functional>
 #include <sys/resource.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVORIN_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALVORIN_ASAN
+#endif
+#endif
+#ifdef TALVORIN_ASAN
+// From the sanitizer runtime (GCC installs no header for it): bytes allocated and not freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "formfixture.h"
 #include "ptypair.h"
 
@@ -46,12 +58,18 @@ int openDescriptors() {
             .size());
 }
 
-long residentKb() {
+// Memory in use, in KiB: the resident size, or in the AddressSanitizer build the allocator's
+// own count (there freed blocks wait in a quarantine and would show as resident growth).
+long memoryInUseKb() {
+#ifdef TALVORIN_ASAN
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').at(0).toLong();
     return 0;
+#endif
 }
 
 // The longest time the event loop went without running a 1 ms timer: how long the window
@@ -362,8 +380,8 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
 // ---- A thousand opens -------------------------------------------------------------------------
 
 // Growth allowed after the first rounds have settled every cache: none for descriptors, a
-// generous bound for memory (the checked builds keep freed memory aside for a while).
-constexpr long kRssGrowthKb = 32 * 1024;
+// generous bound for memory.
+constexpr long kMemoryGrowthKb = 32 * 1024;
 
 TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
     for (int i = 0; i < 20; ++i) {
@@ -371,13 +389,13 @@ TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
         form->SetTerminalConnection(false);
     }
     const int fds = openDescriptors();
-    const long rss = residentKb();
+    const long rss = memoryInUseKb();
     for (int i = 0; i < 1000; ++i) {
         ASSERT_TRUE(form->SetTerminalConnection(true)) << i;
         form->SetTerminalConnection(false);
     }
     EXPECT_EQ(openDescriptors(), fds);
-    EXPECT_LT(residentKb() - rss, kRssGrowthKb);
+    EXPECT_LT(memoryInUseKb() - rss, kMemoryGrowthKb);
 }
 
 struct FailedOpenCase {
@@ -405,12 +423,12 @@ TEST_P(ThousandFailedOpens, KeepNothing) {
         round();
     form->SetTerminalConnection(false);
     const int fds = openDescriptors();
-    const long rss = residentKb();
+    const long rss = memoryInUseKb();
     for (int i = 0; i < 1000 && !HasFailure(); ++i)
         round();
     form->SetTerminalConnection(false);
     EXPECT_EQ(openDescriptors(), fds);
-    EXPECT_LT(residentKb() - rss, kRssGrowthKb);
+    EXPECT_LT(memoryInUseKb() - rss, kMemoryGrowthKb);
     EXPECT_TRUE(errors.isEmpty());
 }
 
