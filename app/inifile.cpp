@@ -55,67 +55,113 @@ QByteArray readBytes(const QString& path) {
     return shortenLongLines(all.constData(), all.size());
 }
 
+// A line that starts with "[" but has no "]" is no section header: it becomes a comment, so
+// the keys below it stay in the section above it, as a write finds them. (CSimpleIniA would
+// file them under a name made of the broken line and the next key.)
+void skipBrokenHeaders(QByteArray& data) {
+    char* p = data.data();
+    char* const end = p + data.size();
+    while (p < end) {
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        char* const first = p;
+        while (p < end && *p != '\n' && *p != '\r' && *p != ']')
+            ++p;
+        if (first < end && *first == '[' && (p == end || *p != ']')) *first = ';';
+        while (p < end && *p != '\n' && *p != '\r')
+            ++p;
+        while (p < end && (*p == '\n' || *p == '\r'))
+            ++p;
+    }
+}
+
 // CSimpleIniA matches section and key names without regard to letter case.
-bool load(const QString& path, CSimpleIniA& ini) {
+bool parse(QByteArray data, CSimpleIniA& ini) {
     ini.SetUnicode(false);
     ini.SetMultiKey(true); // a repeated key keeps every value; GetValue gives the first
     ini.SetQuotes(true);   // a value in double quotes reads without them
-    QByteArray data = readBytes(path);
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
     std::replace(data.begin(), data.end(), '\0', ' '); // a stray NUL must not end the file
+    skipBrokenHeaders(data);
     return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+bool load(const QString& path, CSimpleIniA& ini) {
+    return parse(readBytes(path), ini);
 }
 
-QByteArray trimmedLine(QByteArray line, bool first) {
-    if (first && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-    int b = 0, e = static_cast<int>(line.size());
+// The blanks that reading trims around names and values. A NUL reads as a space.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\0';
+}
+
+// The line without blanks at either end (nor the first line's byte-order mark); a view into
+// it, as a line may be megabytes long.
+QByteArrayView trimmedLine(QByteArrayView line, bool first) {
+    if (first && line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
+    qsizetype b = 0, e = line.size();
     while (b < e && isBlank(line[b]))
         ++b;
     while (e > b && isBlank(line[e - 1]))
         --e;
-    return line.mid(b, e - b);
+    return line.sliced(b, e - b);
 }
 
+// One line of the file, as views into the file's bytes.
 struct Line {
-    QByteArray text; // without its line end
-    QByteArray end;  // "\r\n", "\n" or "" (last line without a line end)
+    QByteArrayView text; // without its line end
+    QByteArrayView end;  // "\r\n", "\n", "\r" or "" (last line without a line end)
+    qsizetype next;      // where the following line starts
 };
 
-std::vector<Line> splitLines(const QByteArray& file) {
+// Lines as reading sees them: a CR on its own ends a line too.
+std::vector<Line> splitLines(QByteArrayView file) {
     std::vector<Line> lines;
+    const char* const data = file.data();
     qsizetype start = 0;
     while (start < file.size()) {
-        qsizetype nl = file.indexOf('\n', start);
-        if (nl < 0) {
-            lines.push_back({file.mid(start), QByteArray()});
+        const auto rest = static_cast<size_t>(file.size() - start);
+        const void* lf = std::memchr(data + start, '\n', rest);
+        const qsizetype lfAt = lf ? static_cast<const char*>(lf) - data : file.size();
+        const void* cr = std::memchr(data + start, '\r', static_cast<size_t>(lfAt - start));
+        const qsizetype end = cr ? static_cast<const char*>(cr) - data : lfAt;
+        if (end == file.size()) {
+            lines.push_back({file.sliced(start), {}, file.size()});
             break;
         }
-        qsizetype textEnd = nl > start && file[nl - 1] == '\r' ? nl - 1 : nl;
-        lines.push_back({file.mid(start, textEnd - start), file.mid(textEnd, nl + 1 - textEnd)});
-        start = nl + 1;
+        const qsizetype next =
+            data[end] == '\r' && end + 1 < file.size() && data[end + 1] == '\n' ? end + 2 : end + 1;
+        lines.push_back({file.sliced(start, end - start), file.sliced(end, next - end), next});
+        start = next;
     }
     return lines;
 }
 
+// The value as written after "=": line breaks and NULs become spaces, and a value that reading
+// would trim or take out of its double quotes goes in double quotes.
+QByteArray storedValue(QByteArray value) {
+    for (char& c : value)
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    const bool trimmed = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    return trimmed || quoted ? '"' + value + '"' : value;
+}
+
 // The section name of a header line "[name]", or nothing.
-std::optional<QByteArray> sectionName(const QByteArray& trimmed) {
+std::optional<QByteArray> sectionName(QByteArrayView trimmed) {
     if (!trimmed.startsWith('[')) return std::nullopt;
     qsizetype close = trimmed.indexOf(']');
     if (close < 0) return std::nullopt;
-    return trimmedLine(trimmed.mid(1, close - 1), false);
+    return trimmedLine(trimmed.sliced(1, close - 1), false).toByteArray();
 }
 
 // Position of the "=" of a key line whose key is `key`, or -1.
-qsizetype keyEquals(const QByteArray& text, const QByteArray& key) {
-    QByteArray t = trimmedLine(text, false);
+qsizetype keyEquals(QByteArrayView text, const QByteArray& key) {
+    QByteArrayView t = trimmedLine(text, false);
     if (t.isEmpty() || t[0] == ';' || t[0] == '#' || t[0] == '[') return -1;
     qsizetype eq = text.indexOf('=');
     if (eq < 0) return -1;
-    return trimmedLine(text.left(eq), false).compare(key, Qt::CaseInsensitive) == 0 ? eq : -1;
+    return trimmedLine(text.first(eq), false).compare(key, Qt::CaseInsensitive) == 0 ? eq : -1;
 }
 
 // Writes `data` to a new file beside `path` and renames it over `path` once every byte is on
@@ -210,11 +256,12 @@ std::optional<int> parseInteger(const QString& text) {
 
 QByteArray setValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
                     const QByteArray& value) {
-    std::vector<Line> lines = splitLines(file);
+    const QByteArray stored = storedValue(value);
+    const std::vector<Line> lines = splitLines(file);
     QByteArray eol = "\n";
     for (const Line& l : lines)
         if (!l.end.isEmpty()) {
-            eol = l.end;
+            eol = l.end.toByteArray();
             break;
         }
 
@@ -224,39 +271,68 @@ QByteArray setValue(const QByteArray& file, const QByteArray& section, const QBy
         if (name && name->compare(section, Qt::CaseInsensitive) == 0) header = i;
     }
 
-    bool done = false;
+    // The result is the file with one piece put in at `at`, in place of `replaced` bytes: a
+    // file may be megabytes long, and is copied once.
+    qsizetype at = file.size();
+    qsizetype replaced = 0;
+    QByteArray piece;
+    auto startOf = [&file](QByteArrayView v) { return v.data() - file.constData(); };
     if (header) {
         size_t lastUsed = *header;
-        for (size_t i = *header + 1; i < lines.size(); ++i) {
-            QByteArray t = trimmedLine(lines[i].text, false);
+        bool done = false;
+        for (size_t i = *header + 1; i < lines.size() && !done; ++i) {
+            const QByteArrayView text = lines[i].text;
+            const QByteArrayView t = trimmedLine(text, false);
             if (sectionName(t)) break;
-            qsizetype eq = keyEquals(lines[i].text, key);
-            if (eq >= 0) {
-                qsizetype valueStart = eq + 1;
-                while (valueStart < lines[i].text.size() &&
-                       (lines[i].text[valueStart] == ' ' || lines[i].text[valueStart] == '\t'))
+            qsizetype valueStart = keyEquals(text, key);
+            if (valueStart >= 0) {
+                ++valueStart;
+                while (valueStart < text.size() &&
+                       (text[valueStart] == ' ' || text[valueStart] == '\t'))
                     ++valueStart;
-                lines[i].text = lines[i].text.left(valueStart) + value;
+                at = startOf(text) + valueStart;
+                replaced = text.size() - valueStart;
+                piece = stored;
                 done = true;
-                break;
+            } else if (!t.isEmpty()) {
+                lastUsed = i;
             }
-            if (!t.isEmpty()) lastUsed = i;
         }
         if (!done) {
-            if (lines[lastUsed].end.isEmpty()) lines[lastUsed].end = eol;
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastUsed) + 1,
-                         Line{key + "=" + value, eol});
+            at = lines[lastUsed].next;
+            if (lines[lastUsed].end.isEmpty()) piece += eol;
+            piece += key + "=" + stored + eol;
         }
     } else {
-        if (!lines.empty() && lines.back().end.isEmpty()) lines.back().end = eol;
-        lines.push_back({"[" + section + "]", eol});
-        lines.push_back({key + "=" + value, eol});
+        if (!lines.empty() && lines.back().end.isEmpty()) piece += eol;
+        piece += "[" + section + "]" + eol + key + "=" + stored + eol;
     }
 
     QByteArray out;
-    out.reserve(file.size() + key.size() + value.size() + section.size() + 8);
-    for (const Line& l : lines)
-        out += l.text + l.end;
+    out.reserve(file.size() - replaced + piece.size());
+    out.append(file.constData(), at);
+    out += piece;
+    out.append(file.constData() + at + replaced, file.size() - at - replaced);
+    return out;
+}
+
+std::vector<Entry> entries(const QByteArray& file) {
+    std::vector<Entry> out;
+    CSimpleIniA ini;
+    if (!parse(file.size() > kMaxLine ? shortenLongLines(file.constData(), file.size()) : file,
+               ini))
+        return out;
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    sections.sort(CSimpleIniA::Entry::LoadOrder());
+    for (const auto& s : sections) {
+        CSimpleIniA::TNamesDepend keys;
+        ini.GetAllKeys(s.pItem, keys);
+        keys.sort(CSimpleIniA::Entry::LoadOrder());
+        for (const auto& k : keys)
+            if (const char* v = ini.GetValue(s.pItem, k.pItem))
+                out.push_back({s.pItem, k.pItem, v});
+    }
     return out;
 }
 
@@ -289,11 +365,6 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     auto fail = [&fullPath]() {
         return IniWriteError(QString("Unable to write to %1").arg(fullPath).toStdString());
     };
-    // A value is one line: line breaks and NULs in it would break the file.
-    QByteArray v = value.toUtf8();
-    for (char& c : v)
-        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-
     // A symbolic link stays a link: the file it leads to is the one replaced.
     const QString target = finalTarget(path_);
     QFileInfo info(target);
@@ -307,7 +378,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     } else if (!QDir().mkpath(info.absolutePath())) {
         throw fail();
     }
-    const QByteArray data = inifile::setValue(old, section.toUtf8(), key.toUtf8(), v);
+    const QByteArray data = inifile::setValue(old, section.toUtf8(), key.toUtf8(), value.toUtf8());
     if (!replaceFile(target, data)) throw fail();
 }
 

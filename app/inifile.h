@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class IniWriteError : public std::runtime_error {
 public:
@@ -55,6 +56,18 @@ std::optional<int> parseInteger(const QString& text);
 // The file's bytes with `key` of `section` set to `value`: the key's first line in the first
 // matching section is replaced, or a line is added at the end of the section, or the section
 // is appended. Names are matched without regard to letter case; line ends follow the file.
+// Reading the result gives `value` back, with its line breaks and NULs as spaces (a value
+// with blanks at either end or in double quotes is stored in double quotes).
 QByteArray setValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
                     const QByteArray& value);
+
+// One key as reading finds it: the names as the file first spells them, the first value.
+struct Entry {
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
+};
+// Every key of the file's bytes as IniFile reads them, in file order; a repeated key (also in
+// a repeated section) once, with its first value.
+std::vector<Entry> entries(const QByteArray& file);
 } // namespace inifile

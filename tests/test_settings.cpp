@@ -583,7 +583,7 @@ TEST_F(SettingsTest, UnusableFilesStartWithDefaults) {
         {"empty", ""},
         {"binary junk", QByteArray("\x7f"
                                    "ELF\x02\x01\x01\x00\x00\x00\x00[\xff\xfe=\x00",
-                                   18)},
+                                   16)},
         {"no section", "Addr=5C\nBaud=7\n"},
         {"repeated key", "[MERIDANT]\nBaud=7\nBaud=3\n"},
         {"10 MB value", "[MERIDANT]\nAddr=" + QByteArray(10 * 1024 * 1024, 'A') +

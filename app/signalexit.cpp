@@ -1,0 +1,64 @@
+#include "app/signalexit.h"
+
+#include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The handler may only touch these: a lock-free atomic and a pipe write are safe in a signal
+// handler, which may run on any of the process's threads.
+int wakePipe[2] = {-1, -1};
+std::atomic<int> firstSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void onSignal(int signo) {
+    int expected = 0;
+    if (!firstSignal.compare_exchange_strong(expected, signo)) _exit(128 + signo);
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(signo);
+    [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+SignalExit::SignalExit(QObject* parent) : QObject(parent) {
+    if (wakePipe[0] >= 0 || ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalExit::readSignal);
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    for (int s : kSignals)
+        sigaddset(&sa.sa_mask, s);
+    for (int s : kSignals)
+        sigaction(s, &sa, nullptr);
+}
+
+SignalExit::~SignalExit() {
+    if (!notifier_) return;
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    for (int s : kSignals)
+        sigaction(s, &sa, nullptr);
+    delete notifier_;
+    ::close(wakePipe[0]);
+    ::close(wakePipe[1]);
+    wakePipe[0] = wakePipe[1] = -1;
+}
+
+void SignalExit::readSignal() {
+    unsigned char byte = 0;
+    if (::read(wakePipe[0], &byte, 1) != 1) return;
+    // Only the first signal writes to the pipe: the notifier is done after it.
+    notifier_->setEnabled(false);
+    emit received(byte);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Ends the program in order on SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, a logout or a
+// closed terminal). The first of them reaches the event loop as `received`, whose handler saves
+// and quits; any further one ends the process at once, with status 128 + its number, even while
+// that handler runs. One instance per process; the handlers stay until it is destroyed.
+#include <QObject>
+
+class QSocketNotifier;
+
+class SignalExit : public QObject {
+    Q_OBJECT
+public:
+    explicit SignalExit(QObject* parent = nullptr);
+    ~SignalExit() override;
+    SignalExit(const SignalExit&) = delete;
+    SignalExit& operator=(const SignalExit&) = delete;
+
+    // False when the handlers could not be put in place (the signals then act as by default).
+    bool installed() const { return notifier_ != nullptr; }
+
+signals:
+    void received(int signo);
+
+private:
+    void readSignal();
+    QSocketNotifier* notifier_ = nullptr;
+};

@@ -1,0 +1,120 @@
+// Settings files of odd shapes, found by fuzzing the reader against the writer: a value
+// written reads back as written, in the section where the reader looks for it, and the rest
+// of the file reads as before.
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/inifile.h"
+
+namespace {
+
+std::optional<QByteArray> readValue(const QByteArray& file, const QByteArray& section,
+                                    const QByteArray& key) {
+    for (const inifile::Entry& e : inifile::entries(file))
+        if (e.section.compare(section, Qt::CaseInsensitive) == 0 &&
+            e.key.compare(key, Qt::CaseInsensitive) == 0)
+            return e.value;
+    return std::nullopt;
+}
+
+struct WriteCase {
+    const char* name;
+    QByteArray file;
+    const char* key; // in [MERIDANT]
+    QByteArray value;
+    QByteArray before; // the key's value as read before the write ("-" none)
+    QByteArray after;  // the file after the write
+};
+
+// ctest lists a parameterised test with its parameter: the case's name.
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniRoundTrip : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniRoundTrip, WrittenValueReadsBackAndTheFileKeepsItsShape) {
+    const WriteCase& c = GetParam();
+    const auto old = readValue(c.file, "MERIDANT", c.key);
+    EXPECT_EQ(old.value_or("-"), c.before);
+    const QByteArray written = inifile::setValue(c.file, "MERIDANT", c.key, c.value);
+    EXPECT_EQ(written, c.after);
+    QByteArray asRead = c.value;
+    asRead.replace('\n', ' ').replace('\r', ' ');
+    EXPECT_EQ(readValue(written, "MERIDANT", c.key), asRead);
+}
+
+const WriteCase kWriteCases[] = {
+    // A "[" line without "]" is no header: the keys below it stay in [MERIDANT].
+    {"BrokenHeaderLine", "[MERIDANT]\n[oops\nAddr=5\n", "Addr", "6", "5",
+     "[MERIDANT]\n[oops\nAddr=6\n"},
+    {"BrokenHeaderBeforeTheSection", "[no end\nAddr=1\n[MERIDANT]\nBaud=2\n", "Baud", "3", "2",
+     "[no end\nAddr=1\n[MERIDANT]\nBaud=3\n"},
+    // A CR on its own ends a line for the reader, so it does for the writer.
+    {"LoneCrLineEnds", "[MERIDANT]\rAddr=5\rBaud=2\r", "Baud", "7", "2",
+     "[MERIDANT]\rAddr=5\rBaud=7\r"},
+    {"LoneCrLineEndsNewKey", "[MERIDANT]\rAddr=5", "Port", "1", "-",
+     "[MERIDANT]\rAddr=5\rPort=1\r"},
+    // The fuzzer's second find: a file whose last byte is a lone CR, a key added after it.
+    {"LoneCrAtTheEndNewKey", "[MERIDANT]\rAddr=5\r", "Port", "1", "-",
+     "[MERIDANT]\rAddr=5\rPort=1\r"},
+    // A form feed is part of the name it stands before: "\fAddr" is another key.
+    {"FormFeedBeforeAKey", "[MERIDANT]\n\fAddr=5\n", "Addr", "6", "-",
+     "[MERIDANT]\n\fAddr=5\nAddr=6\n"},
+    // A NUL reads as a blank, in a header as anywhere.
+    {"NulInTheHeader", QByteArray("[MERIDANT\0]\nAddr=1\n", 19), "Addr", "2", "1",
+     QByteArray("[MERIDANT\0]\nAddr=2\n", 19)},
+    // Values that reading would trim or unquote go in quotes.
+    {"BlanksAtTheEnds", "[MERIDANT]\nTBAUD=9600\n", "TBAUD", " 9600 ", "9600",
+     "[MERIDANT]\nTBAUD=\" 9600 \"\n"},
+    {"ValueInQuotes", "[MERIDANT]\nTermFont=\"Courier New\"\n", "TermFont", "\"x\"", "Courier New",
+     "[MERIDANT]\nTermFont=\"\"x\"\"\n"},
+    {"LineBreakInValue", "", "TPORT", "a\r\nb", "-", "[MERIDANT]\nTPORT=a  b\n"},
+    {"LoneQuote", "[MERIDANT]\nAddr=0E\n", "Addr", "\"", "0E", "[MERIDANT]\nAddr=\"\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IniRoundTrip, ::testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first input the fuzzer stopped on: binary junk with a "[" line that has no "]". Every
+// key written back as read leaves the file reading the same.
+TEST(IniRoundTripFound, JunkWithABrokenHeaderReadsTheSameAfterWritingBack) {
+    static const char kJunk[] =
+        "\\PORTS'`]\r\nC\0\0\0\0\1\0\0\0\0\0\0z\1\xff\xff\xffment\n[ \xff\xff\xff\xff\xff\xff"
+        "\xff\xff\0\0`\xb0\0\0\xb1I\r\0@`\0\0\0\0\0\0\0\0\0\0zOM0='d]\0\xff\xff\xff\xff\xff\xff"
+        "\xff\xff\0\0\0\0\0\0\0\0\0\0\0zOM1='d]\r\n";
+    const QByteArray junk(kJunk, sizeof kJunk - 1);
+    const std::vector<inifile::Entry> before = inifile::entries(junk);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].section, "");
+    EXPECT_EQ(before[0].key, "@`          zOM0");
+    auto same = [&](const QByteArray& file) {
+        const std::vector<inifile::Entry> after = inifile::entries(file);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].section, before[i].section);
+            EXPECT_EQ(after[i].key, before[i].key);
+            EXPECT_EQ(after[i].value, before[i].value);
+        }
+    };
+    same(inifile::setValue(junk, before[0].section, before[0].key, before[0].value));
+}
+
+// The file layer reads what the pure reader reads: a broken header on disk.
+TEST(IniRoundTripFound, FileWithABrokenHeader) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[MERIDANT]\n[oops\nAddr=5C\n");
+    }
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("MERIDANT", "Addr", "0E"), "5C");
+    ini.writeString("MERIDANT", "Addr", "3B");
+    EXPECT_EQ(ini.readString("MERIDANT", "Addr", "0E"), "3B");
+}
+
+} // namespace

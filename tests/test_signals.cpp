@@ -1,0 +1,121 @@
+// The program ended by a signal (a kill, Ctrl+C, a logout or a closed terminal): it saves its
+// settings as a window close does and exits; a second signal ends it at once. Runs the real
+// program, copied beside a temporary settings file (the program reads the file named after
+// itself in its own folder).
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Caught signals of a process, from /proc/PID/status.
+unsigned long long caughtSignals(qint64 pid) {
+    QFile f(QString("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("SigCgt:")) return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    return 0;
+}
+
+class ProgramRun : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QProcess program;
+    const QByteArray original = "; set up on the bench PC\n[MERIDANT]\nAddr=3B\nBaud=5\n";
+
+    QString iniPath() const { return dir.filePath("talvorin.INI"); }
+
+    // Starts the program and waits until it handles the three signals.
+    void start() {
+        const QString exe = dir.filePath("talvorin");
+        ASSERT_TRUE(QFile::copy(TALVORIN_EXE, exe));
+        {
+            QFile f(iniPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(exe, {});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const unsigned long long wanted =
+            1ull << (SIGTERM - 1) | 1ull << (SIGINT - 1) | 1ull << (SIGHUP - 1);
+        for (int i = 0; i < 600 && (caughtSignals(program.processId()) & wanted) != wanted; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(caughtSignals(program.processId()) & wanted, wanted) << "handlers never set";
+    }
+    void TearDown() override {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+};
+
+struct SignalCase {
+    const char* name;
+    int signo;
+};
+
+// ctest lists a parameterised test with its parameter: the case's name.
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SignalExitTest : public ProgramRun, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalExitTest, SavesTheSettingsAsACloseDoesAndExits) {
+    start();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam().signo), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 128 + GetParam().signo);
+    const QByteArray saved = fileBytes(iniPath());
+    // What was there stays; every key of the close is written.
+    EXPECT_TRUE(saved.startsWith("; set up on the bench PC\n[MERIDANT]\nAddr=3B\nBaud=5\n"))
+        << saved.toStdString();
+    for (const char* line :
+         {"\nTBAUD=9600\n", "\nTPORT=COM1\n", "\nAttenChar=2A\n", "\nPort=0\n", "\nParity=78\n",
+          "\nTimeout=100\n", "\nJumper=0\n", "\nPOSLEFT=", "\nPOSTOP="})
+        EXPECT_TRUE(saved.contains(line)) << line;
+}
+
+const SignalCase kSignalCases[] = {
+    {"Term", SIGTERM},
+    {"Int", SIGINT},
+    {"Hup", SIGHUP},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalExitTest, ::testing::ValuesIn(kSignalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two signals that arrive together: the first would start the save, the second ends the
+// program before it, with the second's status, leaving the file as the start left it.
+TEST_F(ProgramRun, SecondSignalExitsAtOnce) {
+    start();
+    const auto pid = static_cast<pid_t>(program.processId());
+    // Held stopped, the process takes both signals on waking, before its event loop runs.
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    const QByteArray beforeSignals = fileBytes(iniPath()); // as the start left it
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(program.exitCode() == 128 + SIGTERM || program.exitCode() == 128 + SIGINT)
+        << program.exitCode();
+    EXPECT_EQ(fileBytes(iniPath()), beforeSignals);
+    EXPECT_FALSE(beforeSignals.contains("POSTOP=")) << "no save ran";
+}
+
+} // namespace
