@@ -16,30 +16,20 @@
 #include <unistd.h>
 #include <vector>
 
+#include "benchpty.h"
+
 extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-double quantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
-}
 } // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     int master = -1, slave = -1;
-    char name[256] = {0};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-        std::perror("openpty");
-        return 1;
-    }
-    termios t{};
-    tcgetattr(master, &t);
-    cfmakeraw(&t);
-    tcsetattr(master, TCSANOW, &t);
+    std::string name;
+    if (!openRawPty(master, slave, name)) return 1;
 
     const int stepOfByte[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13};
     std::vector<double> offsets; // byte time minus nominal, ms

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/talvorinmain.h"
+#include "benchpty.h"
 
 // After the window's headers: termios names a macro B0, as the window names a baud button.
 #include <pty.h>
@@ -70,11 +71,9 @@ double ms(Clock::duration d) {
 
 // The q-quantile of the absolute values.
 double absQuantile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
     for (double& d : v)
         d = std::fabs(d);
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+    return quantile(std::move(v), q);
 }
 
 double median(std::vector<double> v) {
@@ -90,15 +89,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     int master = -1, slave = -1;
-    char name[256] = {0};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-        std::perror("openpty");
-        return 1;
-    }
-    termios t{};
-    tcgetattr(master, &t);
-    cfmakeraw(&t);
-    tcsetattr(master, TCSANOW, &t);
+    std::string name;
+    if (!openRawPty(master, slave, name)) return 1;
 
     QTemporaryDir dir;
     TForm1::errorDisplayForNewWindows = [](const QString& e) {
