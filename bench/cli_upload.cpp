@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     int master = -1, slave = -1;
     std::string name;
     if (!openRawPty(master, slave, name)) return 1;
+    close(slave); // a device this process holds open would be refused to talvorin-cli as in use
 
     const int stepOfByte[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13};
     std::vector<double> offsets; // byte time minus nominal, ms
