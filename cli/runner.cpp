@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <sys/ioctl.h>
 
+#include "cli/pacing.h"
 #include "cli/progress.h"
 #include "test/autocycle.h"
 
@@ -17,8 +19,16 @@ long long monotonicMs() {
     return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// Sleeps `ms`, whatever signals come meanwhile.
+void sleepThrough(long long ms) {
+    const long long end = monotonicMs() + ms;
+    const timespec due{static_cast<time_t>(end / 1000), static_cast<long>(end % 1000) * 1000000};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) != 0) {
+    }
+}
+
 void printLine(std::FILE* f, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), f);
+    std::fputs(argBytes(text).constData(), f);
     std::fputc('\n', f);
     std::fflush(f);
 }
@@ -33,12 +43,13 @@ Target resolveTarget(const QString& device, const TCom::PortMap& ports) {
         t.code = device.mid(3).toInt() - 1;
     } else {
         // A path opens as COM1 mapped to it alone.
-        t.map = {{"COM1", device.toStdString()}};
+        t.map = {{"COM1", argBytes(device).toStdString()}};
         t.code = 0;
     }
     TCom probe;
     probe.setPortMap(t.map);
-    t.path = QString::fromStdString(probe.devicePath("COM" + std::to_string(t.code + 1)));
+    t.path =
+        argText(QByteArray::fromStdString(probe.devicePath("COM" + std::to_string(t.code + 1))));
     return t;
 }
 
@@ -77,7 +88,7 @@ bool Runner::waitUntil(long long ms) {
 
 void Runner::progress(const QString& text) {
     if (!showProgress_) return;
-    std::fputs(("\r" + text + "\033[K").toLocal8Bit().constData(), stderr);
+    std::fputs(argBytes("\r" + text + "\033[K").constData(), stderr);
     std::fflush(stderr);
     progressShown_ = true;
 }
@@ -90,13 +101,13 @@ void Runner::endProgress() {
 
 int Runner::upload(const upload::Fields& f, const LineCodes& line) {
     if (!open(line)) return 1;
-    const long long start = monotonicMs();
+    Pacer pacer(monotonicMs(), upload::StepIntervalMs);
     const QString label = portLabel(target_.device, target_.path);
     int sent = 0;
     long long lastByteAt = -1;
     progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
     for (int step = 0; step <= upload::LastStep; ++step) {
-        if (!waitUntil(start + upload::stepTimeMs(step))) {
+        if (!waitUntil(pacer.due())) {
             com_.comClose();
             endProgress();
             printLine(stderr, "talvorin-cli: interrupted after " + uploadStoppedText(sent, step) +
@@ -138,6 +149,7 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
             ++sent;
             lastByteAt = monotonicMs();
         }
+        pacer.wentOut(monotonicMs());
         progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
     }
     endProgress();
@@ -145,7 +157,17 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
     return 0;
 }
 
-bool Runner::transmit(const QByteArray& bytes, const LineCodes& line) {
+void Runner::holdQuiet(const QByteArray& bytes) {
+    // What was written leaves the driver first (bounded: a line held up by flow control
+    // does not keep the program forever), then the line stays quiet while still held.
+    const long long until = monotonicMs() + 1000;
+    int queued = 0;
+    while (ioctl(com_.handle(), TIOCOUTQ, &queued) == 0 && queued > 0 && monotonicMs() < until)
+        sleepThrough(2);
+    sleepThrough(quietAfterMs(bytes));
+}
+
+bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long* wentOutAt) {
     if (!open(line)) return false;
     for (int i = 0; i < bytes.size(); ++i) {
         if (com_.comTxChar(bytes[i]) != 1) {
@@ -158,6 +180,8 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line) {
             return false;
         }
     }
+    if (wentOutAt) *wentOutAt = monotonicMs();
+    holdQuiet(bytes);
     com_.comClose();
     return true;
 }
@@ -174,7 +198,9 @@ int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
     const QString label = portLabel(target_.device, target_.path);
     std::int32_t ticks = 0, index = 0;
     int round = 1, steps = 0, lastPort = -1;
-    long long due = monotonicMs();
+    // One port every TicksPerStep ticks of the window's cycling timer, each step at least
+    // that long after the one before went out.
+    Pacer pacer(monotonicMs(), autocycle::TickMs * autocycle::TicksPerStep);
     auto where = [&] {
         return lastPort < 0 ? QString("before the first port")
                             : QString("in round %1 with port %2 of %3 on")
@@ -183,20 +209,23 @@ int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
                                   .arg(ports);
     };
     for (;;) {
-        due += autocycle::TickMs;
-        if (!waitUntil(due)) {
+        if (!waitUntil(pacer.due())) {
             endProgress();
             printLine(stderr,
                       "talvorin-cli: interrupted: cycle stopped " + where() + "; port closed");
             return 1;
         }
-        const auto position = autocycle::tick(ticks, index, ports);
-        if (!position) continue;
+        std::optional<int> position;
+        for (int t = 0; t < autocycle::TicksPerStep && !position; ++t)
+            position = autocycle::tick(ticks, index, ports);
+        if (!position) return 1; // a row without ports never steps
         if (*position == 0 && steps > 0) ++round;
-        if (!transmit(command(*position), line)) {
+        long long wentOutAt = 0;
+        if (!transmit(command(*position), line, &wentOutAt)) {
             printLine(stderr, "talvorin-cli: cycle stopped " + where());
             return 1;
         }
+        pacer.wentOut(wentOutAt);
         lastPort = *position;
         ++steps;
         progress("Cycling " + what + " on " + label + "  " +

@@ -34,8 +34,11 @@ public:
 
 private:
     bool open(const LineCodes& line);
-    // Sends `bytes` on a port opened for them alone, as a test click does; false on failure.
-    bool transmit(const QByteArray& bytes, const LineCodes& line);
+    // Sends `bytes` on a port opened for them alone, as a test click does, and holds the line
+    // quiet before closing it (see quietAfterMs); false on failure. `wentOutAt`: when the
+    // last byte was written.
+    bool transmit(const QByteArray& bytes, const LineCodes& line, long long* wentOutAt = nullptr);
+    void holdQuiet(const QByteArray& bytes);
     // Waits until `ms` on the monotonic clock (milliseconds); false when asked to stop.
     bool waitUntil(long long ms);
     void progress(const QString& text);
