@@ -1,6 +1,8 @@
 #include "cli/cliargs.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
+#include <map>
 
 #include "config/params.h"
 #include "terminal/linesettings.h"
@@ -9,9 +11,17 @@ namespace cli {
 
 namespace {
 
-const int kStoredRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
-const int kLineRates[] = {300,   1200,  2400,  4800,   9600,   14400, 19200,
-                          28800, 38400, 57600, 115200, 230400, 600};
+// The rate of a serial component baud code, from the terminal's baud list.
+QString rateText(int code) {
+    for (const QString& text : terminal::baudTexts())
+        if (terminal::baudCode(text) == code) return text;
+    return {};
+}
+
+// The units' nine stored rates, as the wizard's baud radios give them.
+QString storedRateText(int index) {
+    return rateText(testcmd::TestBaudTable[static_cast<std::size_t>(index)]);
+}
 
 bool isHexPair(const QString& t) {
     static const QRegularExpression re("^[0-9A-Fa-f]{2}$");
@@ -23,66 +33,85 @@ bool isDecimal(const QString& t) {
     return re.match(t).hasMatch();
 }
 
-struct Spec {
+struct CommandName {
+    Command command;
     const char* name;
+};
+const CommandName kCommands[] = {{Command::Ports, "ports"},
+                                 {Command::Upload, "upload"},
+                                 {Command::Test, "test"},
+                                 {Command::Cycle, "cycle"}};
+
+constexpr unsigned bit(Command c) {
+    return 1u << static_cast<unsigned>(c);
+}
+constexpr unsigned kAll = ~0u;
+constexpr unsigned kUnit = bit(Command::Upload) | bit(Command::Test) | bit(Command::Cycle);
+constexpr unsigned kPortTests = bit(Command::Test) | bit(Command::Cycle);
+
+struct Spec {
+    const char* name; // without the leading "--"
     bool takesValue;
-    // Commands the option applies to: ports, upload, test, cycle.
-    bool ports, upload, test, cycle;
+    unsigned commands; // the commands the option applies to
 };
 
 const Spec kSpecs[] = {
-    {"--help", false, true, true, true, true},
-    {"--settings", true, true, true, true, true},
-    {"--json", false, true, false, false, false},
-    {"--device", true, false, true, true, true},
-    {"--model", true, false, true, true, true},
-    {"--addr", true, false, true, true, true},
-    {"--baud", true, false, true, true, true},
-    {"--parity", true, false, true, false, false},
-    {"--timeout", true, false, true, false, false},
-    {"--attention", true, false, true, true, true},
-    {"--attention-hex", true, false, true, true, true},
-    {"--alt-mode", true, false, true, true, false},
-    {"--line-baud", true, false, true, false, false},
-    {"--data-bits", true, false, true, true, true},
-    {"--stop-bits", true, false, true, true, true},
-    {"--port", true, false, false, true, false},
-    {"--off", false, false, false, true, false},
-    {"--enable", false, false, false, true, false},
-    {"--disable", false, false, false, true, false},
-    {"--rounds", true, false, false, false, true},
+    {"help", false, kAll},
+    {"version", false, kAll},
+    {"settings", true, kAll},
+    {"json", false, bit(Command::Ports)},
+    {"device", true, kUnit},
+    {"model", true, kUnit},
+    {"addr", true, kUnit},
+    {"baud", true, kUnit},
+    {"parity", true, bit(Command::Upload)},
+    {"timeout", true, bit(Command::Upload)},
+    {"attention", true, kUnit},
+    {"attention-hex", true, kUnit},
+    {"alt-mode", true, bit(Command::Upload) | bit(Command::Test)},
+    {"line-baud", true, bit(Command::Upload)},
+    {"data-bits", true, kUnit},
+    {"stop-bits", true, kUnit},
+    {"port", true, bit(Command::Test)},
+    {"off", false, bit(Command::Test)},
+    {"enable", false, bit(Command::Test)},
+    {"disable", false, bit(Command::Test)},
+    {"rounds", true, bit(Command::Cycle)},
 };
 
-const char* commandName(Command c) {
-    switch (c) {
-    case Command::Ports:
-        return "ports";
-    case Command::Upload:
-        return "upload";
-    case Command::Test:
-        return "test";
-    case Command::Cycle:
-        return "cycle";
-    }
-    return "";
-}
-
-bool appliesTo(const Spec& s, Command c) {
-    switch (c) {
-    case Command::Ports:
-        return s.ports;
-    case Command::Upload:
-        return s.upload;
-    case Command::Test:
-        return s.test;
-    case Command::Cycle:
-        return s.cycle;
-    }
-    return false;
+const Spec* findSpec(const QString& name) {
+    for (const Spec& s : kSpecs)
+        if (name == s.name || (name == "h" && QLatin1String(s.name) == "help")) return &s;
+    return nullptr;
 }
 
 QString quote(const QString& t) {
     return "\"" + t + "\"";
+}
+
+// An option's name as it is typed: "--addr", "-h".
+QString typed(const QString& name) {
+    return (name.size() == 1 ? "-" : "--") + name;
+}
+
+// What went wrong when the parser refused the arguments, in this program's words: the first
+// unknown option, an option of another command, a value missing at the end or given to an
+// option that takes none.
+QString refusal(const QCommandLineParser& parser, const QStringList& args, Command command) {
+    const QString seeHelp = QString(" (see talvorin-cli %1 --help)").arg(commandName(command));
+    if (!parser.unknownOptionNames().isEmpty())
+        return "unknown option " + quote(typed(parser.unknownOptionNames().first())) + seeHelp;
+    for (int i = 1; i < args.size() && args[i] != "--"; ++i) {
+        const QString name = args[i].mid(2).section('=', 0, 0);
+        const Spec* spec = args[i].startsWith("--") ? findSpec(name) : nullptr;
+        if (!spec) continue;
+        if (!(spec->commands & bit(command)))
+            return typed(name) + " does not apply to " + commandName(command);
+        if (!spec->takesValue && args[i].contains('=')) return typed(name) + " takes no value";
+        if (spec->takesValue && !args[i].contains('=') && ++i == args.size())
+            return typed(name) + " needs a value";
+    }
+    return parser.errorText();
 }
 
 // The checks that need the whole command line.
@@ -129,6 +158,63 @@ std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
 
 } // namespace
 
+QString argText(const QByteArray& bytes) {
+    QString out;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const int n = bytes.size();
+    for (int i = 0; i < n;) {
+        // The length and smallest value of a sequence by its lead byte.
+        int len = 0;
+        char32_t cp = 0, min = 0;
+        if (b[i] < 0x80) {
+            len = 1, cp = b[i];
+        } else if (b[i] >= 0xC2 && b[i] < 0xE0) {
+            len = 2, cp = b[i] & 0x1F, min = 0x80;
+        } else if (b[i] >= 0xE0 && b[i] < 0xF0) {
+            len = 3, cp = b[i] & 0x0F, min = 0x800;
+        } else if (b[i] >= 0xF0 && b[i] < 0xF5) {
+            len = 4, cp = b[i] & 0x07, min = 0x10000;
+        }
+        bool ok = len > 0 && i + len <= n;
+        for (int k = 1; ok && k < len; ++k) {
+            ok = (b[i + k] & 0xC0) == 0x80;
+            cp = (cp << 6) | (b[i + k] & 0x3F);
+        }
+        ok = ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (ok) {
+            out += QString::fromUcs4(&cp, 1);
+            i += len;
+        } else {
+            out += QChar(0xDC00 + b[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+QByteArray argBytes(const QString& text) {
+    QByteArray out;
+    QString run; // characters that are UTF-8 as they stand
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool pairedLow = i > 0 && text[i - 1].isHighSurrogate();
+        if (c >= 0xDC80 && c <= 0xDCFF && !pairedLow) {
+            out += run.toUtf8();
+            run.clear();
+            out += static_cast<char>(c - 0xDC00);
+        } else {
+            run += text[i];
+        }
+    }
+    return out + run.toUtf8();
+}
+
+const char* commandName(Command c) {
+    for (const CommandName& n : kCommands)
+        if (n.command == c) return n.name;
+    return "";
+}
+
 std::variant<Args, QString> parseArgs(const QStringList& args) {
     Args a;
     if (args.isEmpty()) return QString("say what to do: ports, upload, test or cycle (see --help)");
@@ -137,43 +223,44 @@ std::variant<Args, QString> parseArgs(const QStringList& args) {
         a.help = true;
         return a;
     }
+    if (first == "--version") {
+        a.version = true;
+        return a;
+    }
     bool known = false;
-    for (Command c : {Command::Ports, Command::Upload, Command::Test, Command::Cycle})
-        if (first == commandName(c)) {
-            a.command = c;
+    for (const CommandName& n : kCommands)
+        if (first == n.name) {
+            a.command = n.command;
             known = true;
         }
     if (!known)
         return "unknown command " + quote(first) + ": ports, upload, test or cycle (see --help)";
 
+    QCommandLineParser parser;
+    for (const Spec& s : kSpecs) {
+        QStringList names{s.name};
+        if (QLatin1String(s.name) == "help") names.prepend("h");
+        parser.addOption(QCommandLineOption(names, QString(), s.takesValue ? "value" : QString()));
+    }
+    if (!parser.parse(args)) return refusal(parser, args, a.command);
+    if (!parser.positionalArguments().isEmpty())
+        return "unexpected argument " + quote(parser.positionalArguments().first()) +
+               QString(" (see talvorin-cli %1 --help)").arg(commandName(a.command));
+
+    // Each option as given, in order, with its value.
+    std::map<QString, int> taken;
     bool attentionSeen = false, attentionTwice = false;
-    for (int i = 1; i < args.size(); ++i) {
-        QString opt = args[i];
-        QString value;
-        bool inlineValue = false;
-        if (opt.startsWith("--") && opt.contains('=')) {
-            value = opt.mid(opt.indexOf('=') + 1);
-            opt = opt.left(opt.indexOf('='));
-            inlineValue = true;
-        }
-        if (opt == "-h") opt = "--help";
-        const Spec* spec = nullptr;
-        for (const Spec& s : kSpecs)
-            if (opt == s.name) spec = &s;
-        if (!spec)
-            return "unknown option " + quote(opt) + " (see talvorin-cli " + commandName(a.command) +
-                   " --help)";
-        if (!appliesTo(*spec, a.command))
-            return opt + " does not apply to " + commandName(a.command);
-        if (spec->takesValue && !inlineValue) {
-            if (i + 1 >= args.size()) return opt + " needs a value";
-            value = args[++i];
-        } else if (!spec->takesValue && inlineValue) {
-            return opt + " takes no value";
-        }
+    for (const QString& name : parser.optionNames()) {
+        const Spec* spec = findSpec(name);
+        const QString opt = typed(spec ? spec->name : name);
+        if (!spec || !(spec->commands & bit(a.command)))
+            return typed(name) + " does not apply to " + commandName(a.command);
+        const QString value = spec->takesValue ? parser.values(name).value(taken[name]++) : "";
 
         if (opt == "--help") {
             a.help = true;
+        } else if (opt == "--version") {
+            a.version = true;
         } else if (opt == "--settings") {
             a.settings = value;
         } else if (opt == "--json") {
@@ -197,8 +284,8 @@ std::variant<Args, QString> parseArgs(const QStringList& args) {
             a.addr = value.toUpper();
         } else if (opt == "--baud") {
             a.baudIndex.reset();
-            for (int k = 0; k < 9; ++k)
-                if (value == QString::number(kStoredRates[k])) a.baudIndex = k;
+            for (int k = 0; k < int(testcmd::TestBaudTable.size()); ++k)
+                if (value == storedRateText(k)) a.baudIndex = k;
             if (!a.baudIndex)
                 return "baud rate " + quote(value) +
                        " is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, "
@@ -325,10 +412,15 @@ QByteArray cycleCommand(const Args& a, const Defaults& d, int port) {
     return testCommand(step, d);
 }
 
+QString storedRate(int baudIndex) {
+    return baudIndex >= 0 && baudIndex < int(testcmd::TestBaudTable.size())
+               ? storedRateText(baudIndex)
+               : QString();
+}
+
 QString lineText(const LineCodes& line) {
-    const int rate = line.baud < std::size(kLineRates) ? kLineRates[line.baud] : 9600;
     return QString("%1,%2,N,%3")
-        .arg(rate)
+        .arg(rateText(line.baud).isEmpty() ? "9600" : rateText(line.baud))
         .arg(line.dataBits == 0 ? 7 : 8)
         .arg(line.stopBits == 1 ? 2 : 1);
 }

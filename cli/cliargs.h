@@ -14,13 +14,18 @@
 
 namespace cli {
 
+// A new command: a value here, its name in cliargs.cpp's kCommands, its options' `commands`
+// bits in kSpecs, its --help text in usage(), and its case in main.cpp's dispatch.
 enum class Command { Ports, Upload, Test, Cycle };
+// "ports", "upload", ... as typed on the command line.
+const char* commandName(Command c);
 enum class TestAction { None, Port, Off, Enable, Disable };
 
 // The command line as given; nothing where an option was left out.
 struct Args {
     Command command = Command::Ports;
     bool help = false;
+    bool version = false;
     bool json = false;
     std::optional<QString> settings;
     std::optional<QString> device; // "COM1".."COM8" (upper case) or a path
@@ -38,6 +43,13 @@ struct Args {
     int port = -1; // 0 is the port captioned "1"
     std::optional<int> rounds;
 };
+
+// An argument's bytes as text and back, losing nothing: UTF-8 as its characters, and each
+// byte that is not part of valid UTF-8 as one of U+DC80..U+DCFF, which valid UTF-8 never
+// gives. A path stays the bytes it was typed as (a folder named in Latin-1 still opens), and
+// a message that quotes it shows those bytes again.
+QString argText(const QByteArray& bytes);
+QByteArray argBytes(const QString& text);
 
 // The arguments after the program name. A bad one gives its message, which names the
 // option and what it takes.
@@ -74,6 +86,8 @@ LineCodes testLine(const Args& a, const Defaults& d);
 QByteArray testCommand(const Args& a, const Defaults& d);
 QByteArray cycleCommand(const Args& a, const Defaults& d, int port);
 
+// "19200" for a wizard baud index (the units' stored rates); empty outside 0..8.
+QString storedRate(int baudIndex);
 // "9600,8,N,1": the line as the terminal page would describe it.
 QString lineText(const LineCodes& line);
 

@@ -1,5 +1,8 @@
 #include "cli/clisettings.h"
 
+#include <QFile>
+#include <fcntl.h>
+
 #include "config/params.h"
 #include "terminal/linesettings.h"
 
@@ -7,6 +10,20 @@ namespace cli {
 
 namespace {
 const QString kSection = "MERIDANT";
+}
+
+QString reachablePath(const QByteArray& path) {
+    const QString plain = QFile::decodeName(path);
+    if (QFile::encodeName(plain) == path) return plain;
+    const int slash = path.lastIndexOf('/');
+    const QByteArray dir = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : path.left(slash);
+    const QByteArray base = path.mid(slash + 1);
+    const QString baseText = QFile::decodeName(base);
+    if (base.isEmpty() || QFile::encodeName(baseText) != base) return {};
+    // Kept open until the program ends: the name below lives as long as the descriptor.
+    const int fd = ::open(dir.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    return QString("/proc/self/fd/%1/").arg(fd) + baseText;
 }
 
 Defaults readDefaults(const IniFile& ini) {
@@ -21,6 +38,14 @@ Defaults readDefaults(const IniFile& ini) {
     if (auto atCh = params::attentionChar(ini.readString(kSection, "AttenChar", "2A")))
         d.atCh = *atCh;
     return d;
+}
+
+void storeUploaded(IniFile& ini, const upload::Fields& f) {
+    ini.writeString(kSection, "Addr", upload::twoCharAddress(f.addr));
+    ini.writeString(kSection, "AttenChar", params::attentionHex(f.atCh).value_or("00"));
+    ini.writeInteger(kSection, "Baud", f.baudCode - '0');
+    ini.writeInteger(kSection, "Parity", static_cast<signed char>(f.parityCode));
+    ini.writeString(kSection, "Timeout", f.timeOut);
 }
 
 TCom::PortMap readPortMap(const IniFile& ini) {

@@ -9,9 +9,19 @@
 
 namespace cli {
 
+// A name for the settings file at `path` (its bytes) that the program's file functions open
+// and replace as that file: the path itself when it is UTF-8; otherwise the file's name in
+// its folder reached through a descriptor this process keeps open. Empty when the file's own
+// name is not UTF-8 or its folder does not open.
+QString reachablePath(const QByteArray& path);
+
 // The window's stored values, read and normalised as the window does at start.
 Defaults readDefaults(const IniFile& ini);
 // The [PORTS] section: COM names to device paths.
 TCom::PortMap readPortMap(const IniFile& ini);
+// Keeps what an upload sent as the wizard's stored values, under the keys the window saves
+// at close, so that the next test or cycle (and the window) speak to the unit as it is now
+// set up. Throws IniWriteError when a key cannot be written; the keys before it are kept.
+void storeUploaded(IniFile& ini, const upload::Fields& f);
 
 } // namespace cli

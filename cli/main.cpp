@@ -1,8 +1,10 @@
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/inifile.h"
@@ -23,7 +25,12 @@ void onInterrupt(int) {
 }
 
 void fail(const QString& message) {
-    std::fprintf(stderr, "talvorin-cli: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "talvorin-cli: %s\n", cli::argBytes(message).constData());
+}
+
+bool isRegularFile(const QByteArray& path) {
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 QString exeDir() {
@@ -33,52 +40,65 @@ QString exeDir() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Arguments as bytes: a path that is not UTF-8 still names its file.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << cli::argText(QByteArray(argv[i]));
     const auto parsed = cli::parseArgs(args);
     if (const auto* message = std::get_if<QString>(&parsed)) {
         fail(*message);
         return 2;
     }
     const cli::Args& a = std::get<cli::Args>(parsed);
+    if (a.version) {
+        std::fputs("talvorin-cli " TALVORIN_VERSION "\n", stdout);
+        return 0;
+    }
     if (a.help) {
         const bool overview = args.isEmpty() || args[0].startsWith("-") || args[0] == "help";
-        std::fputs(cli::usage(overview ? std::nullopt : std::optional(a.command)).toLocal8Bit(),
-                   stdout);
+        std::fputs(cli::usage(overview ? std::nullopt : std::optional(a.command)).toUtf8(), stdout);
         return 0;
     }
 
-    QString settings;
+    QByteArray settingsBytes;
     if (a.settings) {
-        settings = *a.settings;
-        if (!QFileInfo(settings).isFile()) {
-            fail("settings file " + settings + " does not exist");
+        settingsBytes = cli::argBytes(*a.settings);
+        if (!isRegularFile(settingsBytes)) {
+            fail("settings file " + *a.settings + " does not exist");
             return 2;
         }
     } else {
         // The window's settings file: talvorin is installed beside this program.
-        settings = settingsloc::settingsPath(settingsloc::lookAround(exeDir(), "talvorin"));
+        settingsBytes = QFile::encodeName(
+            settingsloc::settingsPath(settingsloc::lookAround(exeDir(), "talvorin")));
     }
-    const IniFile ini(settings);
+    const QString settingsShown = cli::argText(settingsBytes);
+    const QString settings = cli::reachablePath(settingsBytes);
+    if (settings.isEmpty()) {
+        fail("settings file " + settingsShown +
+             " cannot be opened by this name (its own name is not UTF-8): rename it");
+        return 2;
+    }
+    IniFile ini(settings);
     const cli::Defaults defaults = cli::readDefaults(ini);
     const TCom::PortMap ports = cli::readPortMap(ini);
 
     if (a.command == cli::Command::Ports) {
         const auto devices = discoverSerialDevices();
         const auto map = cli::comMap(ports, devicePresent);
-        const bool found = QFileInfo(settings).isFile();
-        const QString text = a.json ? cli::portsJson(devices, map, settings, found) + "\n"
-                                    : cli::portsText(devices, map, settings, found);
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        const bool found = isRegularFile(settingsBytes);
+        const QString text = a.json ? cli::portsJson(devices, map, settingsShown, found) + "\n"
+                                    : cli::portsText(devices, map, settingsShown, found);
+        std::fputs(cli::argBytes(text).constData(), stdout);
         return 0;
     }
 
-    // Ctrl+C and SIGTERM end a running job at its next wait, which closes the port.
+    // Ctrl+C, SIGTERM and a closed terminal (SIGHUP) end a running job at its next wait,
+    // which closes the port and removes its lock.
     struct sigaction sa {};
     sa.sa_handler = onInterrupt;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sig, &sa, nullptr);
 
     cli::Runner runner(
         cli::resolveTarget(*a.device, ports), [] { return stopRequested != 0; },
@@ -91,8 +111,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "talvorin-cli: note: a MERIDANT in monitor mode listens at 9600; this "
                          "line runs at %s\n",
-                         cli::lineText(line).toLocal8Bit().constData());
-        return runner.upload(cli::uploadFields(a, defaults), line);
+                         cli::lineText(line).toUtf8().constData());
+        const upload::Fields fields = cli::uploadFields(a, defaults);
+        const int status = runner.upload(fields, line);
+        if (status != 0) return status;
+        try {
+            cli::storeUploaded(ini, fields);
+        } catch (const IniWriteError& e) {
+            fail("the unit took the setup, but " + settingsShown +
+                 " could not keep it as the stored values (" + QString::fromStdString(e.what()) +
+                 "): give test and cycle --baud and --attention until it can");
+            return 1;
+        }
+        return 0;
     }
     case cli::Command::Test:
         return runner.test(cli::testCommand(a, defaults), cli::testLine(a, defaults),

@@ -25,13 +25,11 @@ QString uploadProgress(int bytes, int stepsDone) {
 }
 
 QString uploadSummary(const upload::Fields& f, const QString& port, const LineCodes& line) {
-    static const char* const rates[] = {"2400",  "4800",  "9600",  "14400", "19200",
-                                        "28800", "38400", "57600", "115200"};
-    const int b = f.baudCode - '0';
+    const QString rate = storedRate(f.baudCode - '0');
     const QString atCh = params::hex2(f.atCh.isEmpty() ? 0u : params::charCode(f.atCh[0]));
     return QString("Setup sent to %1: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 "
                    "alt_mode=%7 line=%8")
-        .arg(port, upload::twoCharAddress(f.addr), b >= 0 && b <= 8 ? rates[b] : "?",
+        .arg(port, upload::twoCharAddress(f.addr), rate.isEmpty() ? "?" : rate,
              QString(QChar(f.parityCode)))
         .arg(params::timeOutDigits(f.timeOut).toUInt(nullptr, 16))
         .arg(atCh, f.altMode ? "Y" : "N", lineText(line));

@@ -153,3 +153,33 @@ RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> 
     if (pid > 0) r.status = waitStatus(pid);
     return r;
 }
+
+RunResult runCli(const std::vector<std::string>& args,
+                 const std::function<void(int pid)>& whileRunning) {
+    RunResult r;
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return r;
+    const int pid = spawn(TALVORIN_CLI_PATH, args, out[1], err[1]);
+    close(out[1]);
+    close(err[1]);
+    if (pid > 0) whileRunning(pid);
+    pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    for (int open = 2; pid > 0 && open > 0;) {
+        if (poll(p, 2, 100) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (p[i].fd < 0 || !p[i].revents) continue;
+            char buf[4096];
+            const ssize_t n = read(p[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
+            } else {
+                p[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    close(out[0]);
+    close(err[0]);
+    if (pid > 0) r.status = waitStatus(pid);
+    return r;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // The built programs as child processes: kovsim playing a unit, talvorin-cli run to the end.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,3 +46,7 @@ struct TimedSignal {
     int signal;
 };
 RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> timed);
+// The same, running `whileRunning(pid)` on the calling thread once the program has started
+// (to wait for what it sends and signal it then); its output is read after that returns.
+RunResult runCli(const std::vector<std::string>& args,
+                 const std::function<void(int pid)>& whileRunning);

@@ -3,13 +3,21 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <regex>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
+#include "cli/pacing.h"
 #include "cli/portlist.h"
 #include "cli/progress.h"
 #include "programs.h"
@@ -105,6 +113,18 @@ const BadArgs kBadArgs[] = {
     {"CycleNoModel",
      {"cycle", "--device", "COM1", "--addr", "01"},
      "--model is needed: VORDA, MERIDANT, BELTRO or QUORDA"},
+    {"FlagGivenAValue",
+     {"test", "--device", "COM1", "--model", "QUORDA", "--addr", "01", "--off=yes"},
+     "--off takes no value"},
+    {"MissingValueAfterEquals",
+     {"upload", "--device=COM1", "--addr=", "--timeout"},
+     "--timeout needs a value"},
+    {"UnknownOptionWithValue",
+     {"test", "--device", "COM1", "--colour=red"},
+     "unknown option \"--colour\" (see talvorin-cli test --help)"},
+    {"StrayArgument",
+     {"test", "--device", "COM1", "--model", "QUORDA", "--addr", "01", "--off", "twice"},
+     "unexpected argument \"twice\" (see talvorin-cli test --help)"},
     {"RoundsZero",
      {"cycle", "--device", "COM1", "--model", "QUORDA", "--addr", "01", "--rounds", "0"},
      "rounds \"0\" is not a number from 1 to 1000000"},
@@ -170,6 +190,72 @@ TEST(CliArgs, TheWindowsBytesFromOptionsAndStoredValues) {
     EXPECT_EQ(cli::lineText(cli::uploadLine(over, stored)), "14400,8,N,1");
 }
 
+TEST(CliArgs, ValuesAfterAnEqualsSignOrAsTheNextArgument) {
+    cli::Defaults d;
+    const cli::Args joined = parsed({"test", "--device=com2", "--model=QUORDA", "--addr=05",
+                                     "--port=3", "--attention=", "--baud=19200"});
+    EXPECT_EQ(joined.device, "COM2");
+    EXPECT_EQ(cli::testCommand(joined, d), QByteArray("\0"
+                                                      "16 ",
+                                                      4));
+    EXPECT_EQ(cli::lineText(cli::testLine(joined, d)), "19200,8,N,1");
+    // A value that looks like an option is still the value.
+    EXPECT_EQ(std::get<QString>(
+                  cli::parseArgs(qargs({"upload", "--device", "COM1", "--addr", "--timeout"}))),
+              "address \"--timeout\" is not two hex digits (00 to FF)");
+    EXPECT_TRUE(parsed({"--version"}).version);
+    EXPECT_TRUE(parsed({"cycle", "-h"}).help);
+}
+
+TEST(CliArgs, ArgumentBytesSurviveAsText) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const QChar e9(0xDCE9), ff(0xDCFF), c0(0xDCC0), af(0xDCAF);
+    const Case cases[] = {
+        {"Ascii", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        {"Utf8", "/tmp/caf\xC3\xA9", QString::fromUtf8("/tmp/caf\xC3\xA9")},
+        {"Latin1Byte", "/tmp/caf\xE9/x", QString("/tmp/caf") + e9 + "/x"},
+        {"LoneFF", "a\xFF", QString("a") + ff},
+        {"Overlong", "\xC0\xAF", QString(c0) + af},
+        {"EncodedSurrogate", "\xED\xA0\x80",
+         QString(QChar(0xDCED)) + QChar(0xDCA0) + QChar(0xDC80)},
+        {"CutShort", "\xE2\x82", QString(QChar(0xDCE2)) + QChar(0xDC82)},
+        {"FourBytes", "\xF0\x9F\x94\x8C", QString::fromUtf8("\xF0\x9F\x94\x8C")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::argText(c.bytes), c.text) << c.name;
+        EXPECT_EQ(cli::argBytes(cli::argText(c.bytes)), c.bytes) << c.name;
+    }
+}
+
+TEST(CliPacing, LateStepsKeepTheirSpacing) {
+    struct Case {
+        const char* name;
+        long long interval, heldFrom, heldUntil; // the process does not run in between
+        std::vector<long long> expected;         // when each step goes out
+    };
+    const Case cases[] = {
+        {"OnTime", 100, 0, 0, {100, 200, 300, 400, 500}},
+        {"HeldOverOneStep", 100, 150, 230, {100, 230, 330, 430, 530}},
+        {"HeldOverSeveralSteps", 100, 150, 500, {100, 500, 600, 700, 800}},
+        {"CycleHeldMidway", 200, 250, 950, {200, 950, 1150, 1350, 1550}},
+    };
+    for (const Case& c : cases) {
+        cli::Pacer pacer(0, c.interval);
+        std::vector<long long> out;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            long long at = pacer.due();
+            if (at >= c.heldFrom && at < c.heldUntil) at = c.heldUntil;
+            out.push_back(at);
+            pacer.wentOut(at);
+        }
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
 TEST(CliSettings, StoredValuesReadAsTheWindowReadsThem) {
     QTemporaryDir dir;
     QFile f(dir.filePath("t.INI"));
@@ -190,6 +276,34 @@ TEST(CliSettings, StoredValuesReadAsTheWindowReadsThem) {
     const cli::Defaults empty = cli::readDefaults(IniFile(dir.filePath("missing.INI")));
     EXPECT_EQ(empty.atCh, "*");
     EXPECT_EQ(empty.timeOut, "100");
+}
+
+TEST(CliSettings, AnUploadIsStoredUnderTheWindowsKeys) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; kept\r\n[MERIDANT]\r\nTBAUD=38400\r\nBaud=2\r\nAttenChar=2A\r\n");
+    f.close();
+    IniFile ini(path);
+    upload::Fields sent;
+    sent.baudCode = '4';
+    sent.parityCode = 'Y';
+    sent.timeOut = "1000";
+    sent.atCh = "#";
+    sent.addr = "0B";
+    cli::storeUploaded(ini, sent);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(),
+              "; kept\r\n[MERIDANT]\r\nTBAUD=38400\r\nBaud=4\r\nAttenChar=23\r\nAddr=0B\r\n"
+              "Parity=89\r\nTimeout=1000\r\n");
+    // What the next test or cycle takes from it.
+    const cli::Defaults d = cli::readDefaults(ini);
+    EXPECT_EQ(d.atCh, "#");
+    EXPECT_EQ(d.baudIndex, 4);
+    sent.atCh = ""; // NUL
+    cli::storeUploaded(ini, sent);
+    EXPECT_EQ(cli::readDefaults(ini).atCh, "");
 }
 
 TEST(CliTexts, ProgressAndFailures) {
@@ -227,7 +341,61 @@ class CliProgram : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+    // A settings file of the test's own: a complete upload stores its values there.
+    std::string settings(const std::string& content = "") const {
+        const std::string file = path("talvorin.INI");
+        QFile f(QString::fromStdString(file));
+        if (f.open(QIODevice::WriteOnly)) f.write(content.c_str());
+        return file;
+    }
 };
+
+long long nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Arrival {
+    char byte;
+    long long ms;
+};
+
+// What the program writes to the pty, with arrival times, until `count` bytes came or `ms`
+// passed; `onFirst` runs as soon as the first byte is there.
+std::vector<Arrival> arrivals(PtyPair& pty, std::size_t count, int ms,
+                              const std::function<void()>& onFirst = {}) {
+    std::vector<Arrival> got;
+    const long long end = nowMs() + ms;
+    while (got.size() < count && nowMs() < end) {
+        pollfd p{pty.masterFd(), POLLIN, 0};
+        const int ready = poll(&p, 1, 20);
+        char buf[64];
+        const ssize_t n = ready > 0 && (p.revents & POLLIN) ? read(p.fd, buf, sizeof buf) : -1;
+        if (n <= 0) {
+            // Between the program's opens the master sees a hang-up: wait, do not spin.
+            if (ready > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        const bool first = got.empty();
+        for (ssize_t i = 0; i < n; ++i)
+            got.push_back({buf[i], nowMs()});
+        if (first && onFirst) onFirst();
+    }
+    return got;
+}
+
+std::string bytesOf(const std::vector<Arrival>& a) {
+    std::string s;
+    for (const Arrival& x : a)
+        s += x.byte;
+    return s;
+}
+
+// The device's lock file while talvorin-cli holds it (the program keeps one in /run/lock).
+std::string lockFor(const std::string& device) {
+    return "/run/lock/LCK.." + device.substr(device.rfind('/') + 1);
+}
 
 TEST_F(CliProgram, BadArgumentsSendNothing) {
     KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
@@ -283,19 +451,178 @@ TEST_F(CliProgram, UploadThatCannotBeWrittenIsIncomplete) {
 }
 
 TEST_F(CliProgram, UploadHeldUpForOverASecondIsIncomplete) {
-    KovSim sim(dir.path().toStdString(), {"--model", "VORDA"});
-    ASSERT_TRUE(sim.ok());
-    // The program is stopped mid-upload for 1.3 s, as a busy machine might hold it.
-    const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "05"},
-                               std::vector<TimedSignal>{{450, SIGSTOP}, {1750, SIGCONT}});
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    std::vector<Arrival> got;
+    // Stopped for 1.3 s once its first byte is out, as a busy machine might hold it.
+    const RunResult r =
+        runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
+               [&](int pid) {
+                   got = arrivals(pty, 14, 10000, [&] {
+                       kill(pid, SIGSTOP);
+                       std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+                       kill(pid, SIGCONT);
+                   });
+               });
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("talvorin-cli: Upload incomplete - setup parameters were not all sent: "
-                         "step "),
+                         "step 2 of 15 came "),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("a unit drops an upload that pauses over 1 s"), std::string::npos);
-    const auto cut = sim.next(3000);
-    EXPECT_TRUE(cut && cut->find("\"event\":\"error\"") != std::string::npos);
+    EXPECT_EQ(bytesOf(got), "\r") << "nothing follows the pause";
+}
+
+TEST_F(CliProgram, LateStepsDelayTheStepsAfterThem) {
+    // Held up for 0.35 s after the first byte: still one step every 100 ms (two address
+    // digits share a step), and the upload goes through.
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    std::vector<Arrival> got;
+    const RunResult r =
+        runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
+               [&](int pid) {
+                   got = arrivals(pty, 14, 10000, [&] {
+                       kill(pid, SIGSTOP);
+                       std::this_thread::sleep_for(std::chrono::milliseconds(350));
+                       kill(pid, SIGCONT);
+                   });
+               });
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(bytesOf(got), std::string("\r22N0064*05\r4N"));
+    for (std::size_t i = 1; i < got.size(); ++i)
+        if (i != 10) {
+            EXPECT_GE(got[i].ms - got[i - 1].ms, 50) << "byte " << i;
+        }
+
+    // A cycle held up for 0.7 s: its port commands stay apart too.
+    pty.readAvailable(50);
+    std::vector<Arrival> cycled;
+    const RunResult c = runCli({"cycle", "--device", pty.slavePath(), "--model", "QUORDA", "--addr",
+                                "01", "--rounds", "2", "--settings", settings()},
+                               [&](int pid) {
+                                   cycled = arrivals(pty, 32, 10000, [&] {
+                                       kill(pid, SIGSTOP);
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                                       kill(pid, SIGCONT);
+                                   });
+                               });
+    EXPECT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(bytesOf(cycled), "*04 *05 *06 *07 *04 *05 *06 *07 ");
+    for (std::size_t i = 4; i < cycled.size(); i += 4)
+        EXPECT_GE(cycled[i].ms - cycled[i - 4].ms, 150) << "command " << i / 4 + 1;
+}
+
+TEST_F(CliProgram, ClosedTerminalEndsTheUploadLikeCtrlC) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    const std::string lock = lockFor(pty.slavePath());
+    bool lockedWhileSending = false;
+    const RunResult r =
+        runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
+               [&](int pid) {
+                   arrivals(pty, 14, 10000, [&] {
+                       lockedWhileSending = access(lock.c_str(), F_OK) == 0;
+                       kill(pid, SIGHUP);
+                   });
+               });
+    EXPECT_EQ(r.status, 1) << "killed by the signal: " << r.err;
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("talvorin-cli: interrupted after step [0-9]+ "
+                                                    "of 15, [0-9]+ of 14 bytes sent; the unit "
+                                                    "keeps its old setup; port closed\n$")))
+        << r.err;
+    if (lockedWhileSending) {
+        EXPECT_NE(access(lock.c_str(), F_OK), 0) << lock << " left behind";
+    }
+}
+
+TEST_F(CliProgram, BackToBackCommandsReachTheUnitApart) {
+    KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
+    ASSERT_TRUE(sim.ok());
+    const Strings unit{"--device", sim.link(), "--model", "QUORDA", "--addr", "05"};
+    auto with = [&](Strings s) {
+        s.insert(s.begin() + 1, unit.begin(), unit.end());
+        return s;
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(runCli(with({"test", "--off"})).status, 0);
+        EXPECT_EQ(runCli(with({"test", "--port", "3"})).status, 0);
+    }
+    const std::string off = "{\"event\":\"test\",\"model\":\"QUORDA\",\"command\":\"off\"}";
+    const std::string port3 =
+        "{\"event\":\"test\",\"model\":\"QUORDA\",\"address\":\"05\",\"port\":3}";
+    EXPECT_EQ(sim.stop(), (Strings{off, port3, off, port3}));
+}
+
+TEST_F(CliProgram, TestAfterUploadSpeaksAsTheUnitIsSetUp) {
+    // The README's sequence: the upload changes the attention character and the rate, and the
+    // test that follows, given neither, uses what the unit now holds.
+    KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
+    ASSERT_TRUE(sim.ok());
+    const std::string ini = settings("[PORTS]\nCOM1=" + sim.link() + "\n");
+    const RunResult up =
+        runCli({"upload", "--device", "COM1", "--addr", "05", "--baud", "19200", "--parity", "Y",
+                "--timeout", "1000", "--attention", "#", "--alt-mode", "N", "--settings", ini});
+    ASSERT_EQ(up.status, 0) << up.err;
+    const auto stored = sim.next(3000);
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find("\"event\":\"upload\""), std::string::npos) << *stored;
+    const RunResult t = runCli({"test", "--device", "COM1", "--model", "QUORDA", "--addr", "05",
+                                "--port", "3", "--settings", ini});
+    EXPECT_EQ(t.status, 0) << t.err;
+    EXPECT_NE(t.out.find("at 19200,8,N,1: 23 31 36 20"), std::string::npos) << t.out;
+    EXPECT_EQ(sim.stop(),
+              Strings{"{\"event\":\"test\",\"model\":\"QUORDA\",\"address\":\"05\",\"port\":3}"});
+}
+
+TEST_F(CliProgram, PathsThatAreNotUtf8) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    const std::string folder = path("caf") + "\xE9";
+    const std::string link = folder + "/port\xFF";
+    const std::string ini = folder + "/talvorin.INI";
+    // The temporary folder's own clean-up cannot name these: remove them here.
+    struct Cleanup {
+        const std::string& folder;
+        const std::string& link;
+        const std::string& ini;
+        ~Cleanup() {
+            unlink(link.c_str());
+            unlink(ini.c_str());
+            rmdir(folder.c_str());
+        }
+    } cleanup{folder, link, ini};
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(pty.slavePath().c_str(), link.c_str()), 0);
+    {
+        const int fd = open(ini.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string text = "[PORTS]\nCOM3=" + link + "\n";
+        ASSERT_EQ(write(fd, text.data(), text.size()), ssize_t(text.size()));
+        close(fd);
+    }
+    const RunResult direct = runCli({"test", "--device", link, "--model", "QUORDA", "--addr", "05",
+                                     "--port", "3", "--settings", ini});
+    EXPECT_EQ(direct.status, 0) << direct.err;
+    EXPECT_EQ(pty.readAvailable(300), "*16 ");
+    EXPECT_EQ(direct.out.rfind("Sent port 3 on for QUORDA 05 to " + link + " at ", 0), 0u)
+        << direct.out;
+
+    // Through the settings file in that folder, which the upload then updates in place.
+    const RunResult up = runCli(
+        {"upload", "--device", "COM3", "--addr", "05", "--attention", "#", "--settings", ini});
+    EXPECT_EQ(up.status, 0) << up.err;
+    EXPECT_EQ(pty.readAvailable(300).size(), 14u);
+    const RunResult t = runCli({"test", "--device", "COM3", "--model", "QUORDA", "--addr", "05",
+                                "--off", "--settings", ini});
+    EXPECT_EQ(t.status, 0) << t.err;
+    EXPECT_EQ(pty.readAvailable(300), "#");
+    const RunResult missing = runCli({"ports", "--settings", folder + "/none.INI"});
+    EXPECT_EQ(missing.err, "talvorin-cli: settings file " + folder + "/none.INI does not exist\n");
 }
 
 TEST_F(CliProgram, InterruptedUploadClosesThePortAndSaysWhere) {
@@ -309,7 +636,8 @@ TEST_F(CliProgram, InterruptedUploadClosesThePortAndSaysWhere) {
     ASSERT_TRUE(cut);
     EXPECT_NE(cut->find("\"event\":\"error\""), std::string::npos) << *cut;
     // The port is free again and the unit takes the next upload.
-    const RunResult again = runCli({"upload", "--device", sim.link(), "--addr", "06"});
+    const RunResult again =
+        runCli({"upload", "--device", sim.link(), "--addr", "06", "--settings", settings()});
     EXPECT_EQ(again.status, 0) << again.err;
     const auto up = sim.next(3000);
     ASSERT_TRUE(up);
