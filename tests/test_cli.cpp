@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -555,6 +556,41 @@ TEST_F(CliProgram, BackToBackCommandsReachTheUnitApart) {
     const std::string port3 =
         "{\"event\":\"test\",\"model\":\"QUORDA\",\"address\":\"05\",\"port\":3}";
     EXPECT_EQ(sim.stop(), (Strings{off, port3, off, port3}));
+}
+
+TEST_F(CliProgram, ACommandEndsWithTheQuietThatEndsItAtTheUnit) {
+    // A unit takes over 50 ms without a byte as the end of a command (a lone attention byte
+    // is all-off); a carriage return alone may start an upload, whose next byte may come a
+    // second later. The program may not end, and let the next command out, before that.
+    struct Case {
+        const char* name;
+        Strings action;
+        std::string bytes;
+        long long quietMs;
+    };
+    const Case cases[] = {
+        {"AllOff", {"--off"}, "*", 50},
+        {"PortSelect", {"--port", "2"}, "*15 ", 50},
+        {"AllOffByCarriageReturn", {"--off", "--attention-hex", "0D"}, "\r", 1000},
+    };
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    for (const Case& c : cases) {
+        Strings args{"test", "--device", pty.slavePath(), "--model", "QUORDA", "--addr", "05"};
+        args.insert(args.end(), c.action.begin(), c.action.end());
+        std::vector<Arrival> got;
+        long long endedAt = 0;
+        const RunResult r = runCli(args, [&](int pid) {
+            got = arrivals(pty, c.bytes.size(), 5000);
+            siginfo_t info{};
+            waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT); // not reaped yet
+            endedAt = nowMs();
+        });
+        EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+        ASSERT_EQ(bytesOf(got), c.bytes) << c.name;
+        EXPECT_GT(endedAt - got.back().ms, c.quietMs) << c.name;
+    }
 }
 
 TEST_F(CliProgram, TestAfterUploadSpeaksAsTheUnitIsSetUp) {
