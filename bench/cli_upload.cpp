@@ -32,12 +32,19 @@ int main(int argc, char** argv) {
     if (!openRawPty(master, slave, name)) return 1;
     close(slave); // a device this process holds open would be refused to talvorin-cli as in use
 
+    // A settings file of its own: each complete upload stores its values there.
+    char settings[] = "/tmp/bench_cli_upload.XXXXXX";
+    const int settingsFd = mkstemp(settings);
+    if (settingsFd < 0) return 1;
+    close(settingsFd);
+
     const int stepOfByte[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13};
     std::vector<double> offsets; // byte time minus nominal, ms
     int complete = 0;
     for (int run = 0; run < runs; ++run) {
         const std::string path = TALVORIN_CLI_PATH;
-        std::vector<std::string> args{path, "upload", "--device", name, "--addr", "0E"};
+        std::vector<std::string> args{path,     "upload", "--device",   name,
+                                      "--addr", "0E",     "--settings", settings};
         std::vector<char*> argvv;
         for (auto& a : args)
             argvv.push_back(a.data());
@@ -70,6 +77,7 @@ int main(int argc, char** argv) {
             offsets.push_back(std::chrono::duration<double, std::milli>(at[i] - at[0]).count() -
                               stepOfByte[i] * 100.0);
     }
+    unlink(settings);
     std::vector<double> absOffsets;
     for (double d : offsets)
         absOffsets.push_back(std::fabs(d));

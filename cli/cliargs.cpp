@@ -427,7 +427,8 @@ QString lineText(const LineCodes& line) {
 
 QString usage(std::optional<Command> command) {
     const QString common =
-        "  --settings FILE   the window's settings file to take [PORTS] and defaults from\n";
+        "  --settings FILE   the window's settings file to take [PORTS] and defaults from\n"
+        "                    (an upload stores what it sent there)\n";
     const QString line =
         "  --data-bits 7|8, --stop-bits 1|2   line settings (default: the terminal's)\n";
     const QString unit =
@@ -437,10 +438,11 @@ QString usage(std::optional<Command> command) {
         "                    or QUORDA, 00 to FF on a VORDA\n";
     const QString attention =
         "  --attention C     attention character, one Latin-1 character; empty for NUL\n"
-        "                    (default: the window's)\n"
+        "                    (default: the window's, which the last upload stored)\n"
         "  --attention-hex HH   the same as a code, 00 to FF\n";
     const QString testBaud = "  --baud RATE       the line rate, one of the units' rates 2400 to\n"
-                             "                    115200 (default: the wizard's)\n";
+                             "                    115200 (default: the wizard's, which the last\n"
+                             "                    upload stored)\n";
     if (!command)
         return "Usage: talvorin-cli COMMAND [OPTIONS]\n"
                "Sets up and checks KOV serial port switch units from a script, with the bytes\n"
@@ -450,8 +452,10 @@ QString usage(std::optional<Command> command) {
                "  upload   send a configuration upload to a unit in programming mode\n"
                "  test     send one port test command\n"
                "  cycle    switch a unit's ports on one after another\n\n"
-               "talvorin-cli COMMAND --help tells more. Exit status: 0 done, 1 the port did not\n"
-               "open or not everything was sent (or interrupted), 2 bad arguments.\n";
+               "Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND\n"
+               "--help tells more; talvorin-cli --version prints the version. Exit status: 0\n"
+               "done, 1 the port did not open, not everything was sent or stored, or a signal\n"
+               "(Ctrl+C, SIGTERM, a closed terminal) ended the run, 2 bad arguments.\n";
     switch (*command) {
     case Command::Ports:
         return "Usage: talvorin-cli ports [--json] [--settings FILE]\n"
@@ -462,7 +466,10 @@ QString usage(std::optional<Command> command) {
                "         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]\n"
                "         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]\n"
                "Sends the 14-byte configuration upload, one step every 100 ms, to a unit in\n"
-               "programming mode.\n"
+               "programming mode. Once every byte is out, the address, baud rate, parity,\n"
+               "time-out and attention character it sent are stored in the settings file as\n"
+               "the window's wizard values, so that test and cycle (and the window) then speak\n"
+               "to the unit as it is set up.\n"
                "  --device DEV      COM1 to COM8 (mapped by [PORTS]) or a device path\n"
                "  --addr HH         unit address to store, 00 to FF\n"
                "  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT\n"
