@@ -419,6 +419,9 @@ TEST_F(CliProgram, HelpAndAMissingSettingsFile) {
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_EQ(r.out.rfind(std::string("Usage: talvorin-cli ") + command, 0), 0u) << r.out;
     }
+    const RunResult v = runCli({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "talvorin-cli 2.1\n");
     const RunResult r = runCli({"ports", "--settings", path("typo.INI")});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "talvorin-cli: settings file " + path("typo.INI") + " does not exist\n");

@@ -299,6 +299,13 @@ bool contains(const std::optional<std::string>& line, const std::string& part) {
     return line && line->find(part) != std::string::npos;
 }
 
+// An empty settings file in `dir`, which a complete talvorin-cli upload writes its values to.
+std::string cliSettings(const QTemporaryDir& dir) {
+    QFile f(dir.filePath("talvorin.INI"));
+    f.open(QIODevice::WriteOnly);
+    return f.fileName().toStdString();
+}
+
 TEST(KovSimProgram, SurvivesAFloodAndTakesTheNextUpload) {
     QTemporaryDir dir;
     KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
@@ -319,7 +326,8 @@ TEST(KovSimProgram, SurvivesAFloodAndTakesTheNextUpload) {
     EXPECT_FALSE(noise.empty());
     for (const auto& l : noise)
         EXPECT_TRUE(contains(l, "\"event\":\"error\"")) << l;
-    const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "05"});
+    const RunResult r =
+        runCli({"upload", "--device", sim.link(), "--addr", "05", "--settings", cliSettings(dir)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(
         contains(sim.next(), "\"event\":\"upload\",\"model\":\"QUORDA\",\"address\":\"05\""));
@@ -335,8 +343,8 @@ TEST(KovSimProgram, StateKeepsTheStoredParametersAcrossRuns) {
     {
         KovSim sim(dir.path().toStdString(), {"--model", "BELTRO", "--state", state});
         ASSERT_TRUE(sim.ok());
-        const RunResult r =
-            runCli({"upload", "--device", sim.link(), "--addr", "07", "--attention", "#"});
+        const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "07", "--attention",
+                                    "#", "--settings", cliSettings(dir)});
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(contains(sim.next(), "\"address\":\"07\""));
     }
