@@ -617,6 +617,22 @@ TEST_F(CliProgram, TestAfterUploadSpeaksAsTheUnitIsSetUp) {
               Strings{"{\"event\":\"test\",\"model\":\"QUORDA\",\"address\":\"05\",\"port\":3}"});
 }
 
+TEST_F(CliProgram, UploadWhoseValuesCannotBeStoredSaysSo) {
+    // A settings file too large to be rewritten (sparse: it takes no room) cannot keep them.
+    const std::string big = settings();
+    ASSERT_EQ(truncate(big.c_str(), 65 * 1024 * 1024), 0);
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    const RunResult r =
+        runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", big});
+    EXPECT_EQ(pty.readAvailable(300).size(), 14u) << "the unit got it all";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "talvorin-cli: the unit took the setup, but " + big +
+                         " could not keep it as the stored values (Unable to write to " + big +
+                         "): give test and cycle --baud and --attention until it can\n");
+}
+
 TEST_F(CliProgram, PathsThatAreNotUtf8) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
