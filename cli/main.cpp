@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
     sa.sa_handler = onInterrupt;
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         sigaction(sig, &sa, nullptr);
+    // Output into a pipe whose reader has gone (a closed terminal takes `| tee` with it)
+    // fails as a write instead of ending the program before it has closed the port.
+    std::signal(SIGPIPE, SIG_IGN);
 
     cli::Runner runner(
         cli::resolveTarget(*a.device, ports), [] { return stopRequested != 0; },
