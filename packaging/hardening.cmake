@@ -5,12 +5,14 @@
 # code the package ships; the build type keeps choosing optimisation and debug information.
 # Checked builds (sanitizers, fuzzing) and Debug builds go without: fortification needs the
 # optimiser and gets in the sanitizers' way.
-set(talvorin_hardening_default ON)
-if(TALVORIN_SANITIZE OR TALVORIN_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(talvorin_hardening_default OFF)
+# -DTALVORIN_HARDENING=ON or OFF decides for a build folder; without it, every configure
+# decides anew from the build type.
+if(NOT DEFINED CACHE{TALVORIN_HARDENING})
+  set(TALVORIN_HARDENING ON)
+  if(TALVORIN_SANITIZE OR TALVORIN_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(TALVORIN_HARDENING OFF)
+  endif()
 endif()
-option(TALVORIN_HARDENING "Build with the hardening flags of dpkg-buildflags"
-  ${talvorin_hardening_default})
 
 if(TALVORIN_HARDENING)
   find_program(DPKG_BUILDFLAGS dpkg-buildflags)
