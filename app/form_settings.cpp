@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and close of the main window: the start state and the settings file.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: construction, page switching, the terminal page layout, status bar.
 #include "app/talvorinmain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: an INI file read and written one key at a time. Every operation names
 // the file afresh; nothing is cached. A failed write throws IniWriteError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Talvorin: set up and check KOV serial port switch units.
 #include <QApplication>
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings file lives. A copy run from a build folder or a portable folder keeps its
 // settings beside the executable; an installed program keeps them in the user's configuration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the program in order on SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, a logout or a
 // closed terminal). The first of them reaches the event loop as `received`, whose handler saves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: four tab pages (configuration wizard, terminal, terminal line settings,
 // jumper reference) above a five-panel status bar. Every handler of the program is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's status bar: five panels of fixed widths (the last one the message), drawn on
 // a background whose colour tells the state of the configuration upload. Assistive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How assistive technology sees the status bar: a status bar whose name is the current
 // message, with one static-text child per panel carrying the panel's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stored window sizes and positions made safe for the screens at hand.
 #include <QList>

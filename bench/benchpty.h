@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the upload benchmarks: a raw pseudo-terminal pair and a quantile of samples.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of talvorin-cli's upload over a pseudo-terminal: when each byte reaches the line,
 // against its step's nominal time measured from the first byte (step k at k * 100 ms after
 // step 0), as the window's Timer1 paces it. Usage: bench_cli_upload [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the checks an open makes: one look through /proc for other holders of a device,
 // one UUCP lock taken and dropped, and a whole open and close of a pty through TCom; and of
 // one discovery of this machine's serial devices.

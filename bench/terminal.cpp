@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Terminal receive speed: the real window (offscreen) connected to a pty, a writer thread
 // streaming lines into the other side, 4 KB a write, as fast as the terminal takes them.
 // Prints bytes shown per second, bytes lost, every line checked against what was sent, the

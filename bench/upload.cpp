@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the configuration upload over a pseudo-terminal: when each byte reaches the
 // line, against its step's nominal time (step k at (k + 1) * 100 ms after the click), and
 // when the port closes (1.5 s nominal). Usage: bench_upload [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // talvorin-cli's arguments as pure functions: the command line to what was asked, each
 // check giving the one-line message that the program prints before it exits with status 2,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where talvorin-cli finds the window's settings file, and what it takes from it.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
 #include <QFile>
 #include <QFileInfo>

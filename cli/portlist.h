@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What `talvorin-cli ports` prints: the devices found and the COM map, plain or JSON.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // talvorin-cli's serial work: an upload, one test command or a port cycle on TCom, with the
 // window's bytes and timing. Progress goes to stderr when that is a terminal, results to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration parameters of the wizard page: the typed fields, the baud, parity and port
 // choices and "Set Defaults".
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration upload: a timed byte sequence, one step per Timer1 tick.
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parsing and normalisation of the wizard's typed parameters. Pure functions, no widgets.
 #include <QChar>

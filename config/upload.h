@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration upload's wire sequence: which bytes each timer step sends. Pure, no
 // widgets; the window reads the fields when an upload is accepted and hands them in at each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's reader and writer. Input: a value and the choice of one of the program's
 // keys (taken from the end of the input), the rest is the file. Writing the key reads back as
 // the value and leaves every other key as reading saw it; writing back any key's value as read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer keys of the settings file. Any text parses without fault; a decimal text gives its
 // value when it fits 32 bits; every number the program writes reads back as itself, also in
 // the hexadecimal forms.

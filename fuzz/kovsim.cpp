@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kovsim's decoder: any bytes at any pace give events within their ranges, never a crash, and
 // a good upload after them still decodes. Input: the first byte picks the model and whether
 // the unit's memory is known; then pairs of (pause in 4 ms units, byte).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's normalisers on any text (the input read as UTF-16, so every character occurs):
 // each gives the shape its field needs, a normalised text normalises to itself, and the
 // attention character and its code convert both ways.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's text conversions: received bytes become the view's lines (CR and NUL
 // dropped, one Latin-1 character per byte, in order; a bounded view keeps the newest part of
 // that text), the hex view's record keeps the newest bytes, and clipboard text (the input

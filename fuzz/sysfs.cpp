@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device discovery's parsers of what sysfs and the /dev/serial links hold: attribute texts,
 // numbers and USB ids, the USB description, and link resolution inside a root. Input: the
 // first line is a path, the following lines "LINK>TARGET" pairs; the whole input is also read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jumper reference page: the model choice, the jumper boxes whose captions follow their
 // check marks, and the radio pairs that rewrite descriptive labels. Nothing here is sent or
 // stored.

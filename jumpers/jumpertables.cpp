@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jumper captions of the four unit models.
 #include "jumpers/jumpertables.h"
 

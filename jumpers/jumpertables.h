@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The software jumpers of the four unit models: for every jumper box of the "Jumper Setup"
 // page, what its caption says with the jumper installed (box checked) and removed (box

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes resources/jumpers.ui, the "Jumper Setup" page, with absolute geometry.
 
 The design captions of the jumper boxes must match the installed captions of the tables in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial/ComV5.h"
 
 #include "serial/lineconfig.h"

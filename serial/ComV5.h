@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCom: the program's only access to the serial line. Synchronous, with fixed time-outs set
 // at every open: a one-byte read returns within about 15 ms, a write of n bytes within about

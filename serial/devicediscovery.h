@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's serial devices, found in sysfs and in the /dev/serial link folders. No Qt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The termios settings that an open of the serial line applies, as pure functions.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line rates by number (termios2, BOTHER), for rates that have no B constant, and reading
 // back the rate a serial line really runs at. Kept apart from <termios.h>, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who else uses a serial device, and the reasons an open failed, in words. No Qt.
 //

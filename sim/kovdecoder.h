@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a KOV unit makes of the bytes on its serial line: the configuration upload it would
 // store and the port-test commands it would act on. Pure and free of Qt: bytes go in with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kovsim's output: one line per event, plain or JSON, and its state file. Pure, no Qt.
 // The field names and formats are read by scripts; they do not change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kovsim: one KOV unit on a pseudo-terminal, for rehearsing and for end-to-end tests.
 #include <cerrno>
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file read piece by piece for sending, so that a file of any size goes out without being
 // held in memory.

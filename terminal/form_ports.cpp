@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port names and the devices they open: the Map Ports dialog, the port tips, the first-start
 // hint and the message of a failed open.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal: connection, traffic, line settings page and status-bar menus.
 #include <QAbstractItemView>
 #include <QAction>

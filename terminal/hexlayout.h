@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hex view's row layout and the received lines' time stamps, as pure functions.
 #include <QString>

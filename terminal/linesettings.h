@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The terminal's line settings as texts: the boxes' texts to the serial component's codes,
 // the status-bar menus' item tables, the hit test of the bar's first two panels, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The receive log: every byte handed to it is appended to a file, in order, before write()
 // returns. A failed write closes the log and says why; nothing handed over before the failure

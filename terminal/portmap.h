@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Port names and the devices they map to, as texts: the rows of the Map Ports dialog, what its
 // OK writes to [PORTS], the hints on the port menu and box, the open-failure message and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the terminal view holds: a bounded ring of shown lines with the direction (received or
 // sent) of every character, and a bounded record of the raw bytes for the hex view. No

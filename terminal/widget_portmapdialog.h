@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Map Ports" dialog: one row per port name (COM1 to COM8, LPT1, LPT2) with an editable
 // drop-down of the detected devices and whether the chosen device is present now. OK writes

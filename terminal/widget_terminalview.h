@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The terminal's view: the received and sent traffic from a TermBuffer (or, in the hex view,
 // from its ByteRecord), wrapped at the view's width, only the visible rows painted. The view

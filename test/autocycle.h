@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Automatic port cycling as a pure step rule: how often a cycle steps and which position of
 // its row of ports it takes next. The window drives it from Timer2, talvorin-cli from its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit method selection and the programming-mode pictures of the wizard page.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port test commands and automatic port cycling.
 #include <QButtonGroup>
 #include <QCheckBox>

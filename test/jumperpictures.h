@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the programming-mode pictures of the wizard page show, per panel: which jumpers, how
 // they are set, and the hint of each picture. Pure data; TJumperPicture draws it.

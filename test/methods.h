@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit methods of the wizard's selector: which panel each shows, the address hints,
 // the default address and the alternate-mode box; and the VORDA interface jumper labels.

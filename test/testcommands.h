@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The port test commands as bytes on the wire, and the values they are built from. Pure
 // functions, no widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A programming-mode picture: jumpers drawn as pins with or without their caps, with their
 // names, an optional legend at the left and an optional note at the right.

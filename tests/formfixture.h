@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on a temporary settings file, with errors recorded instead of shown.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: one QApplication for the whole process, offscreen unless told otherwise.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built programs as child processes: kovsim playing a unit, talvorin-cli run to the end.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pseudo-terminal pair for serial tests: the program opens slavePath() as its port, the
 // test plays the unit on the master side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli: its argument checks and settings as pure functions, then the program itself
 // against kovsim: nothing sent on bad arguments, honest exit codes, Ctrl+C mid-upload.
 #include <QFile>

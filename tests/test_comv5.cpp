@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TCom against real pseudo-terminals: the test plays the unit on the master side.
 #include "ptypair.h"
 #include "serial/ComV5.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard's parameter fields as the user types into them, the baud, parity and port
 // choices and "Set Defaults".
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serial device discovery: its parsers as tables, and a fixture folder laid out like / with
 // sysfs ttys, /dev nodes and the /dev/serial link folders (good and bad links).
 #include "ptypair.h"

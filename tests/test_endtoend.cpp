@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end: the window's upload and port tests, and talvorin-cli, against kovsim playing
 // the unit. Every parameter set goes in through the window, through talvorin-cli taking the
 // window's stored values, and through talvorin-cli options; kovsim must decode what was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fault drills: the device goes away while the program uses it, the settings file is unusable
 // in the ways a machine leaves it, and a port is opened and closed a thousand times. The
 // program ends what it was doing once, says so, keeps its window responsive, does not spin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption, length limit, start text and jumper state of the program, listed from the
 // live widgets and tables and compared with the reviewed listing in golden/captions.txt: an
 // accidental edit of a page layout, a jumper table or a picture fails here even where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files of odd shapes, found by fuzzing the reader against the writer: a value
 // written reads back as written, in the section where the reader looks for it, and the rest
 // of the file reads as before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Jumper Setup" page: jumper boxes whose captions follow their check marks, the network
 // speed mode, the radio pairs that rewrite labels, and the model choice.
 #include <QCheckBox>

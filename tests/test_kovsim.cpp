@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kovsim's decoder and output: byte sequences with their arrival times in, the lines kovsim
 // prints out, as tables without a pty; then the program itself on a flood and across runs.
 #include <QFile>

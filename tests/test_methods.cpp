@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit method selection: panels, address hints, default address, alternate-mode box, the
 // VORDA interface labels and the programming-mode pictures.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing and normalisation of the wizard's typed parameters, as tables of typed text and
 // outcome.
 #include "config/params.h"

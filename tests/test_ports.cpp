@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port names and devices: the Map Ports dialog on a temporary settings file, the texts of a
 // failed open, the port tips, the first-start hint and where the settings file lives.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port test commands and automatic port cycling: the command bytes as pure functions, then
 // the test boxes of the wizard page sending over a pty.
 #include <QCheckBox>

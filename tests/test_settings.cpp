@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the INI layer on real files, and what the window loads at start and
 // saves at close.
 #include <QCheckBox>

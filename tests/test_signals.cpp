@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ended by a signal (a kill, Ctrl+C, a logout or a closed terminal): it saves its
 // settings as a window close does and exits; a second signal ends it at once. Runs the real
 // program, copied beside a temporary settings file (the program reads the file named after

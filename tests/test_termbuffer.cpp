@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal view's store without widgets: received and sent bytes as lines with their
 // directions, the bounds, over-long lines, time stamps, the hex record and the hex row layout.
 #include <gtest/gtest.h>

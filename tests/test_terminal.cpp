@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal on a real pty: connection, typed and received traffic, paste, a pulled device,
 // the line settings page, the colour and font dialogs and the status-bar menus.
 #include <QAction>

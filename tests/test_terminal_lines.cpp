@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's text tables: box texts to line codes, the menus, the status-bar hit test and
 // the texts shown and sent.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal view's context menu on a real pty: the stored choices, Enter's line end, time
 // stamps, logging under a flood and on a full disk, saving the view, sending a file and
 // cancelling it, the modem lines of a pty, and reconnecting when a device link comes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal view on its own: what assistive technology reads, selection and copy by mouse
 // and keys, the hex view and back, wrapping, and a line of ten megabytes.
 #include <QAccessible>

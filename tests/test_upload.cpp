@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration upload: the wire sequence, its timing on Timer1 and the status it shows.
 #include <QApplication>
 #include <QCheckBox>

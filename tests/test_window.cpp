@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window shell: start state, page switching with sizes and messages, the status
 // bar's colour rules and the terminal page layout.
 #include <QAccessible>
