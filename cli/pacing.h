@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How talvorin-cli spaces what it sends: steps that keep their spacing after a hold-up, and
 // the quiet the line needs after a command before another may follow. Pure; the runner feeds
