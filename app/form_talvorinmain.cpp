@@ -192,7 +192,18 @@ QString TForm1::statusMessage() const {
 void TForm1::setStatusMessage(const QString& text) {
     SB1->setPanelText(4, text);
     // A failed open's message is too long for the bar: it shows whole until the next message.
-    setFailurePanel(!OpenFailureText.isEmpty() && text == OpenFailureText ? text : QString());
+    // The panel follows once the handler is done, so that a handler that says "Port Closed"
+    // before it fails again does not make the window shrink and grow.
+    FailurePanelWanted = !OpenFailureText.isEmpty() && text == OpenFailureText ? text : QString();
+    if (FailurePanelQueued) return;
+    FailurePanelQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FailurePanelQueued = false;
+            setFailurePanel(FailurePanelWanted);
+        },
+        Qt::QueuedConnection);
 }
 
 int TForm1::failurePanelHeight() const {
@@ -202,6 +213,7 @@ int TForm1::failurePanelHeight() const {
 void TForm1::setFailurePanel(const QString& text) {
     const int before = failurePanelHeight();
     if (before == 0 && text.isEmpty()) return;
+    if (before != 0 && text == FailureBox->text()) return;
     if (text.isEmpty()) {
         FailureBox->hide();
     } else {

@@ -328,6 +328,8 @@ public:
     QString openFailureMessage(const QString& lead);
     QString OpenFailureText; // the last text of openFailureMessage()
     FailurePanel* FailureBox = nullptr;
+    QString FailurePanelWanted;      // what the panel shows once the running handler is done
+    bool FailurePanelQueued = false; // an update of the panel is queued
     // Shows `text` whole under the page, or hides the panel for an empty text. On the pages of
     // fixed size the window grows by the panel; on the terminal page the view makes room.
     void setFailurePanel(const QString& text);

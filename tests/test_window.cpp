@@ -259,6 +259,7 @@ TEST_F(WindowTest, AFailedOpenShowsItsWholeMessageUntilTheNextOpenSucceeds) {
     const QSize size = form->size();
     const QRect view = form->trm.RichEdit1->geometry();
     form->trm.BConnect->click();
+    QApplication::processEvents(); // the panel follows the bar's message
 
     const QString expected =
         "Error Opening Port Check Settings: COM1 is " + QString(kLongDevice) + " - no such device";
@@ -282,6 +283,7 @@ TEST_F(WindowTest, AFailedOpenShowsItsWholeMessageUntilTheNextOpenSucceeds) {
     // The next open that succeeds takes the panel away and gives the view its room back.
     form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
     form->trm.BConnect->click();
+    QApplication::processEvents();
     ASSERT_TRUE(form->TerminalConnected) << form->statusMessage().toStdString();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form->trm.RichEdit1->geometry(), view);
@@ -291,6 +293,7 @@ TEST_F(WindowTest, OnTheWizardPageTheWindowGrowsByTheFailureAndShrinksOnTheNextP
     form->ComCtrl1.setPortMap({{"COM1", kLongDevice}});
     const QSize size = form->size();
     form->SendConfigClick();
+    QApplication::processEvents();
     ASSERT_TRUE(form->statusMessage().startsWith("Error opening communications port: COM1 is "));
     QLabel* panel = form->findChild<QLabel*>("FailurePanel");
     ASSERT_TRUE(panel->isVisible());
@@ -301,10 +304,17 @@ TEST_F(WindowTest, OnTheWizardPageTheWindowGrowsByTheFailureAndShrinksOnTheNextP
     EXPECT_GT(box.top(), inWindow(form->wiz.Panel3, form.get()).bottom());
     EXPECT_EQ(box.bottom() + 1, form->SB1->geometry().top());
 
+    // A second failure keeps the window's size.
+    form->SendConfigClick();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(size.width(), size.height() + panel->height()));
+
     form->TabControl1->setCurrentIndex(3);
+    QApplication::processEvents();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form->size(), QSize(413, 654));
     form->TabControl1->setCurrentIndex(0);
+    QApplication::processEvents();
     EXPECT_EQ(form->size(), size);
 }
 
