@@ -16,10 +16,11 @@
 #include <QTimer>
 
 #include "app/settingslocation.h"
+#include "app/widget_failurepanel.h"
 #include "app/widget_statusbar.h"
 #include "config/upload.h"
-#include "test/autocycle.h"
 #include "terminal/widget_terminalview.h"
+#include "test/autocycle.h"
 
 namespace {
 // The program's icon: a switch unit with a serial plug and four port lamps.
@@ -139,6 +140,9 @@ void TForm1::buildWindow() {
     PSetCom->hide();
     POper->hide();
 
+    FailureBox = new FailurePanel(this);
+    FailureBox->hide();
+
     SB1 = new TStatusBar(this);
     SB1->setObjectName("SB1");
     SB1->setColor(btnFace());
@@ -188,6 +192,39 @@ QString TForm1::statusMessage() const {
 }
 void TForm1::setStatusMessage(const QString& text) {
     SB1->setPanelText(4, text);
+    // A failed open's message is too long for the bar: it shows whole until the next message.
+    // The panel follows once the handler is done, so that a handler that says "Port Closed"
+    // before it fails again does not make the window shrink and grow.
+    FailurePanelWanted = !OpenFailureText.isEmpty() && text == OpenFailureText ? text : QString();
+    if (FailurePanelQueued) return;
+    FailurePanelQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FailurePanelQueued = false;
+            setFailurePanel(FailurePanelWanted);
+        },
+        Qt::QueuedConnection);
+}
+
+int TForm1::failurePanelHeight() const {
+    return FailureBox && !FailureBox->isHidden() ? FailureBox->height() : 0;
+}
+
+void TForm1::setFailurePanel(const QString& text) {
+    const int before = failurePanelHeight();
+    if (before == 0 && text.isEmpty()) return;
+    if (before != 0 && text == FailureBox->text()) return;
+    if (text.isEmpty()) {
+        FailureBox->hide();
+    } else {
+        FailureBox->setText(text);
+        FailureBox->resize(width(), FailureBox->heightForWidth(width()));
+        FailureBox->show();
+    }
+    const int grow = failurePanelHeight() - before;
+    if (grow != 0 && TabControl1->currentIndex() != 1) resize(width(), height() + grow);
+    layoutWindow();
 }
 QColor TForm1::barColor() const {
     return SB1->color();
@@ -203,7 +240,9 @@ void TForm1::setStatusPanel(int i, const QString& text) {
 }
 
 void TForm1::setOuterSize(int w, int h) {
-    resize(w, h);
+    // A failure panel showing on a page of fixed size adds to its height.
+    if (!FailureBox->isHidden()) FailureBox->resize(w, FailureBox->heightForWidth(w));
+    resize(w, h + (TabControl1->currentIndex() != 1 ? failurePanelHeight() : 0));
 }
 
 void TForm1::applyLineSettings(std::uint8_t baudCode) {
@@ -228,11 +267,18 @@ void TForm1::setSwatchColor(QWidget* shape, const QColor& c) {
 
 void TForm1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    layoutWindow();
+}
+
+void TForm1::layoutWindow() {
     int tabH = TabControl1->sizeHint().height();
+    if (!FailureBox->isHidden()) FailureBox->resize(width(), FailureBox->heightForWidth(width()));
+    const int panelH = failurePanelHeight();
     TabControl1->setGeometry(0, 0, width(), tabH);
-    TabBody->setGeometry(0, tabH, width(), std::max(0, height() - tabH - 25));
+    TabBody->setGeometry(0, tabH, width(), std::max(0, height() - tabH - 25 - panelH));
     for (QWidget* p : {PSetup, PSetCom, POper})
         p->setGeometry(0, 0, TabBody->width(), TabBody->height());
+    FailureBox->move(0, height() - 25 - panelH);
     SB1->setGeometry(0, height() - 25, SB1->width(), 25);
     guarded([this] {
         TabControl1Resize();
@@ -247,7 +293,7 @@ void TForm1::TabControl1Resize() {
 void TForm1::FormResize() {
     if (TabControl1->currentIndex() != 1) return;
     const int W = width(), H = height();
-    PTerm->setGeometry(PTerm->x(), PTerm->y(), W, H - 50);
+    PTerm->setGeometry(PTerm->x(), PTerm->y(), W, H - 50 - failurePanelHeight());
     trm.RichEdit1->resize(PTerm->width() - 3, PTerm->height() - 35);
     auto* rich = trm.RichEdit1;
     trm.BConnect->move(5, rich->y() + rich->height() + 3);

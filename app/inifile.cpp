@@ -383,6 +383,30 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (!replaceFile(target, data)) throw fail();
 }
 
+void IniFile::writeStrings(const QString& section,
+                           const std::vector<std::pair<QString, QString>>& values) {
+    if (values.empty()) return;
+    const QString fullPath = QFileInfo(path_).absoluteFilePath();
+    auto fail = [&fullPath]() {
+        return IniWriteError(QString("Unable to write to %1").arg(fullPath).toStdString());
+    };
+    const QString target = finalTarget(path_);
+    QFileInfo info(target);
+    QByteArray data;
+    if (info.exists()) {
+        if (!info.isFile() || info.size() > kMaxFileSize) throw fail();
+        QFile in(target);
+        if (!in.open(QIODevice::ReadOnly)) throw fail();
+        data = in.readAll();
+        if (in.error() != QFileDevice::NoError) throw fail();
+    } else if (!QDir().mkpath(info.absolutePath())) {
+        throw fail();
+    }
+    for (const auto& [key, value] : values)
+        data = inifile::setValue(data, section.toUtf8(), key.toUtf8(), value.toUtf8());
+    if (!replaceFile(target, data)) throw fail();
+}
+
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
     writeString(section, key, QString::number(value));
 }

@@ -19,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class IniWriteError : public std::runtime_error {
@@ -37,6 +38,10 @@ public:
     int readInteger(const QString& section, const QString& key, int def) const;
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
+    // Sets every key of `values` in `section` in one replacement of the file: all of them are
+    // written, or (IniWriteError) none is and the file stays as it was.
+    void writeStrings(const QString& section,
+                      const std::vector<std::pair<QString, QString>>& values);
     // Whether the file holds the key in the section.
     bool hasKey(const QString& section, const QString& key) const;
     // All keys of a section, names as written in the file.

@@ -35,6 +35,7 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class TStatusBar;
+class FailurePanel;
 
 // The shared serial line settings: six codes of the serial component's tables.
 struct TLineSettings {
@@ -323,8 +324,18 @@ public:
     void refreshPortTips();
     // Once per settings file: the status message offers "Map Ports..." for a lone USB device.
     void offerPortMapping();
-    // "LEAD: COM1 is /dev/ttyS0 - REASON" for the last failed open.
-    QString openFailureMessage(const QString& lead) const;
+    // "LEAD: COM1 is /dev/ttyS0 - REASON" for the last failed open. While it is the status
+    // message, the failure panel shows it whole.
+    QString openFailureMessage(const QString& lead);
+    QString OpenFailureText; // the last text of openFailureMessage()
+    FailurePanel* FailureBox = nullptr;
+    QString FailurePanelWanted;      // what the panel shows once the running handler is done
+    bool FailurePanelQueued = false; // an update of the panel is queued
+    // Shows `text` whole under the page, or hides the panel for an empty text. On the pages of
+    // fixed size the window grows by the panel; on the terminal page the view makes room.
+    void setFailurePanel(const QString& text);
+    // The panel's height while it shows, else 0.
+    int failurePanelHeight() const;
     QAction* MapPortsItem = nullptr; // "Map Ports..." of the status-bar port menu
 
 protected:
@@ -333,6 +344,8 @@ protected:
 
 private:
     void buildWindow();
+    // Places the tab bar, the page, the failure panel and the status bar in the window.
+    void layoutWindow();
     void setAccessibleNames();
     // Per-subsystem wiring of signals to handlers, called once from the constructor.
     void wireConfig();

@@ -86,9 +86,10 @@ void TForm1::offerPortMapping() {
     }
 }
 
-QString TForm1::openFailureMessage(const QString& lead) const {
+QString TForm1::openFailureMessage(const QString& lead) {
     const std::string port = ComCtrl1.getPortName();
-    return portmap::openFailureText(lead, QString::fromStdString(port),
-                                    QString::fromStdString(ComCtrl1.devicePath(port)),
-                                    QString::fromStdString(ComCtrl1.openFailure()));
+    OpenFailureText = portmap::openFailureText(lead, QString::fromStdString(port),
+                                               QString::fromStdString(ComCtrl1.devicePath(port)),
+                                               QString::fromStdString(ComCtrl1.openFailure()));
+    return OpenFailureText;
 }

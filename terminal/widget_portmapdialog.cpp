@@ -56,7 +56,8 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
         box->setAccessibleDescription("Device path that " + row.name + " opens");
         name->setBuddy(box);
         auto* now = new QLabel(this);
-        now->setAccessibleName(row.name + " presence");
+        // Read as shown ("present"), as a label's text is; the description says whose it is.
+        now->setAccessibleDescription("Whether the device " + row.name + " opens is there now");
         now->setMinimumWidth(now->fontMetrics().horizontalAdvance("not present") + 8);
         grid->addWidget(name, r, 0);
         grid->addWidget(box, r, 1);
@@ -73,7 +74,6 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
 
     message_ = new QLabel(this);
     message_->setObjectName("PortMapMessage");
-    message_->setAccessibleName("Message");
     message_->setWordWrap(true);
     message_->setStyleSheet("color: #b00000;");
     message_->hide();
@@ -143,7 +143,6 @@ void PortMapDialog::updatePresence(int row) {
     presence_[i]->setText(portmap::presenceText(present));
     // The whole text, for a path longer than the box.
     boxes_[i]->setToolTip(boxes_[i]->currentText());
-    presence_[i]->setAccessibleDescription(presence_[i]->text());
 }
 
 void PortMapDialog::refreshDevices() {
@@ -182,12 +181,16 @@ void PortMapDialog::accept() {
         if (QComboBox* box = pathBox(w.name)) box->setFocus();
         return;
     }
+    // One write for all names: a failure part-way leaves the file as it was.
+    std::vector<std::pair<QString, QString>> values;
+    for (const portmap::Write& w : changes)
+        values.emplace_back(w.name, w.path);
     try {
-        for (const portmap::Write& w : changes)
-            ini_.writeString(kPorts, w.name, w.path);
+        ini_.writeStrings(kPorts, values);
     } catch (const IniWriteError& e) {
         message_->setText(QString::fromLocal8Bit(e.what()) +
-                          " - the port names were not saved; check the folder's permissions");
+                          " - no port name was saved; check that the folder can be written and "
+                          "the disk has room");
         message_->show();
         return;
     }

@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "app/settingslocation.h"
 #include "app/widget_statusbar.h"
@@ -394,6 +398,34 @@ TEST_F(MapPortsDialogTest, AFailedWriteIsShownAndTheDialogStays) {
     EXPECT_EQ(dialog->pathBox("COM2")->currentText(), "/dev/ttyUSB1");
 }
 
+// What a screen reader gets is each part's accessible name: labels must read what they show.
+TEST_F(MapPortsDialogTest, ScreenReadersHearWhatIsShown) {
+    dialog->show();
+    auto labelNames = [this] {
+        QStringList names;
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            if (l->isVisible())
+                names << QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+        return names;
+    };
+    dialog->pathBox("COM1")->setCurrentIndex(0);
+    QStringList names = labelNames();
+    EXPECT_EQ(names.count("present"), 1) << names.join('|').toStdString();
+    EXPECT_EQ(names.count("not present"), 9) << names.join('|').toStdString();
+
+    // A drop-down is labelled by its port name (on Linux its own name is its text).
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog->pathBox("COM1"));
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "COM1");
+
+    dialog->pathBox("COM2")->setEditText("ttyUSB0");
+    button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(
+        labelNames().contains("COM2: enter a device path such as /dev/ttyUSB0 or pick a device"))
+        << labelNames().join('|').toStdString();
+}
+
 TEST_F(MapPortsDialogTest, DevicesComingAndGoingKeepWhatWasTyped) {
     dialog->pathBox("COM1")->setCurrentIndex(0);
     dialog->pathBox("COM2")->setEditText("/dev/ttyAC");
@@ -460,6 +492,50 @@ TEST_F(PortWindowTest, MapPortsFollowsThePortItemsAndItsOkRemapsThePort) {
     EXPECT_EQ(form->ComCtrl1.devicePath("COM1"), pty.slavePath());
     ASSERT_TRUE(form->SetTerminalConnection(true)) << form->statusMessage().toStdString();
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A disk that fills up while the names are saved: the file-size limit admits the file with one
+// changed name, not with two.
+TEST_F(PortWindowTest, MapPortsSavesAllNamesOrNone) {
+    writeIni("[PORTS]\nCOM3=/dev/ttyS2\n[MERIDANT]\nTPORT=COM1\n");
+    createWithDevices();
+    const QByteArray original = fileBytes(iniPath()); // with the start's own writes
+    PortMapDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->pathBox("COM1")->setEditText("/dev/ttyUSB7");
+    dialog->pathBox("COM2")->setEditText("/dev/ttyUSB8");
+
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = before;
+    limit.rlim_cur = static_cast<rlim_t>(original.size() + std::strlen("COM1=/dev/ttyUSB7\n") + 4);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->message(), "Unable to write to " + iniPath() +
+                                     " - no port name was saved; check that the folder can be "
+                                     "written and the disk has room");
+    EXPECT_EQ(fileBytes(iniPath()).toStdString(), original.toStdString());
+    EXPECT_EQ(form->ComCtrl1.devicePath("COM1"), "/dev/ttyS0");
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fileBytes(iniPath()).toStdString(), original.toStdString());
+    EXPECT_EQ(form->ComCtrl1.devicePath("COM1"), "/dev/ttyS0");
+
+    // With room, both names go in at once.
+    dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->pathBox("COM1")->setEditText("/dev/ttyUSB7");
+    dialog->pathBox("COM2")->setEditText("/dev/ttyUSB8");
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QByteArray both = original;
+    both.replace("COM3=/dev/ttyS2\n", "COM3=/dev/ttyS2\nCOM1=/dev/ttyUSB7\nCOM2=/dev/ttyUSB8\n");
+    EXPECT_EQ(fileBytes(iniPath()).toStdString(), both.toStdString());
+    EXPECT_EQ(form->ComCtrl1.devicePath("COM2"), "/dev/ttyUSB8");
 }
 
 TEST_F(PortWindowTest, PortItemsTellTheirDeviceWhenTheMenuOrBoxOpens) {

@@ -5,14 +5,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "app/startup.h"
 #include "app/widget_statusbar.h"
 #include "app/widget_statusbaraccessible.h"
 #include "formfixture.h"
@@ -234,4 +239,250 @@ TEST_F(WindowTest, TabCaptionsShowInFull) {
             EXPECT_GT(r.width(), fm.horizontalAdvance(tabs->tabText(i)));
         }
     }
+}
+
+// ---- A failed open, readable at the window's size ----------------------------------------------
+
+namespace {
+const char* const kLongDevice =
+    "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0";
+// The rectangle of `w` in the window's coordinates.
+QRect inWindow(const QWidget* w, const QWidget* window) {
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+} // namespace
+
+TEST_F(WindowTest, AFailedOpenShowsItsWholeMessageUntilTheNextOpenSucceeds) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    form->ComCtrl1.setPortMap({{"COM1", kLongDevice}});
+    form->TabControl1->setCurrentIndex(1);
+    const QSize size = form->size();
+    const QRect view = form->trm.RichEdit1->geometry();
+    form->trm.BConnect->click();
+    QApplication::processEvents(); // the panel follows the bar's message
+
+    const QString expected =
+        "Error Opening Port Check Settings: COM1 is " + QString(kLongDevice) + " - no such device";
+    ASSERT_EQ(form->statusMessage(), expected);
+    QLabel* panel = form->findChild<QLabel*>("FailurePanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), expected);
+    EXPECT_EQ(form->size(), size); // the view makes room
+    // Between the page's buttons and the status bar, over the window's width, with room for
+    // every line the message takes at that width.
+    const QRect box = inWindow(panel, form.get());
+    EXPECT_EQ(box.width(), form->width());
+    EXPECT_GT(box.top(), inWindow(form->trm.BConnect, form.get()).bottom());
+    EXPECT_LE(box.bottom(), form->SB1->geometry().top());
+    const QFontMetrics fm(panel->font());
+    const int lines = fm.horizontalAdvance(expected) / (box.width() - 10) + 1;
+    EXPECT_GE(lines, 2);
+    EXPECT_GE(box.height(), lines * fm.lineSpacing());
+
+    // The next open that succeeds takes the panel away and gives the view its room back.
+    form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+    form->trm.BConnect->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->TerminalConnected) << form->statusMessage().toStdString();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(form->trm.RichEdit1->geometry(), view);
+}
+
+TEST_F(WindowTest, OnTheWizardPageTheWindowGrowsByTheFailureAndShrinksOnTheNextPage) {
+    form->ComCtrl1.setPortMap({{"COM1", kLongDevice}});
+    const QSize size = form->size();
+    form->SendConfigClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->statusMessage().startsWith("Error opening communications port: COM1 is "));
+    QLabel* panel = form->findChild<QLabel*>("FailurePanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), form->statusMessage());
+    EXPECT_EQ(form->size(), QSize(size.width(), size.height() + panel->height()));
+    const QRect box = inWindow(panel, form.get());
+    EXPECT_GT(box.top(), inWindow(form->wiz.Button10, form.get()).bottom());
+    EXPECT_GT(box.top(), inWindow(form->wiz.Panel3, form.get()).bottom());
+    EXPECT_EQ(box.bottom() + 1, form->SB1->geometry().top());
+
+    // A second failure keeps the window's size.
+    form->SendConfigClick();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(size.width(), size.height() + panel->height()));
+
+    form->TabControl1->setCurrentIndex(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(form->size(), QSize(413, 654));
+    form->TabControl1->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), size);
+}
+
+// ---- The program started from a shell
+// ------------------------------------------------------------
+
+struct DisplayCase {
+    const char* name;
+    QStringList args;
+    startup::DisplayEnv env;
+    startup::Action action;
+};
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class StartupDecision : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(StartupDecision, FromTheArgumentsAndTheDisplayVariables) {
+    EXPECT_EQ(startup::decide(GetParam().args, GetParam().env), GetParam().action);
+}
+
+using startup::Action;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupDecision,
+    ::testing::Values(
+        DisplayCase{"X11", {}, {"", ":0", ""}, Action::Run},
+        DisplayCase{"Wayland", {}, {"", "", "wayland-0"}, Action::Run},
+        DisplayCase{"Nothing", {}, {"", "", ""}, Action::NoDisplay},
+        DisplayCase{"Offscreen", {}, {"offscreen", "", ""}, Action::Run},
+        DisplayCase{"MinimalWithOptions", {}, {"minimal:enable_fonts", "", ""}, Action::Run},
+        DisplayCase{"XcbWithoutDisplay", {}, {"xcb", "", "wayland-0"}, Action::NoDisplay},
+        DisplayCase{"WaylandWithoutCompositor", {}, {"wayland", ":0", ""}, Action::NoDisplay},
+        DisplayCase{"ListWithOneThatWorks", {}, {"wayland;xcb", ":1", ""}, Action::Run},
+        DisplayCase{"PlatformArgument", {"-platform", "offscreen"}, {"", "", ""}, Action::Run},
+        DisplayCase{"ArgumentOverridesVariable",
+                    {"-platform", "xcb"},
+                    {"offscreen", "", ""},
+                    Action::NoDisplay},
+        DisplayCase{"DisplayArgument", {"-display", ":2"}, {"xcb", "", ""}, Action::Run},
+        DisplayCase{"HelpWithoutDisplay", {"--help"}, {"", "", ""}, Action::Help},
+        DisplayCase{"ShortHelp", {"-h"}, {"", ":0", ""}, Action::Help},
+        DisplayCase{
+            "VersionAfterQtOptions", {"-platform", "offscreen", "--version"}, {}, Action::Version},
+        DisplayCase{"PlatformWithoutName", {"-platform"}, {"", "", ""}, Action::NoDisplay}),
+    [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+namespace {
+// The program, copied into a temporary folder so that its settings file would land there.
+class ProgramRun : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString exe() const { return dir.filePath("talvorin"); }
+    void SetUp() override { ASSERT_TRUE(QFile::copy(TALVORIN_EXE, exe())); }
+
+    // The environment without any display; `set` added.
+    static QProcessEnvironment environment(const QStringList& set) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        for (const QString& v : set)
+            env.insert(v.section('=', 0, 0), v.section('=', 1));
+        return env;
+    }
+    struct Result {
+        int status = -1; // -1: it did not exit by itself
+        std::string out, err;
+    };
+    Result run(const QStringList& args, const QStringList& env) {
+        QProcess p;
+        p.setProcessEnvironment(environment(env));
+        p.start(exe(), args);
+        Result r;
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        if (p.exitStatus() == QProcess::NormalExit) r.status = p.exitCode();
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(ProgramRun, HelpAndVersionPrintWithoutAWindow) {
+    // No display: a window would not open, so an exit 0 shows that none was tried.
+    Result help = run({"--help"}, {});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: talvorin [--help | --version]\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("talvorin-cli"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    Result version = run({"--version"}, {});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "talvorin 2.1\n");
+    EXPECT_EQ(version.err, "");
+    EXPECT_FALSE(QFile::exists(dir.filePath("talvorin.INI")));
+}
+
+TEST_F(ProgramRun, WithoutADisplayItSaysSoInOneLine) {
+    const std::string line =
+        "talvorin: no display: run it in a desktop session, or use talvorin-cli\n";
+    const struct {
+        const char* name;
+        QStringList env;
+    } cases[] = {
+        {"no variables", {}},
+        {"X11 named, no DISPLAY", {"QT_QPA_PLATFORM=xcb"}},
+        // A display that no server answers: the platform plugin itself fails.
+        {"nobody serves the display", {"DISPLAY=:7391", "QT_QPA_PLATFORM=xcb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = run({}, c.env);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, line);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("talvorin.INI")));
+}
+
+// What the window manager shows as the title: the product once. Needs Xvfb and xprop.
+TEST_F(ProgramRun, TheTitleNamesTheProductOnce) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xwininfo = QStandardPaths::findExecutable("xwininfo");
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xvfb.isEmpty() || xwininfo.isEmpty() || xprop.isEmpty())
+        GTEST_SKIP() << "needs Xvfb, xwininfo and xprop (packages xvfb, x11-utils)";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray number;
+    for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display number";
+    const QString display = ":" + QString::fromLatin1(number.trimmed());
+
+    QProcess program;
+    program.setProcessEnvironment(environment({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"}));
+    program.start(exe(), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    auto tool = [&display](const QString& path, const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        p.setProcessEnvironment(env);
+        p.start(path, args);
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QString title;
+    for (int i = 0; i < 150 && title.isEmpty(); ++i) {
+        QThread::msleep(100);
+        for (const QString& line : tool(xwininfo, {"-root", "-children"}).split('\n')) {
+            const QString id = line.trimmed().section(' ', 0, 0);
+            if (!id.startsWith("0x")) continue;
+            const QString name = tool(xprop, {"-id", id, "_NET_WM_NAME"}).trimmed();
+            if (name.contains("Talvorin")) title = name;
+        }
+    }
+    program.terminate();
+    program.waitForFinished(10000);
+    server.terminate();
+    server.waitForFinished(5000);
+    EXPECT_EQ(title.toStdString(),
+              "_NET_WM_NAME(UTF8_STRING) = \"Talvorin 2.1 - KOV serial port switch setup - "
+              "Vestranor\"");
 }
