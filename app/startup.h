@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program does with its command line before any window exists: print its help or
 // its version, refuse to start without a display, or start the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failure's whole message under the page, wrapped to the window's width: the status bar cuts
 // a long device path and its reason. Long paths break where they must, inside a word when no
