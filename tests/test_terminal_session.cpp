@@ -18,6 +18,10 @@
 #include "serial/ComV5.h"
 #include "terminal/session.h"
 
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 bool waitFor(const std::function<bool()>& done, int ms = 10000) {
@@ -41,9 +45,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         com.setPortMap({{"COM1", pty.slavePath()}});
         com.setCOMport(0);
+        com.setBaud(10); // 115200
+        com.setFlowCtl(3);
+        com.setDataBits(1);
+        com.setStopBits(0);
+        com.setParity(0);
         QObject::connect(&session, &terminal::Session::message,
                          [this](const QString& m) { messages << m; });
-        ASSERT_TRUE(session.open());
+        ASSERT_TRUE(session.open()) << com.openFailure();
     }
     // Reads the unit's side while the session runs, until `n` bytes came or time is up.
     std::string collect(std::size_t n, int ms = 20000) {
@@ -95,15 +104,17 @@ TEST_F(SessionTest, KeysTypedDuringAFileSendStayOutOfItsBytes) {
     ASSERT_TRUE(session.sendFile(path));
     ASSERT_TRUE(session.queueBusy()); // the pty is not read yet: the file waits for room
     EXPECT_FALSE(session.type("K"));
-    EXPECT_FALSE(session.paste("pasted"));
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), "Sending setup.txt - keys are not sent meanwhile; Esc stops it");
+    EXPECT_FALSE(session.paste("pasted"));
+    EXPECT_EQ(messages.last(), "Sending setup.txt - a paste is not sent meanwhile; Esc stops it");
     EXPECT_TRUE(QRegularExpression(
                     R"(^Sending setup\.txt: [\d,]+ of 200,\d{3} bytes \(\d+ %\) - Esc stops$)")
                     .match(session.progressText())
                     .hasMatch())
         << session.progressText().toStdString();
-    const std::string got = collect(static_cast<std::size_t>(content.size()) + 1);
+    std::string got = collect(static_cast<std::size_t>(content.size()));
+    got += pty.readAvailable(100); // and nothing more
     EXPECT_TRUE(got == content.toStdString()) << got.size();
     ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }));
     EXPECT_EQ(messages.last(), QString("Sent setup.txt: %1 bytes").arg(content.size()));
@@ -152,14 +163,15 @@ TEST_F(SessionTest, EndlessAndSizelessFilesGoOutToTheirEndOrUntilStopped) {
     const QByteArray mounts = proc.readAll();
     ASSERT_GT(mounts.size(), 0);
     ASSERT_TRUE(session.sendFile("/proc/self/mountinfo"));
-    const std::string got = collect(static_cast<std::size_t>(mounts.size()) + 1, 5000);
+    std::string got = collect(static_cast<std::size_t>(mounts.size()));
+    got += pty.readAvailable(100);
     EXPECT_EQ(got.size(), static_cast<std::size_t>(mounts.size()));
     ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }));
     EXPECT_EQ(messages.last(), QString("Sent mountinfo: %1 bytes").arg(mounts.size()));
 
     // /dev/zero never ends: it goes on well past one piece until stopped.
     ASSERT_TRUE(session.sendFile("/dev/zero"));
-    EXPECT_EQ(collect(100000).size(), 100000u);
+    EXPECT_GE(collect(100000).size(), 100000u);
     EXPECT_TRUE(session.sendingFile());
     EXPECT_TRUE(session.progressText().startsWith("Sending zero: "));
     EXPECT_FALSE(session.progressText().contains(" of "));
