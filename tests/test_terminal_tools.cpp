@@ -12,8 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
