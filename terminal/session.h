@@ -91,6 +91,7 @@ public:
     bool waiting() const;
 
 signals:
+    // Bytes as they arrived; they refer to the session's read buffer: copy what is kept.
     void received(const QByteArray& bytes);
     // Bytes that went out, in order: what an echo shows.
     void sent(const QByteArray& bytes);
