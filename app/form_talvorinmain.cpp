@@ -162,9 +162,11 @@ void TForm1::buildWindow() {
         return t;
     };
     Timer1 = timer("Timer1", upload::StepIntervalMs, false);
+    // Each runs only while it has work: an idle window sleeps.
     TermTimer = timer("TermTimer", 1000, false);
+    TermTimer->setSingleShot(true); // the size is saved once the resizing has settled
     Refresh = timer("Refresh", 100, false);
-    Timer2 = timer("Timer2", autocycle::TickMs, true);
+    Timer2 = timer("Timer2", autocycle::TickMs, false); // while an AUTO box is checked
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
     on(TermTimer, &QTimer::timeout, [this] { TermTimerTimer(); });
     on(Refresh, &QTimer::timeout, [this] { RefreshTimer(); });
@@ -301,6 +303,7 @@ void TForm1::FormResize() {
     trm.BFontSet->move(trm.Clear->x() + trm.Clear->width() + 10, trm.Clear->y());
     Refresh->start();
     TerminalSizeChanged = true;
+    TermTimer->start();
 }
 
 void TForm1::TabControl1Change() {
@@ -328,8 +331,6 @@ void TForm1::TabControl1Change() {
         showOnly(PTerm);
         Refresh->start();
         FormResize();
-        TerminalSizeChanged = true;
-        TermTimer->start();
         setStatusMessage(QString("Press Connect to Open COMx Port"));
         break;
     case 2:

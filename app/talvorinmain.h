@@ -16,9 +16,8 @@
 #include "config/upload.h"
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
-#include "terminal/filesender.h"
 #include "terminal/linesettings.h"
-#include "terminal/logwriter.h"
+#include "terminal/session.h"
 #include "ui_jumpers.h"
 #include "ui_setcom.h"
 #include "ui_terminal.h"
@@ -28,7 +27,6 @@ class QTabBar;
 class QTimer;
 class QMenu;
 class QAction;
-class QSocketNotifier;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -110,9 +108,9 @@ public:
     QWidget* TabBody = nullptr;
     TStatusBar* SB1 = nullptr;
     QTimer* Timer1 = nullptr;    // 100 ms, upload steps
-    QTimer* TermTimer = nullptr; // 1 s, size save and a receive check beside the notifier
+    QTimer* TermTimer = nullptr; // 1 s single shot after a resize: saves the terminal size
     QTimer* Refresh = nullptr;   // 100 ms one-shot repaint of the terminal view
-    QTimer* Timer2 = nullptr;    // 50 ms, automatic port cycling
+    QTimer* Timer2 = nullptr;    // 50 ms while an AUTO box is checked: port cycling
 
     Ui::WizardPage wiz;   // page 0, PSetup
     Ui::TerminalPage trm; // page 1, PTerm
@@ -252,17 +250,12 @@ public:
     void SB1MouseUp(Qt::MouseButton button, int x, int y);
     void COMClick(int tag);
     void aBAUDCLK(int tag);
-    bool TerminalConnected = false;
     QMenu* PORTPOP = nullptr;
     QMenu* BAUDPOP = nullptr;
     // terminal: more members here
-    QTimer* PasteTimer = nullptr;        // sends queued pastes and files in the background
-    QByteArray PasteQueue;               // bytes of pastes (and keys typed after them) to send
-    int PastePos = 0;                    // next byte of PasteQueue to send
-    bool PasteTimeOutShown = false;      // the paste's transmit time-out was reported
+    // The session on the terminal's line: what goes out and comes in, logging, reconnecting.
+    terminal::Session* Term = nullptr;
     QColor ColorDialogColor = Qt::black; // the colour last confirmed in the colour dialog
-    std::uint64_t TermCharsShown = 0;    // received characters put into the view (no CR, NUL)
-    void PasteTimerTimer();
     // Sends typed bytes (after any paste still going out) and echoes what went out.
     void sendTerminalBytes(const QByteArray& bytes);
     // Sends each character of typed or input-method text as a typed key.
@@ -270,14 +263,11 @@ public:
     // Queues text to go out as a paste (the clipboard, the X selection).
     void pasteText(const QString& text);
     void echoSent(const QByteArray& bytes);
-    void terminalLineLost();
+    void showReceived(const QByteArray& bytes);
+    void terminalLineLost(const QString& sendEnd);
     void swatchMouseDown(QWidget* shape, const QString& key);
     // The view's font and the swatches' colours.
     void applyTerminalLook();
-
-    // Receiving: a notifier on the open line, a time budget per call.
-    QSocketNotifier* RxNotifier = nullptr;
-    void receiveAvailable();
 
     // The view's context menu and its tools; the choices live in [TERMINAL].
     struct TerminalActions {
@@ -288,10 +278,6 @@ public:
     TerminalActions TermActions{};
     QMenu* TermMenu = nullptr;
     terminal::EnterSends EnterChoice = terminal::EnterSends::CR;
-    terminal::LogWriter RxLog;
-    terminal::FileSender FileSend;
-    QTimer* ReconnectTimer = nullptr;    // retries the lost device's path while waiting
-    QTimer* SendProgressTimer = nullptr; // the file send's progress in the status bar
     // File dialogs of the menu: the chosen path, or empty on cancel (tests replace it).
     std::function<QString(const QString& caption, bool forSaving)> filePicker;
     // The X primary selection that a middle click sends (tests replace it).
@@ -311,9 +297,6 @@ public:
     void ReconnectTimerTimer();
     void updateModemActions();
     void logFailed();
-    // Ends a file send; the words that say how far it got (empty when none was running).
-    QString endFileSend();
-    void showSendProgress();
 
     // ---- Port names and devices ------------------------------------------------------------
     // Opens the "Map Ports" dialog (window-modal); its OK refreshes the port map.

@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
     if (!pty.ok()) return 1;
     form.ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
     form.show();
-    form.TabControl1->setCurrentIndex(1); // the Terminal page: receive timer on
+    form.TabControl1->setCurrentIndex(1); // the Terminal page
     form.BConnectClick();
-    if (!form.TerminalConnected) {
+    if (!form.Term->isOpen()) {
         std::fprintf(stderr, "cannot connect: %s\n", qPrintable(form.statusMessage()));
         return 1;
     }
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     QTimer check;
     check.setInterval(20);
     QObject::connect(&check, &QTimer::timeout, [&] {
-        const std::uint64_t shown = form.TermCharsShown;
+        const std::uint64_t shown = form.Term->charsShown();
         const qint64 now = clock.nsecsElapsed();
         if (!speedDone && shown >= speedChars) {
             speedDone = true;
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     writer.join();
 
     checkLines();
-    const std::uint64_t shown = form.TermCharsShown;
+    const std::uint64_t shown = form.Term->charsShown();
     const long rss = rssKiB();
     // The view's last complete line must be the stream's last line.
     const terminal::TermBuffer& b = view->lines();
@@ -237,6 +237,13 @@ int main(int argc, char** argv) {
 
     // Idle: connected, nothing arriving, 10 s.
     const double idle0 = cpuSeconds(RUSAGE_SELF);
+    // Wake-ups of the window's thread: the times it went to sleep and was woken.
+    auto sleeps = [] {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return u.ru_nvcsw;
+    };
+    const long sleeps0 = sleeps();
     QElapsedTimer idleClock;
     idleClock.start();
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
@@ -244,6 +251,8 @@ int main(int argc, char** argv) {
     const double idleCpu = cpuSeconds(RUSAGE_SELF) - idle0;
     std::printf("idle 10 s connected: CPU %.3f s = %.2f %% of one core (still connected: %s)\n",
                 idleCpu, 100.0 * idleCpu / (idleClock.elapsed() / 1000.0),
-                form.TerminalConnected ? "yes" : "no");
+                form.Term->isOpen() ? "yes" : "no");
+    std::printf("idle wake-ups of the window's thread: %.1f per second\n",
+                (sleeps() - sleeps0) / (idleClock.elapsed() / 1000.0));
     return shown == totalChars && tailOk && linesWrong == 0 ? 0 : 2;
 }

@@ -57,7 +57,7 @@ void TForm1::Timer1Timer() {
     const int step = UploadStep++;
     // A terminal connected while the upload runs owns the port now: the rest of the
     // sequence must not go out on its line, nor may the upload close it.
-    const bool portIsOurs = !TerminalConnected;
+    const bool portIsOurs = !Term->isOpen();
     if (step < upload::LastStep) {
         for (char b : upload::stepBytes(step, UploadFields))
             if (!portIsOurs || ComCtrl1.comTxChar(b) != 1) UploadIncomplete = true;

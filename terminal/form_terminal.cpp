@@ -41,15 +41,6 @@ namespace {
 const QString kSection = QStringLiteral("MERIDANT");
 // The terminal's own choices (the view's menu).
 const QString kToolSection = QStringLiteral("TERMINAL");
-// Time taken from the window's thread per receive call at most: a stream that never pauses
-// leaves the rest for the next call, so typing, Disconnect and page changes stay responsive.
-constexpr int kRxBudgetMs = 5;
-// Bytes of a paste sent in one tick at most (the line's readiness is checked before each).
-constexpr int kPastePerTick = 4096;
-// Bytes of a sent file read at a time.
-constexpr int kFileChunk = 16384;
-// How often a lost device's path is looked at while waiting for it to return.
-constexpr int kReconnectIntervalMs = 300;
 const QString kWaitingText = QStringLiteral(" - waiting for the device to return");
 
 // Hands the events of one object to a function; returning true swallows the event.
@@ -142,7 +133,7 @@ void TForm1::wireTerminal() {
             guarded([&] { RichEdit1KeyPress(key); });
             return true;
         }
-        if (ke->key() == Qt::Key_Escape && FileSend.isOpen()) {
+        if (ke->key() == Qt::Key_Escape && Term->sendingFile()) {
             guarded([this] { StopSendingClick(); });
             return true;
         }
@@ -156,11 +147,24 @@ void TForm1::wireTerminal() {
     on(trm.Clear, &QPushButton::clicked, [this] { ClearClick(); });
     on(trm.BFontSet, &QPushButton::clicked, [this] { BFontSetClick(); });
 
-    PasteTimer = new QTimer(this);
-    PasteTimer->setObjectName("PasteTimer");
-    PasteTimer->setTimerType(Qt::PreciseTimer);
-    PasteTimer->setInterval(5);
-    on(PasteTimer, &QTimer::timeout, [this] { PasteTimerTimer(); });
+    Term = new terminal::Session(ComCtrl1, this);
+    Term->setObjectName("Term");
+    connect(Term, &Session::received, this,
+            [this](const QByteArray& bytes) { guarded([&] { showReceived(bytes); }); });
+    connect(Term, &Session::sent, this,
+            [this](const QByteArray& bytes) { guarded([&] { echoSent(bytes); }); });
+    connect(Term, &Session::lineLost, this,
+            [this](const QString& sendEnd) { guarded([&] { terminalLineLost(sendEnd); }); });
+    connect(Term, &Session::progress, this, &TForm1::setStatusMessage);
+    connect(Term, &Session::message, this, &TForm1::setStatusMessage);
+    on(Term, &Session::logFailed, [this] { logFailed(); });
+    connect(Term, &Session::saved, this, [this](const QString& path, const QString& error) {
+        if (error.isEmpty())
+            setStatusMessage("View saved to " + path);
+        else
+            showError(QStringLiteral("Unable to write to %1: %2").arg(path, error));
+    });
+    on(Term, &Session::reconnectDue, [this] { ReconnectTimerTimer(); });
 
     // Line settings page: one change event per keystroke or pick, none when code sets a text.
     auto box = [this](QComboBox* b, void (TForm1::*handler)()) {
@@ -291,15 +295,6 @@ void TForm1::wireTerminal() {
     t.reconnect = item(
         "ActReconnect", "Reconnect When the Device Returns", [this] { ReconnectClick(); }, true);
 
-    ReconnectTimer = new QTimer(this);
-    ReconnectTimer->setObjectName("ReconnectTimer");
-    ReconnectTimer->setInterval(kReconnectIntervalMs);
-    on(ReconnectTimer, &QTimer::timeout, [this] { ReconnectTimerTimer(); });
-    SendProgressTimer = new QTimer(this);
-    SendProgressTimer->setObjectName("SendProgressTimer");
-    SendProgressTimer->setInterval(250);
-    on(SendProgressTimer, &QTimer::timeout, [this] { showSendProgress(); });
-
     if (!filePicker)
         filePicker = [this](const QString& caption, bool forSaving) {
             return forSaving ? QFileDialog::getSaveFileName(this, caption)
@@ -322,59 +317,38 @@ void TForm1::wireTerminal() {
 // ---- Connection and traffic -----------------------------------------------------------------
 
 bool TForm1::SetTerminalConnection(bool connect) {
-    if (ReconnectTimer) ReconnectTimer->stop();
-    if (!ComCtrl1.lineLost()) receiveAvailable(); // what arrived is shown before the line closes
-    const QString sendEnd = endFileSend();
-    TerminalConnected = false;
-    if (RxNotifier) {
-        // Off before the descriptor closes; deleted later, as this may run from its signal.
-        RxNotifier->setEnabled(false);
-        RxNotifier->deleteLater();
-        RxNotifier = nullptr;
-    }
-    // Whatever of a paste was not yet sent is dropped with the connection.
-    if (PasteTimer) PasteTimer->stop();
-    PasteQueue.clear();
-    PastePos = 0;
+    const QString sendEnd = Term->close();
     if (connect) {
         applyLineSettings(LineSettings.baud);
-        if (ComCtrl1.comOpen() != 0) {
+        auto stored = [this](const char* key) -> std::optional<bool> {
+            if (!Ini.hasKey(kToolSection, key)) return std::nullopt;
+            return Ini.readInteger(kToolSection, key, 1) != 0;
+        };
+        if (!Term->open(stored("DTR"), stored("RTS"))) {
             updateModemActions();
             setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
             return false;
         }
-        TerminalConnected = true;
         trm.BConnect->setText("Close Connection");
-        RxNotifier = new QSocketNotifier(ComCtrl1.handle(), QSocketNotifier::Read, this);
-        on(RxNotifier, &QSocketNotifier::activated, [this] { receiveAvailable(); });
-        // The chosen modem lines, where the line has them.
-        if (ComCtrl1.comModemLines() >= 0) {
-            if (Ini.hasKey(kToolSection, "DTR"))
-                ComCtrl1.CtrlFlowLines(Ini.readInteger(kToolSection, "DTR", 1) ? 5 : 6);
-            if (Ini.hasKey(kToolSection, "RTS"))
-                ComCtrl1.CtrlFlowLines(Ini.readInteger(kToolSection, "RTS", 1) ? 3 : 4);
-        }
     }
     updateModemActions();
-    if (TerminalConnected) {
+    if (Term->isOpen()) {
         setStatusMessage(terminal::portOpenText(
             com.ComboPort->currentText(), com.ComboBaud->currentText(), LineSettings.flowControl,
             com.ComboData->currentText(), com.ComboStop->currentText()));
         SB1->repaint();
     } else {
-        ComCtrl1.comClose();
         trm.BConnect->setText("Connect");
         setStatusMessage("Port Closed" + sendEnd);
     }
-    return TerminalConnected;
+    return Term->isOpen();
 }
 
-void TForm1::terminalLineLost() {
-    const QString sendEnd = endFileSend();
+void TForm1::terminalLineLost(const QString& sendEnd) {
     SetTerminalConnection(false);
     QString text = "Port Closed - device lost" + sendEnd;
     if (TermActions.reconnect->isChecked()) {
-        ReconnectTimer->start();
+        Term->waitForDevice();
         text += kWaitingText;
     }
     setStatusMessage(text);
@@ -386,13 +360,13 @@ void TForm1::ReconnectTimerTimer() {
     if (!QFileInfo::exists(QString::fromStdString(ComCtrl1.devicePath(ComCtrl1.getPortName()))))
         return;
     if (SetTerminalConnection(true)) return;
-    ReconnectTimer->start();
+    Term->waitForDevice();
     setStatusMessage("Port Closed - device lost" + kWaitingText);
 }
 
 void TForm1::BConnectClick() {
     // While waiting for a lost device, a click ends the wait and tries the port at once.
-    SetTerminalConnection(!TerminalConnected);
+    SetTerminalConnection(!Term->isOpen());
     trm.RichEdit1->setFocus();
 }
 
@@ -408,24 +382,16 @@ void TForm1::echoSent(const QByteArray& bytes) {
     trm.RichEdit1->appendSent(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+void TForm1::showReceived(const QByteArray& bytes) {
+    applyTerminalLook();
+    std::string stamp;
+    if (TermActions.timestamps->isChecked())
+        stamp = terminal::timestampText(QTime::currentTime()).toStdString();
+    trm.RichEdit1->appendReceived(bytes.constData(), static_cast<std::size_t>(bytes.size()), stamp);
+}
+
 void TForm1::sendTerminalBytes(const QByteArray& bytes) {
-    if (PastePos < PasteQueue.size()) {
-        // A paste is still going out: these bytes follow it.
-        PasteQueue.append(bytes);
-        return;
-    }
-    QByteArray sent;
-    for (char c : bytes) {
-        const int r = ComCtrl1.comTxChar(c);
-        if (r == 1) sent.append(c);
-        if (ComCtrl1.lineLost()) {
-            echoSent(sent);
-            terminalLineLost();
-            return;
-        }
-        if (r == -5) setStatusMessage("Transmit time-out - character not sent");
-    }
-    echoSent(sent);
+    Term->type(bytes);
 }
 
 void TForm1::typeText(const QString& text) {
@@ -436,12 +402,9 @@ void TForm1::typeText(const QString& text) {
 }
 
 void TForm1::RichEdit1KeyPress(char& key) {
-    receiveAvailable(); // received text stays ahead of the typed character's echo
-    if (!TerminalConnected) {
-        SetTerminalConnection(true);
-        TermTimer->start();
-    }
-    if (!TerminalConnected || key == 3) return;
+    Term->receive(); // received text stays ahead of the typed character's echo
+    if (!Term->isOpen()) SetTerminalConnection(true);
+    if (!Term->isOpen() || key == 3) return;
     if (key == 22) {
         pasteText(QApplication::clipboard()->text());
         return;
@@ -450,96 +413,11 @@ void TForm1::RichEdit1KeyPress(char& key) {
 }
 
 void TForm1::pasteText(const QString& text) {
-    if (!TerminalConnected) {
-        SetTerminalConnection(true);
-        TermTimer->start();
-    }
-    const QByteArray bytes = terminal::pasteBytes(text);
-    if (!TerminalConnected || bytes.isEmpty()) return;
-    if (PastePos >= PasteQueue.size()) {
-        PasteQueue.clear();
-        PastePos = 0;
-    }
-    PasteQueue.append(bytes);
-    PasteTimeOutShown = false;
-    PasteTimer->start();
-    PasteTimerTimer(); // the first bytes go out at once
-}
-
-void TForm1::PasteTimerTimer() {
-    int tried = 0;
-    QByteArray sent;
-    while (TerminalConnected && tried < kPastePerTick && ComCtrl1.comTxReady()) {
-        if (PastePos >= PasteQueue.size()) {
-            if (!FileSend.isOpen()) break;
-            PasteQueue = FileSend.next(kFileChunk);
-            PastePos = 0;
-            if (PasteQueue.isEmpty()) break;
-        }
-        const char c = PasteQueue.at(PastePos++);
-        const int r = ComCtrl1.comTxChar(c);
-        ++tried;
-        if (r == 1) sent.append(c);
-        if (ComCtrl1.lineLost()) {
-            echoSent(sent);
-            terminalLineLost();
-            return;
-        }
-        if (r == -5 && !PasteTimeOutShown) {
-            PasteTimeOutShown = true;
-            setStatusMessage("Transmit time-out - character not sent");
-        }
-    }
-    echoSent(sent);
-    if (PastePos < PasteQueue.size()) return;
-    if (FileSend.isOpen()) {
-        if (!FileSend.atEnd() && FileSend.error().isEmpty()) return;
-        const QString name = FileSend.fileName();
-        const QString error = FileSend.error();
-        const auto done = FileSend.taken();
-        FileSend.close();
-        SendProgressTimer->stop();
-        if (error.isEmpty())
-            setStatusMessage(QStringLiteral("Sent %1: %2 bytes").arg(name).arg(done));
-        else
-            setStatusMessage(QStringLiteral("Sending %1 stopped after %2 bytes: %3")
-                                 .arg(name)
-                                 .arg(done)
-                                 .arg(error));
-    }
-    PasteTimer->stop();
-    PasteQueue.clear();
-    PastePos = 0;
-}
-
-void TForm1::receiveAvailable() {
-    if (!TerminalConnected) return;
-    static char buf[65536];
-    QElapsedTimer budget;
-    budget.start();
-    TerminalView* view = trm.RichEdit1;
-    bool any = false;
-    do {
-        const int n = ComCtrl1.comRxBytes(buf, sizeof buf);
-        if (n <= 0) break;
-        if (!any) applyTerminalLook();
-        any = true;
-        if (RxLog.isOpen() && !RxLog.write(buf, static_cast<std::size_t>(n)))
-            QTimer::singleShot(0, this, [this] { guarded([this] { logFailed(); }); });
-        std::string stamp;
-        if (TermActions.timestamps->isChecked())
-            stamp = terminal::timestampText(QTime::currentTime()).toStdString();
-        view->appendReceived(buf, static_cast<std::size_t>(n), stamp);
-        std::uint64_t shown = 0;
-        for (int i = 0; i < n; ++i)
-            shown += buf[i] != '\r' && buf[i] != '\0';
-        TermCharsShown += shown;
-    } while (budget.elapsed() < kRxBudgetMs);
-    if (ComCtrl1.lineLost()) terminalLineLost();
+    if (!Term->isOpen()) SetTerminalConnection(true);
+    Term->paste(terminal::pasteBytes(text));
 }
 
 void TForm1::TermTimerTimer() {
-    receiveAvailable();
     if (TerminalSizeChanged) {
         TerminalWidth = width();
         TerminalHeight = height();
@@ -569,10 +447,10 @@ void TForm1::TermMenuPopup(const QPoint& pos) {
     TerminalActions& t = TermActions;
     const auto [a, b] = trm.RichEdit1->selection();
     t.copy->setEnabled(b > a);
-    t.logToFile->setEnabled(!RxLog.isOpen());
-    t.stopLogging->setEnabled(RxLog.isOpen());
-    t.sendFile->setEnabled(!FileSend.isOpen());
-    t.stopSending->setEnabled(FileSend.isOpen());
+    t.logToFile->setEnabled(!Term->log().isOpen());
+    t.stopLogging->setEnabled(Term->log().isOpen());
+    t.sendFile->setEnabled(!Term->sendingFile());
+    t.stopSending->setEnabled(Term->sendingFile());
     updateModemActions();
     TermMenu->popup(trm.RichEdit1->mapToGlobal(pos));
 }
@@ -592,8 +470,8 @@ void TForm1::EnterSendsClick(terminal::EnterSends choice) {
 }
 
 void TForm1::ReconnectClick() {
-    if (!TermActions.reconnect->isChecked() && ReconnectTimer->isActive()) {
-        ReconnectTimer->stop();
+    if (!TermActions.reconnect->isChecked() && Term->waiting()) {
+        Term->stopWaiting();
         setStatusMessage("Port Closed - device lost");
     }
     Ini.writeInteger(kToolSection, "Reconnect", TermActions.reconnect->isChecked() ? 1 : 0);
@@ -602,7 +480,7 @@ void TForm1::ReconnectClick() {
 void TForm1::updateModemActions() {
     // Shown as the line has them; a line without modem lines (a pty) or a closed port shows
     // them disabled.
-    const int lines = TerminalConnected ? ComCtrl1.comModemLines() : -1;
+    const int lines = Term->modemLines();
     TermActions.dtr->setEnabled(lines >= 0);
     TermActions.rts->setEnabled(lines >= 0);
     TermActions.dtr->setChecked(lines >= 0 && (lines & TIOCM_DTR));
@@ -611,14 +489,14 @@ void TForm1::updateModemActions() {
 
 void TForm1::DtrClick() {
     const bool on = TermActions.dtr->isChecked();
-    if (!ComCtrl1.CtrlFlowLines(on ? 5 : 6)) setStatusMessage("DTR could not be changed");
+    if (!Term->setDtr(on)) setStatusMessage("DTR could not be changed");
     Ini.writeInteger(kToolSection, "DTR", on ? 1 : 0);
     updateModemActions();
 }
 
 void TForm1::RtsClick() {
     const bool on = TermActions.rts->isChecked();
-    if (!ComCtrl1.CtrlFlowLines(on ? 3 : 4)) setStatusMessage("RTS could not be changed");
+    if (!Term->setRts(on)) setStatusMessage("RTS could not be changed");
     Ini.writeInteger(kToolSection, "RTS", on ? 1 : 0);
     updateModemActions();
 }
@@ -626,9 +504,9 @@ void TForm1::RtsClick() {
 void TForm1::LogToFileClick() {
     const QString path = filePicker("Log to File", true);
     if (path.isEmpty()) return;
-    if (!RxLog.open(path)) {
+    if (!Term->startLog(path)) {
         showError(QStringLiteral("Unable to write to %1: %2. Choose another file to log to.")
-                      .arg(path, RxLog.error()));
+                      .arg(path, Term->log().error()));
         return;
     }
     SB1->setPanelWidth(2, 30);
@@ -637,22 +515,22 @@ void TForm1::LogToFileClick() {
 }
 
 void TForm1::StopLoggingClick() {
-    if (!RxLog.isOpen()) return;
-    const QString path = RxLog.path();
-    const auto bytes = RxLog.written();
-    RxLog.close();
+    if (!Term->log().isOpen()) return;
+    const QString path = Term->log().path();
+    const auto bytes = Term->log().written();
+    Term->stopLog();
     setStatusPanel(2, " ");
     SB1->setPanelWidth(2, 0);
     setStatusMessage(QStringLiteral("Logging stopped: %1 bytes in %2").arg(bytes).arg(path));
 }
 
 void TForm1::logFailed() {
-    if (RxLog.isOpen() || RxLog.error().isEmpty()) return;
+    const terminal::LogWriter& log = Term->log();
     const QString text = QStringLiteral("Logging to %1 stopped after %2 bytes: %3. The terminal "
                                         "goes on; choose Log to File... to log again.")
-                             .arg(RxLog.path())
-                             .arg(RxLog.written())
-                             .arg(RxLog.error());
+                             .arg(log.path())
+                             .arg(log.written())
+                             .arg(log.error());
     setStatusPanel(2, " ");
     SB1->setPanelWidth(2, 0);
     setStatusMessage(text);
@@ -662,10 +540,18 @@ void TForm1::logFailed() {
 void TForm1::SaveViewAsClick() {
     const QString path = filePicker("Save View As", true);
     if (path.isEmpty()) return;
-    QSaveFile f(path);
     // The view's characters are the bytes themselves (Latin-1).
-    if (!f.open(QIODevice::WriteOnly) || f.write(trm.RichEdit1->toPlainText().toLatin1()) < 0 ||
-        !f.commit()) {
+    const QByteArray bytes = trm.RichEdit1->toPlainText().toLatin1();
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        // A FIFO or a device node is written in place, never replaced by a regular file.
+        QString error;
+        if (!Term->writeInPlace(path, bytes, &error))
+            showError(QStringLiteral("Unable to write to %1: %2").arg(path, error));
+        return;
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit()) {
         showError(QStringLiteral("Unable to write to %1: %2").arg(path, f.errorString()));
         return;
     }
@@ -673,54 +559,16 @@ void TForm1::SaveViewAsClick() {
 }
 
 void TForm1::SendFileClick() {
-    if (FileSend.isOpen()) return;
+    if (Term->sendingFile()) return;
     const QString path = filePicker("Send File", false);
     if (path.isEmpty()) return;
-    if (!TerminalConnected) {
-        SetTerminalConnection(true);
-        TermTimer->start();
-        if (!TerminalConnected) return;
-    }
-    if (!FileSend.open(path)) {
-        showError(QStringLiteral("Unable to read %1: %2").arg(path, FileSend.error()));
-        return;
-    }
-    PasteTimeOutShown = false;
-    showSendProgress();
-    SendProgressTimer->start();
-    PasteTimer->start();
-    PasteTimerTimer();
-}
-
-void TForm1::showSendProgress() {
-    if (!FileSend.isOpen()) {
-        SendProgressTimer->stop();
-        return;
-    }
-    const std::int64_t queued = PasteQueue.size() - PastePos;
-    setStatusMessage(terminal::sendProgressText(
-        FileSend.fileName(), std::max<std::int64_t>(0, FileSend.taken() - queued),
-        FileSend.size()));
-}
-
-QString TForm1::endFileSend() {
-    if (!FileSend.isOpen()) return QString();
-    const std::int64_t sent =
-        std::max<std::int64_t>(0, FileSend.taken() - (PasteQueue.size() - PastePos));
-    const QString text = QStringLiteral(" - sending %1 stopped after %2 of %3 bytes")
-                             .arg(FileSend.fileName())
-                             .arg(sent)
-                             .arg(FileSend.size());
-    FileSend.close();
-    SendProgressTimer->stop();
-    PasteQueue.clear();
-    PastePos = 0;
-    PasteTimer->stop();
-    return text;
+    if (!Term->isOpen() && !SetTerminalConnection(true)) return;
+    if (!Term->sendFile(path))
+        showError(QStringLiteral("Unable to read %1: %2").arg(path, Term->file().error()));
 }
 
 void TForm1::StopSendingClick() {
-    const QString text = endFileSend();
+    const QString text = Term->stopFile();
     if (!text.isEmpty()) setStatusMessage(text.mid(3, 1).toUpper() + text.mid(4));
 }
 

@@ -234,6 +234,14 @@ void TForm1::QUORDAADDR2Change() {
 void TForm1::autoBoxChanged(int cycleType, const QCheckBox* box) {
     AutoCycleType = cycleType;
     AutoCycleActive = box->isChecked() ? 1 : 0;
+    // The timer runs only while a box is checked; the first step comes one tick after the
+    // check, then one every four ticks.
+    if (!AutoCycleActive) {
+        Timer2->stop();
+    } else if (!Timer2->isActive()) {
+        AutoCycleTicks = autocycle::TicksPerStep - 1;
+        Timer2->start();
+    }
 }
 
 void TForm1::AUTOCBClick() {
@@ -291,4 +299,5 @@ void TForm1::StopAutoCycle() {
         box->setChecked(false);
     AutoCycleActive = 0;
     AutoCycleIndex = 0;
+    Timer2->stop();
 }

@@ -132,7 +132,7 @@ public:
     QString scratch(const QString& name) const { return dir.filePath(name); }
     void connectTerminal() {
         form->BConnectClick();
-        ASSERT_TRUE(form->TerminalConnected) << form->statusMessage().toStdString();
+        ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
         form->TermTimer->start();
     }
 };
@@ -217,9 +217,9 @@ const DeviceCase kDeviceCases[] = {
          QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
          QApplication::sendEvent(f.trm.RichEdit1, &paste);
          QTest::qWait(50);
-         ASSERT_TRUE(f.PasteTimer->isActive()) << "the paste waits for the line";
+         ASSERT_TRUE(f.Term->queueBusy()) << "the paste waits for the line";
      },
-     [](TForm1& f) { return f.TerminalConnected || f.PasteTimer->isActive(); },
+     [](TForm1& f) { return f.Term->isOpen() || f.Term->queueBusy(); },
      [](const QString&) {
          return QString("Port Closed - device lost - waiting for the device to return");
      }},
@@ -227,9 +227,9 @@ const DeviceCase kDeviceCases[] = {
      [](DeviceDrill& d, TForm1& f, PtyPair& p) {
          d.connectTerminal();
          p.write(std::string(3000, 'r'));
-         ASSERT_TRUE(waitFor([&] { return f.TermCharsShown >= 3000; }, 5000));
+         ASSERT_TRUE(waitFor([&] { return f.Term->charsShown() >= 3000; }, 5000));
      },
-     [](TForm1& f) { return f.TerminalConnected; },
+     [](TForm1& f) { return f.Term->isOpen(); },
      [](const QString&) {
          return QString("Port Closed - device lost - waiting for the device to return");
      }},
@@ -244,9 +244,9 @@ const DeviceCase kDeviceCases[] = {
          ASSERT_GT(p.fillToMaster('f'), 0u); // the unit reads nothing: the line is full
          f.filePicker = [file](const QString&, bool) { return file; };
          f.SendFileClick();
-         ASSERT_TRUE(f.FileSend.isOpen()) << "the file waits for the line";
+         ASSERT_TRUE(f.Term->sendingFile()) << "the file waits for the line";
      },
-     [](TForm1& f) { return f.TerminalConnected || f.FileSend.isOpen(); },
+     [](TForm1& f) { return f.Term->isOpen() || f.Term->sendingFile(); },
      [](const QString&) {
          return QString("Port Closed - device lost - sending firmware.bin stopped after 0 of "
                         "200000 bytes - waiting for the device to return");
@@ -257,18 +257,18 @@ const DeviceCase kDeviceCases[] = {
          f.filePicker = [log](const QString&, bool) { return log; };
          d.connectTerminal();
          f.LogToFileClick();
-         ASSERT_TRUE(f.RxLog.isOpen());
+         ASSERT_TRUE(f.Term->log().isOpen());
          p.write(std::string(3000, 'l') + "\nend\n");
-         ASSERT_TRUE(waitFor([&] { return f.TermCharsShown >= 3004; }, 5000));
+         ASSERT_TRUE(waitFor([&] { return f.Term->charsShown() >= 3004; }, 5000));
      },
-     [](TForm1& f) { return f.TerminalConnected; },
+     [](TForm1& f) { return f.Term->isOpen(); },
      [](const QString&) {
          return QString("Port Closed - device lost - waiting for the device to return");
      },
      [](DeviceDrill& d, TForm1& f) {
          // Every byte received before the device went is in the log, which stays open for
          // the device's return.
-         EXPECT_TRUE(f.RxLog.isOpen());
+         EXPECT_TRUE(f.Term->log().isOpen());
          QFile in(d.scratch("unit.log"));
          ASSERT_TRUE(in.open(QIODevice::ReadOnly));
          EXPECT_EQ(in.readAll(), QByteArray(3000, 'l') + "\nend\n");
@@ -412,7 +412,7 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
     TForm1::errorDisplayForNewWindows = nullptr;
     form.TabControl1->setCurrentIndex(1);
     form.BConnectClick();
-    EXPECT_FALSE(form.TerminalConnected);
+    EXPECT_FALSE(form.Term->isOpen());
     EXPECT_EQ(form.statusMessage(),
               "Error Opening Port Check Settings: COM1 is " + path + " - not a serial port");
     form.SetTerminalConnection(false);
@@ -509,7 +509,7 @@ TEST_F(DeviceDrill, SecondUserIsRefusedAndTheFirstKeepsWorking) {
     TForm1::errorDisplayForNewWindows = nullptr;
     second.ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
     second.BConnectClick();
-    EXPECT_FALSE(second.TerminalConnected);
+    EXPECT_FALSE(second.Term->isOpen());
     EXPECT_TRUE(second.statusMessage().startsWith(QString::fromStdString(
         "Error Opening Port Check Settings: COM1 is " + pty.slavePath() + " - in use by ")))
         << second.statusMessage().toStdString();
@@ -520,7 +520,7 @@ TEST_F(DeviceDrill, SecondUserIsRefusedAndTheFirstKeepsWorking) {
     EXPECT_EQ(receive(pty, 1, 2000), "a");
     pty.write("back");
     EXPECT_TRUE(waitFor([&] { return form->trm.RichEdit1->toPlainText().endsWith("back"); }, 3000));
-    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_TRUE(form->Term->isOpen());
 }
 
 } // namespace

@@ -313,7 +313,7 @@ TEST_F(PortTest, TestDisconnectsTheTerminal) {
     ASSERT_TRUE(form->SetTerminalConnection(true));
     wiz().FTestPort1->click();
     EXPECT_EQ(sent(), "*01 ");
-    EXPECT_FALSE(form->TerminalConnected);
+    EXPECT_FALSE(form->Term->isOpen());
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
     EXPECT_EQ(form->statusMessage(), "Port Closed");
@@ -324,7 +324,7 @@ TEST_F(PortTest, SharedAddressAbove3FIsRefused) {
     wiz().TestADDR->setText("40");
     wiz().TestPort0->click();
     EXPECT_EQ(form->statusMessage(), "Test address must be 00 to 3F");
-    EXPECT_TRUE(form->TerminalConnected) << "the port is not touched";
+    EXPECT_TRUE(form->Term->isOpen()) << "the port is not touched";
     EXPECT_EQ(sent(), "");
     wiz().TestPortOff->click(); // all off needs no address
     EXPECT_EQ(sent(), "*");
@@ -473,6 +473,16 @@ TEST_F(PortTest, UserClicksWhileCycling) {
     EXPECT_EQ(sent(), "*");
     EXPECT_EQ(step(), "*02 ");
     EXPECT_TRUE(wiz().TTestPort2->isChecked());
+}
+
+TEST_F(PortTest, CyclingTimerRunsOnlyWhileABoxIsCheckedAndStepsAtItsFirstTick) {
+    EXPECT_FALSE(form->Timer2->isActive()) << "idle: nothing to cycle";
+    wiz().AUTOCB->click();
+    EXPECT_TRUE(form->Timer2->isActive());
+    // The first step comes with the first tick (50 ms after the check), then every fourth.
+    EXPECT_EQ(tick(5), (std::vector<std::string>{"*00 ", "", "", "", "*01 "}));
+    wiz().AUTOCB->click();
+    EXPECT_FALSE(form->Timer2->isActive());
 }
 
 TEST_F(PortTest, PauseResumesWithTheNextPort) {

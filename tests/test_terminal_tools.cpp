@@ -13,7 +13,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/widget_statusbar.h"
@@ -46,8 +48,7 @@ protected:
     }
     void connectTerminal() {
         form->BConnectClick();
-        ASSERT_TRUE(form->TerminalConnected) << form->statusMessage().toStdString();
-        form->TermTimer->start();
+        ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     }
     // Writes bytes to the program while its window keeps running (it reads as they arrive).
     void feed(const std::string& bytes) {
@@ -143,7 +144,7 @@ TEST_F(TerminalToolsTest, LogKeepsEveryReceivedByteUnderAFlood) {
     const std::uint64_t shownChars =
         flood.size() - static_cast<std::size_t>(std::count(flood.begin(), flood.end(), '\r')) -
         static_cast<std::size_t>(std::count(flood.begin(), flood.end(), '\0'));
-    ASSERT_TRUE(waitFor([&] { return form->TermCharsShown >= shownChars; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return form->Term->charsShown() >= shownChars; }, 30000));
     form->TermActions.stopLogging->trigger();
     EXPECT_EQ(form->statusPanel(2), " ");
     QFile log(pickedPath);
@@ -158,17 +159,17 @@ TEST_F(TerminalToolsTest, LogThatCannotBeWrittenEndsWithAMessageAndTheTerminalGo
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Unable to write to " + pickedPath))
         << errors[0].toStdString();
-    EXPECT_FALSE(form->RxLog.isOpen());
+    EXPECT_FALSE(form->Term->log().isOpen());
 
     pickedPath = "/dev/full"; // a disk with no room left
     form->TermActions.logToFile->trigger();
-    ASSERT_TRUE(form->RxLog.isOpen());
+    ASSERT_TRUE(form->Term->log().isOpen());
     pty.write("lost?\r\n");
     ASSERT_TRUE(waitFor([&] { return errors.size() == 2; }));
     EXPECT_TRUE(errors[1].startsWith("Logging to /dev/full stopped after 0 bytes"))
         << errors[1].toStdString();
     EXPECT_EQ(form->statusPanel(2), " ");
-    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_TRUE(form->Term->isOpen());
     EXPECT_EQ(shown(), "lost?\n");
     pty.write("more");
     EXPECT_TRUE(waitFor([&] { return shown() == "lost?\nmore"; }));
@@ -187,6 +188,26 @@ TEST_F(TerminalToolsTest, SaveViewWritesTheShownTextOrSaysWhyNot) {
     form->TermActions.saveView->trigger();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Unable to write to " + pickedPath));
+
+    // A FIFO stays a FIFO: its reader gets the text; with no reader the save says why.
+    pickedPath = dir.filePath("view.fifo");
+    const QByteArray fifo = QFile::encodeName(pickedPath);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    form->TermActions.saveView->trigger();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[1], "Unable to write to " + pickedPath + ": no program is reading it");
+    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    form->TermActions.saveView->trigger();
+    ASSERT_TRUE(waitFor([&] { return form->statusMessage() == "View saved to " + pickedPath; }));
+    char buf[64] = {};
+    EXPECT_EQ(::read(reader, buf, sizeof buf), 6);
+    EXPECT_EQ(QByteArray(buf, 6), QByteArray("seen\n\xE9"));
+    ::close(reader);
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(errors.size(), 2);
 }
 
 TEST_F(TerminalToolsTest, SendFileGoesOutInOrderWithProgress) {
@@ -199,7 +220,7 @@ TEST_F(TerminalToolsTest, SendFileGoesOutInOrderWithProgress) {
     f.write(content);
     f.close();
     form->TermActions.sendFile->trigger(); // connects first
-    ASSERT_TRUE(form->TerminalConnected);
+    ASSERT_TRUE(form->Term->isOpen());
     EXPECT_TRUE(form->statusMessage().startsWith("Sending setup.txt: "))
         << form->statusMessage().toStdString();
     std::string got;
@@ -210,7 +231,7 @@ TEST_F(TerminalToolsTest, SendFileGoesOutInOrderWithProgress) {
         QTest::qWait(2);
     }
     EXPECT_TRUE(got == content.toStdString());
-    ASSERT_TRUE(waitFor([&] { return !form->FileSend.isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return !form->Term->sendingFile(); }));
     EXPECT_EQ(form->statusMessage(), QString("Sent setup.txt: %1 bytes").arg(content.size()));
 }
 
@@ -224,10 +245,10 @@ TEST_F(TerminalToolsTest, EscapeStopsSendingAndAPulledDeviceEndsItWithAMessage) 
     // The master side is not read: the pty fills up and the file waits for room.
     form->TermActions.sendFile->trigger();
     QTest::qWait(100);
-    ASSERT_TRUE(form->FileSend.isOpen());
+    ASSERT_TRUE(form->Term->sendingFile());
     key(Qt::Key_Escape, "\x1b");
-    EXPECT_FALSE(form->FileSend.isOpen());
-    EXPECT_FALSE(form->PasteTimer->isActive());
+    EXPECT_FALSE(form->Term->sendingFile());
+    EXPECT_FALSE(form->Term->queueBusy());
     EXPECT_TRUE(QRegularExpression(R"(^Sending big\.bin stopped after \d+ of 2000000 bytes$)")
                     .match(form->statusMessage())
                     .hasMatch())
@@ -240,14 +261,14 @@ TEST_F(TerminalToolsTest, EscapeStopsSendingAndAPulledDeviceEndsItWithAMessage) 
     QTest::qWait(50);
     pty.closeMaster();
     pty.dropSlave();
-    ASSERT_TRUE(waitFor([&] { return !form->TerminalConnected; }));
+    ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
     EXPECT_TRUE(
         QRegularExpression(
             R"(^Port Closed - device lost - sending big\.bin stopped after \d+ of 2000000 bytes - waiting for the device to return$)")
             .match(form->statusMessage())
             .hasMatch())
         << form->statusMessage().toStdString();
-    EXPECT_FALSE(form->FileSend.isOpen());
+    EXPECT_FALSE(form->Term->sendingFile());
 }
 
 TEST_F(TerminalToolsTest, ModemLinesOfAPtyShowDisabled) {
@@ -258,7 +279,7 @@ TEST_F(TerminalToolsTest, ModemLinesOfAPtyShowDisabled) {
     EXPECT_FALSE(form->TermActions.rts->isEnabled());
     EXPECT_FALSE(form->TermActions.dtr->isChecked());
     form->TermActions.dtr->trigger(); // a disabled item does nothing
-    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_TRUE(form->Term->isOpen());
 }
 
 TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
@@ -271,20 +292,20 @@ TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
     ::unlink(link.toLocal8Bit().constData());
     pty.closeMaster();
     pty.dropSlave();
-    ASSERT_TRUE(waitFor([&] { return !form->TerminalConnected; }));
+    ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
     EXPECT_EQ(form->statusMessage(),
               "Port Closed - device lost - waiting for the device to return");
     QTest::qWait(700); // the link is missing: the wait goes on
-    EXPECT_FALSE(form->TerminalConnected);
-    EXPECT_TRUE(form->ReconnectTimer->isActive());
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_TRUE(form->Term->waiting());
     EXPECT_EQ(form->statusMessage(),
               "Port Closed - device lost - waiting for the device to return");
 
     PtyPair second;
     ASSERT_TRUE(second.ok());
     ASSERT_EQ(::symlink(second.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
-    ASSERT_TRUE(waitFor([&] { return form->TerminalConnected; }));
-    EXPECT_FALSE(form->ReconnectTimer->isActive());
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }));
+    EXPECT_FALSE(form->Term->waiting());
     EXPECT_TRUE(form->statusMessage().startsWith("Port Open - COM1"));
     second.write("back\r\n");
     EXPECT_TRUE(waitFor([&] { return shown().endsWith("back\n"); })) << shown().toStdString();
@@ -305,7 +326,7 @@ TEST_F(TerminalToolsTest, ConnectClickOrPageChangeEndsTheWait) {
         ::unlink(link.toLocal8Bit().constData());
         device.closeMaster();
         device.dropSlave();
-        ASSERT_TRUE(waitFor([&] { return form->ReconnectTimer->isActive(); }));
+        ASSERT_TRUE(waitFor([&] { return form->Term->waiting(); }));
         if (how == 0) {
             form->BConnectClick(); // tries at once: the device is still missing
             EXPECT_TRUE(
@@ -315,8 +336,8 @@ TEST_F(TerminalToolsTest, ConnectClickOrPageChangeEndsTheWait) {
             form->TabControl1->setCurrentIndex(2);
             EXPECT_FALSE(form->statusMessage().contains("waiting"));
         }
-        EXPECT_FALSE(form->ReconnectTimer->isActive());
-        EXPECT_FALSE(form->TerminalConnected);
+        EXPECT_FALSE(form->Term->waiting());
+        EXPECT_FALSE(form->Term->isOpen());
     }
 }
 

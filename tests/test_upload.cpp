@@ -283,7 +283,7 @@ TEST_F(UploadForm, TerminalConnectedMidUploadKeepsItsLine) {
     sent += ticks(upload::LastStep + 1 - 4);
     EXPECT_EQ(sent, "\x0D"
                     "22N");
-    EXPECT_TRUE(form->TerminalConnected);
+    EXPECT_TRUE(form->Term->isOpen());
     EXPECT_TRUE(form->ComCtrl1.comStatus());
     EXPECT_EQ(form->statusMessage(), kIncomplete);
 }

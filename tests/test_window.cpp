@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(WindowTest, StartsOnTheWizardPageWithOnlyTheCyclingTimerRunning) {
+TEST_F(WindowTest, StartsOnTheWizardPageWithNoTimerRunning) {
     EXPECT_EQ(form->TabControl1->currentIndex(), 0);
     EXPECT_EQ(shownPage(), form->PSetup);
     EXPECT_EQ(form->size(), QSize(421, 636));
@@ -54,7 +54,7 @@ TEST_F(WindowTest, StartsOnTheWizardPageWithOnlyTheCyclingTimerRunning) {
     EXPECT_EQ(form->statusPanel(0), "COM1");
     EXPECT_EQ(form->statusPanel(1), "9600");
     EXPECT_EQ(form->statusMessage(), "Port Closed");
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Timer2->isActive()); // until an AUTO box is checked
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->TermTimer->isActive());
     EXPECT_FALSE(form->Refresh->isActive());

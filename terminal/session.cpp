@@ -1,0 +1,360 @@
+#include "terminal/session.h"
+
+#include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "serial/ComV5.h"
+
+namespace terminal {
+
+Session::Session(TCom& com, QObject* parent) : QObject(parent), com_(com) {
+    pumpTimer_ = new QTimer(this);
+    pumpTimer_->setObjectName("PasteTimer");
+    pumpTimer_->setTimerType(Qt::PreciseTimer);
+    pumpTimer_->setInterval(5);
+    connect(pumpTimer_, &QTimer::timeout, this, &Session::pump);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setObjectName("SendProgressTimer");
+    progressTimer_->setInterval(250);
+    connect(progressTimer_, &QTimer::timeout, this, [this] { emit progress(progressText()); });
+    reconnectTimer_ = new QTimer(this);
+    reconnectTimer_->setObjectName("ReconnectTimer");
+    reconnectTimer_->setInterval(ReconnectIntervalMs);
+    connect(reconnectTimer_, &QTimer::timeout, this, &Session::reconnectDue);
+}
+
+Session::~Session() {
+    if (open_) close();
+}
+
+bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
+    close();
+    if (com_.comOpen() != 0) return false;
+    open_ = true;
+    rx_ = new QSocketNotifier(com_.handle(), QSocketNotifier::Read, this);
+    connect(rx_, &QSocketNotifier::activated, this, &Session::receive);
+    if (com_.comModemLines() >= 0) {
+        if (dtr) com_.CtrlFlowLines(*dtr ? 5 : 6);
+        if (rts) com_.CtrlFlowLines(*rts ? 3 : 4);
+    }
+    return true;
+}
+
+QString Session::close() {
+    stopWaiting();
+    if (open_ && !com_.lineLost()) {
+        // What arrived is shown before the line closes.
+        const bool wasOpen = open_;
+        receive();
+        if (wasOpen && !open_) return QString(); // lost meanwhile: already closed
+    }
+    const QString sendEnd = stopFile();
+    open_ = false;
+    if (rx_) {
+        // Off before the descriptor closes; deleted later, as this may run from its signal.
+        rx_->setEnabled(false);
+        rx_->deleteLater();
+        rx_ = nullptr;
+    }
+    // Whatever of a paste was not yet sent is dropped with the connection.
+    pumpTimer_->stop();
+    queue_.clear();
+    pos_ = 0;
+    com_.comClose();
+    return sendEnd;
+}
+
+void Session::receive() {
+    if (!open_) return;
+    static char buf[65536];
+    QElapsedTimer budget;
+    budget.start();
+    do {
+        const int n = com_.comRxBytes(buf, sizeof buf);
+        if (n <= 0) break;
+        if (log_.isOpen()) {
+            if (!log_.write(buf, static_cast<std::size_t>(n)))
+                QTimer::singleShot(0, this, &Session::failLog);
+            else if (log_.pending() && !logNotifier_) {
+                logNotifier_ = new QSocketNotifier(log_.fd(), QSocketNotifier::Write, this);
+                connect(logNotifier_, &QSocketNotifier::activated, this, &Session::logWritable);
+            }
+        }
+        std::uint64_t shown = 0;
+        for (int i = 0; i < n; ++i)
+            shown += buf[i] != '\r' && buf[i] != '\0';
+        charsShown_ += shown;
+        emit received(QByteArray::fromRawData(buf, n));
+    } while (open_ && budget.elapsed() < RxBudgetMs);
+    if (open_ && com_.lineLost()) lost();
+}
+
+void Session::lost() {
+    const QString sendEnd = stopFile();
+    close();
+    emit lineLost(sendEnd);
+}
+
+// ---- Sending ------------------------------------------------------------------------------
+
+bool Session::queueBusy() const {
+    return pos_ < queue_.size();
+}
+
+bool Session::type(const QByteArray& bytes) {
+    if (!open_) return false;
+    if (file_.isOpen()) {
+        emit message(QStringLiteral("Sending %1 - keys are not sent meanwhile; Esc stops it")
+                         .arg(file_.fileName()));
+        return false;
+    }
+    if (queueBusy()) {
+        // A paste is still going out: these bytes follow it.
+        queue_.append(bytes);
+        return true;
+    }
+    QByteArray out;
+    for (char c : bytes) {
+        const int r = com_.comTxChar(c);
+        if (r == 1) out.append(c);
+        if (com_.lineLost()) {
+            if (!out.isEmpty()) emit sent(out);
+            lost();
+            return true;
+        }
+        if (r == -5) emit message("Transmit time-out - character not sent");
+    }
+    if (!out.isEmpty()) emit sent(out);
+    return true;
+}
+
+bool Session::paste(const QByteArray& bytes) {
+    if (!open_ || bytes.isEmpty()) return false;
+    if (file_.isOpen()) {
+        emit message(QStringLiteral("Sending %1 - a paste is not sent meanwhile; Esc stops it")
+                         .arg(file_.fileName()));
+        return false;
+    }
+    if (!queueBusy()) {
+        queue_.clear();
+        pos_ = 0;
+    }
+    queue_.append(bytes);
+    timeOutShown_ = false;
+    pumpTimer_->start();
+    pump(); // the first bytes go out at once
+    return true;
+}
+
+bool Session::sendFile(const QString& path) {
+    if (file_.isOpen() || !open_) return false;
+    if (!file_.open(path)) return false;
+    if (file_.isStream()) {
+        fileNotifier_ = new QSocketNotifier(file_.fd(), QSocketNotifier::Read, this);
+        fileNotifier_->setEnabled(false);
+        connect(fileNotifier_, &QSocketNotifier::activated, this, &Session::fileReadable);
+    }
+    timeOutShown_ = false;
+    emit progress(progressText());
+    progressTimer_->start();
+    pumpTimer_->start();
+    pump();
+    return true;
+}
+
+void Session::fileReadable() {
+    // The stream has bytes (or its writer left): take the next piece and send it.
+    fileNotifier_->setEnabled(false);
+    queue_ = file_.next(FileChunk);
+    pos_ = 0;
+    if (!file_.wouldBlock() && queue_.isEmpty()) {
+        finishFile();
+        return;
+    }
+    pumpTimer_->start();
+    pump();
+}
+
+void Session::pump() {
+    int tried = 0;
+    QByteArray out;
+    QElapsedTimer budget;
+    budget.start();
+    while (open_ && tried < PastePerTick && com_.comTxReady() &&
+           (tried % 64 != 63 || budget.elapsed() < PumpBudgetMs)) {
+        if (pos_ >= queue_.size()) {
+            // A stream is read only when it says it has bytes (below).
+            if (!file_.isOpen() || file_.isStream()) break;
+            queue_ = file_.next(FileChunk);
+            pos_ = 0;
+            if (queue_.isEmpty()) break;
+        }
+        const char c = queue_.at(pos_++);
+        const int r = com_.comTxChar(c);
+        ++tried;
+        if (r == 1) out.append(c);
+        if (com_.lineLost()) {
+            if (!out.isEmpty()) emit sent(out);
+            lost();
+            return;
+        }
+        if (r == -5 && !timeOutShown_) {
+            timeOutShown_ = true;
+            emit message("Transmit time-out - character not sent");
+        }
+    }
+    if (!out.isEmpty()) emit sent(out);
+    if (queueBusy() || !open_) return;
+    if (file_.isOpen()) {
+        if (file_.isStream() && !file_.atEnd()) {
+            // Sleep until the stream has more.
+            pumpTimer_->stop();
+            fileNotifier_->setEnabled(true);
+            return;
+        }
+        if (!file_.atEnd() && file_.error().isEmpty()) return;
+        finishFile();
+        return;
+    }
+    pumpTimer_->stop();
+    queue_.clear();
+    pos_ = 0;
+}
+
+void Session::finishFile() {
+    const QString name = file_.fileName();
+    const QString error = file_.error();
+    const auto done = file_.taken();
+    stopFile();
+    if (error.isEmpty())
+        emit message(QStringLiteral("Sent %1: %2 bytes").arg(name).arg(done));
+    else
+        emit message(
+            QStringLiteral("Sending %1 stopped after %2 bytes: %3").arg(name).arg(done).arg(error));
+}
+
+QString Session::progressText() const {
+    const std::int64_t queued = queue_.size() - pos_;
+    return sendProgressText(file_.fileName(), std::max<std::int64_t>(0, file_.taken() - queued),
+                            file_.size());
+}
+
+QString Session::stopFile() {
+    if (!file_.isOpen()) return QString();
+    const std::int64_t sent = std::max<std::int64_t>(0, file_.taken() - (queue_.size() - pos_));
+    const QString text = file_.size() > 0
+                             ? QStringLiteral(" - sending %1 stopped after %2 of %3 bytes")
+                                   .arg(file_.fileName())
+                                   .arg(sent)
+                                   .arg(file_.size())
+                             : QStringLiteral(" - sending %1 stopped after %2 bytes")
+                                   .arg(file_.fileName())
+                                   .arg(sent);
+    if (fileNotifier_) {
+        fileNotifier_->setEnabled(false);
+        fileNotifier_->deleteLater();
+        fileNotifier_ = nullptr;
+    }
+    file_.close();
+    progressTimer_->stop();
+    queue_.clear();
+    pos_ = 0;
+    pumpTimer_->stop();
+    return text;
+}
+
+// ---- Logging and saving -------------------------------------------------------------------
+
+bool Session::startLog(const QString& path) {
+    return log_.open(path);
+}
+
+void Session::stopLog() {
+    if (logNotifier_) {
+        logNotifier_->setEnabled(false);
+        logNotifier_->deleteLater();
+        logNotifier_ = nullptr;
+    }
+    log_.close();
+}
+
+void Session::logWritable() {
+    if (!log_.flush()) {
+        failLog();
+        return;
+    }
+    if (!log_.pending() && logNotifier_) {
+        logNotifier_->setEnabled(false);
+        logNotifier_->deleteLater();
+        logNotifier_ = nullptr;
+    }
+}
+
+void Session::failLog() {
+    if (log_.isOpen() || log_.error().isEmpty()) return;
+    stopLog();
+    emit logFailed();
+}
+
+bool Session::writeInPlace(const QString& path, const QByteArray& bytes, QString* error) {
+    if (save_.isOpen()) {
+        *error = QStringLiteral("a save to %1 is still going").arg(save_.path());
+        return false;
+    }
+    if (!save_.open(path, true) ||
+        !save_.write(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+        *error = save_.error();
+        save_.close();
+        return false;
+    }
+    if (!save_.pending()) {
+        const QString done = save_.path();
+        save_.close();
+        emit saved(done, QString());
+        return true;
+    }
+    saveNotifier_ = new QSocketNotifier(save_.fd(), QSocketNotifier::Write, this);
+    connect(saveNotifier_, &QSocketNotifier::activated, this, &Session::saveWritable);
+    return true;
+}
+
+void Session::saveWritable() {
+    const bool ok = save_.flush();
+    if (ok && save_.pending()) return;
+    saveNotifier_->setEnabled(false);
+    saveNotifier_->deleteLater();
+    saveNotifier_ = nullptr;
+    const QString path = save_.path();
+    const QString error = ok ? QString() : save_.error();
+    save_.close();
+    emit saved(path, error);
+}
+
+// ---- Modem lines and reconnecting ---------------------------------------------------------
+
+int Session::modemLines() const {
+    return open_ ? com_.comModemLines() : -1;
+}
+
+bool Session::setDtr(bool on) {
+    return com_.CtrlFlowLines(on ? 5 : 6);
+}
+
+bool Session::setRts(bool on) {
+    return com_.CtrlFlowLines(on ? 3 : 4);
+}
+
+void Session::waitForDevice() {
+    reconnectTimer_->start();
+}
+
+void Session::stopWaiting() {
+    reconnectTimer_->stop();
+}
+
+bool Session::waiting() const {
+    return reconnectTimer_->isActive();
+}
+
+} // namespace terminal

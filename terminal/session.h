@@ -1,0 +1,137 @@
+#pragma once
+// The terminal's session on an open line, without widgets: receiving within a time budget,
+// the queue of what goes out (typed keys, pastes, files), logging what arrives, the modem
+// lines, and waiting for a lost device to return. It reports through signals; the window
+// shows what they say.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "terminal/filesender.h"
+#include "terminal/logwriter.h"
+
+class TCom;
+class QSocketNotifier;
+class QTimer;
+
+namespace terminal {
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    // Time taken per receive call at most: a stream that never pauses leaves the rest for
+    // the next call, so typing, Disconnect and page changes stay responsive.
+    static constexpr int RxBudgetMs = 5;
+    // Bytes of a paste or file tried per tick at most (the line's readiness is checked
+    // before each).
+    static constexpr int PastePerTick = 4096;
+    // ...and time taken per tick at most: between ticks the window's thread is free for
+    // everything else, a screen reader's questions among them, however long a send runs.
+    static constexpr int PumpBudgetMs = 2;
+    // Bytes of a sent file read at a time.
+    static constexpr int FileChunk = 16384;
+    // How often a lost device's path is looked at while waiting for it to return.
+    static constexpr int ReconnectIntervalMs = 300;
+
+    explicit Session(TCom& com, QObject* parent = nullptr);
+    ~Session() override;
+
+    // ---- The line --------------------------------------------------------------------------
+    // Opens the line as the serial component is set up; false when it does not open (the
+    // component says why). Modem lines given are set where the line has them.
+    bool open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
+    // Shows what already arrived (unless the line is lost), ends a file send and drops the
+    // rest of a paste, and closes the line. Returns the words of a file send it ended
+    // (" - sending NAME stopped after N of M bytes"), empty when none was running.
+    QString close();
+    bool isOpen() const { return open_; }
+    // Reads what arrived, for at most RxBudgetMs; reports a lost line.
+    void receive();
+    // Received characters reported so far that a view shows (all but CR and NUL).
+    std::uint64_t charsShown() const { return charsShown_; }
+
+    // ---- Sending ---------------------------------------------------------------------------
+    // Typed bytes: out at once, after any paste still going. Refused (false, with a message)
+    // while a file goes out, so that no key lands inside the file's bytes.
+    bool type(const QByteArray& bytes);
+    // Queues a paste to go out in the background; refused as type() during a file send.
+    bool paste(const QByteArray& bytes);
+    // Starts sending a file in the background; false with fileError() set when it cannot be
+    // read.
+    bool sendFile(const QString& path);
+    // Ends a file send; the words that say how far it got (empty when none was running).
+    QString stopFile();
+    bool sendingFile() const { return file_.isOpen(); }
+    const FileSender& file() const { return file_; }
+    // Bytes of the queue not yet sent (a paste, or the file's current piece).
+    bool queueBusy() const;
+    // The send's progress for the status bar.
+    QString progressText() const;
+
+    // ---- Logging ---------------------------------------------------------------------------
+    bool startLog(const QString& path);
+    void stopLog();
+    const LogWriter& log() const { return log_; }
+    // Writes `bytes` to `path` in place, without blocking (a FIFO, a device node); reports
+    // the outcome with saved() or a message.
+    bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error);
+
+    // ---- Modem lines ------------------------------------------------------------------------
+    // The line's modem bits (TIOCM_*), -1 for a closed line or one without modem lines.
+    int modemLines() const;
+    bool setDtr(bool on);
+    bool setRts(bool on);
+
+    // ---- Reconnecting ----------------------------------------------------------------------
+    // Looks for the lost device every ReconnectIntervalMs (reconnectDue()) until stopped.
+    void waitForDevice();
+    void stopWaiting();
+    bool waiting() const;
+
+signals:
+    // Bytes as they arrived; they refer to the session's read buffer: copy what is kept.
+    void received(const QByteArray& bytes);
+    // Bytes that went out, in order: what an echo shows.
+    void sent(const QByteArray& bytes);
+    // The line was lost; `sendEnd` as close() returns. The session is closed already.
+    void lineLost(const QString& sendEnd);
+    // The file send's progress changed (at most four times a second).
+    void progress(const QString& text);
+    void message(const QString& text);
+    // The log stopped on a failure; log() says where and why.
+    void logFailed();
+    // An in-place save ended: empty `error` when every byte went out.
+    void saved(const QString& path, const QString& error);
+    // Waiting for a device: time to look whether it is back.
+    void reconnectDue();
+
+private:
+    void pump();
+    void fileReadable();
+    void finishFile();
+    void logWritable();
+    void failLog();
+    void saveWritable();
+    void lost();
+
+    TCom& com_;
+    bool open_ = false;
+    QSocketNotifier* rx_ = nullptr;
+    QTimer* pumpTimer_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+    QTimer* reconnectTimer_ = nullptr;
+    QByteArray queue_;
+    int pos_ = 0;
+    bool timeOutShown_ = false;
+    std::uint64_t charsShown_ = 0;
+    FileSender file_;
+    QSocketNotifier* fileNotifier_ = nullptr;
+    LogWriter log_;
+    QSocketNotifier* logNotifier_ = nullptr;
+    LogWriter save_;
+    QSocketNotifier* saveNotifier_ = nullptr;
+};
+
+} // namespace terminal
