@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The terminal's session on an open line, without widgets: receiving within a time budget,
 // the queue of what goes out (typed keys, pastes, files), logging what arrives, the modem

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's session on a real pty, without a window: a typed key never lands inside a
 // file being sent; streams (a FIFO, /dev/zero, a /proc file) go out until their end without
 // blocking; a log on a FIFO neither freezes nor kills the program.
