@@ -1,7 +1,9 @@
 // Cost of the checks an open makes: one look through /proc for other holders of a device,
 // one UUCP lock taken and dropped, and a whole open and close of a pty through TCom; and of
-// one discovery of this machine's serial devices.
-// Usage: bench_portopen [runs]
+// one discovery of this machine's serial devices. Then the same look and open on a crowded
+// machine: a child process holding CROWD descriptors (the open-file limit raised for it),
+// the look once unbounded (every descriptor read) and once within its time budget.
+// Usage: bench_portopen [runs] [crowd]   (crowd 200000 by default; 0 skips that part)
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
 #include "serial/portaccess.h"
@@ -11,9 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <pty.h>
+#include <signal.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,10 +49,38 @@ int countProcesses() {
     return n;
 }
 
+// A child holding `count` descriptors; -1 when the open-file limit cannot be raised.
+pid_t spawnCrowd(long count) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit lim{static_cast<rlim_t>(count) + 64, static_cast<rlim_t>(count) + 64};
+        char ok = ::setrlimit(RLIMIT_NOFILE, &lim) == 0;
+        const int null = ::open("/dev/null", O_RDONLY);
+        for (long i = 0; ok && i < count; ++i)
+            ok = ::dup(null) >= 0;
+        (void)!::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char ok = 0;
+    (void)!::read(ready[0], &ok, 1);
+    ::close(ready[0]);
+    if (!ok) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const long crowd = argc > 2 ? std::atol(argv[2]) : 200000;
     int master = -1, slave = -1;
     char name[256] = {0};
     if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
@@ -75,6 +109,27 @@ int main(int argc, char** argv) {
     std::size_t found = 0;
     measure("discover serial devices", runs, [&] { found = discoverSerialDevices("/").size(); });
     std::printf("%zu serial devices found\n", found);
+
+    if (crowd > 0) {
+        const pid_t crowded = spawnCrowd(crowd);
+        if (crowded < 0) {
+            std::printf("cannot hold %ld descriptors in a child here\n", crowd);
+        } else {
+            const int crowdedRuns = std::max(1, runs / 20);
+            std::printf("a child holds %ld descriptors; %d runs\n", crowd, crowdedRuns);
+            measure("look, unbounded (every link)", crowdedRuns, [&] {
+                findOtherHolder(slavePath, "/proc", ::getpid(), std::chrono::hours(1));
+            });
+            measure("look within its budget", crowdedRuns,
+                    [&] { findOtherHolder(slavePath, "/proc", ::getpid()); });
+            measure("comOpen and comClose, crowded", crowdedRuns, [&] {
+                com.comOpen();
+                com.comClose();
+            });
+            ::kill(crowded, SIGKILL);
+            ::waitpid(crowded, nullptr, 0);
+        }
+    }
     ::rmdir(folder);
     ::close(slave);
     ::close(master);
