@@ -27,6 +27,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    signalexit::ignoreWriteSignals();
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     TApplication app(argc, argv);
     int status = 0;

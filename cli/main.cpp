@@ -7,6 +7,7 @@
 
 #include "app/inifile.h"
 #include "app/settingslocation.h"
+#include "app/signalexit.h"
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
 #include "cli/portlist.h"
@@ -33,6 +34,7 @@ QString exeDir() {
 } // namespace
 
 int main(int argc, char** argv) {
+    signalexit::ignoreWriteSignals();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
