@@ -1,8 +1,9 @@
 // Cost of the checks an open makes: one look through /proc for other holders of a device,
 // one UUCP lock taken and dropped, and a whole open and close of a pty through TCom; and of
 // one discovery of this machine's serial devices. Then the same look and open on a crowded
-// machine: a child process holding CROWD descriptors (the open-file limit raised for it),
-// the look once unbounded (every descriptor read) and once within its time budget.
+// machine: child processes holding CROWD descriptors between them (each as many as the
+// open-file limit lets it), the look once unbounded (every descriptor read, as before the
+// budget) and once within its budget.
 // Usage: bench_portopen [runs] [crowd]   (crowd 200000 by default; 0 skips that part)
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
@@ -49,31 +50,35 @@ int countProcesses() {
     return n;
 }
 
-// A child holding `count` descriptors; -1 when the open-file limit cannot be raised.
-pid_t spawnCrowd(long count) {
-    int ready[2];
-    if (::pipe(ready) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit lim{static_cast<rlim_t>(count) + 64, static_cast<rlim_t>(count) + 64};
-        char ok = ::setrlimit(RLIMIT_NOFILE, &lim) == 0;
-        const int null = ::open("/dev/null", O_RDONLY);
-        for (long i = 0; ok && i < count; ++i)
-            ok = ::dup(null) >= 0;
-        (void)!::write(ready[1], &ok, 1);
-        ::pause();
-        ::_exit(0);
+// Children holding `total` descriptors between them, each as many as the open-file limit
+// lets it; empty when they cannot be started.
+std::vector<pid_t> spawnCrowd(long total) {
+    rlimit lim{};
+    if (::getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_max < 1024) return {};
+    const long each = std::min<long>(static_cast<long>(lim.rlim_max) - 64, total);
+    std::vector<pid_t> crowd;
+    for (long held = 0; held < total; held += each) {
+        int ready[2];
+        if (::pipe(ready) != 0) break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const rlimit raised{lim.rlim_max, lim.rlim_max};
+            char ok = ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (long i = 0; ok && i < each; ++i)
+                ok = ::dup(null) >= 0;
+            (void)!::write(ready[1], &ok, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char ok = 0;
+        (void)!::read(ready[0], &ok, 1);
+        ::close(ready[0]);
+        crowd.push_back(pid);
+        if (!ok) break;
     }
-    ::close(ready[1]);
-    char ok = 0;
-    (void)!::read(ready[0], &ok, 1);
-    ::close(ready[0]);
-    if (!ok) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    return pid;
+    return crowd;
 }
 
 } // namespace
@@ -111,12 +116,13 @@ int main(int argc, char** argv) {
     std::printf("%zu serial devices found\n", found);
 
     if (crowd > 0) {
-        const pid_t crowded = spawnCrowd(crowd);
-        if (crowded < 0) {
-            std::printf("cannot hold %ld descriptors in a child here\n", crowd);
+        const std::vector<pid_t> crowded = spawnCrowd(crowd);
+        if (crowded.empty()) {
+            std::printf("cannot hold %ld descriptors in children here\n", crowd);
         } else {
             const int crowdedRuns = std::max(1, runs / 20);
-            std::printf("a child holds %ld descriptors; %d runs\n", crowd, crowdedRuns);
+            std::printf("%zu children hold %ld descriptors; %d processes in /proc, %d runs\n",
+                        crowded.size(), crowd, countProcesses(), crowdedRuns);
             measure("look, unbounded (every link)", crowdedRuns, [&] {
                 findOtherHolder(slavePath, "/proc", ::getpid(), std::chrono::hours(1));
             });
@@ -126,8 +132,10 @@ int main(int argc, char** argv) {
                 com.comOpen();
                 com.comClose();
             });
-            ::kill(crowded, SIGKILL);
-            ::waitpid(crowded, nullptr, 0);
+            for (const pid_t pid : crowded) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
         }
     }
     ::rmdir(folder);

@@ -253,8 +253,14 @@ std::string processName(const std::string& procRoot, int pid) {
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
                                           std::chrono::milliseconds budget) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + budget;
+    // The budget is the processor time this thread spends: the same work whatever else the
+    // machine is busy with, so a loaded machine does not make the look miss a holder.
+    const auto spent = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto deadline = spent() + budget;
     DIR* proc = ::opendir(procRoot.c_str());
     if (!proc) return std::nullopt;
     // The size of /proc/PID/fd is its number of open descriptors (0 where the kernel does not
@@ -281,7 +287,7 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
     std::size_t links = 0;
     bool outOfTime = false;
     for (const Candidate& c : candidates) {
-        if (found || outOfTime || Clock::now() >= deadline) break;
+        if (found || outOfTime || spent() >= deadline) break;
         const int fdDir = ::openat(dirfd(proc), (std::to_string(c.pid) + "/fd").c_str(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fdDir < 0) continue; // gone, or another user's process
@@ -292,7 +298,7 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
         }
         while (const dirent* f = ::readdir(fds)) {
             if (f->d_name[0] == '.') continue;
-            if (++links % 256 == 0 && Clock::now() >= deadline) {
+            if (++links % 256 == 0 && spent() >= deadline) {
                 outOfTime = true;
                 break;
             }

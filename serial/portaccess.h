@@ -71,15 +71,16 @@ struct PortHolder {
     std::string program; // the process's comm; empty when unreadable
 };
 
-// How long one look for holders may take. Past it the look gives up and finds nobody: the
-// flock, TIOCEXCL and the lock file still keep out programs that use them.
+// How much processor time one look for holders may take. Past it the look gives up and finds
+// nobody: the flock, TIOCEXCL and the lock file still keep out programs that use them.
 constexpr std::chrono::milliseconds kHolderScanBudget{40};
 
 // A process other than `ownPid` that holds `deviceNode` (a link-free path such as /dev/ttyUSB0)
 // open, found through PROC/PID/fd where readable. Reads only links and folders, so it
 // never waits on a device or a file system. Processes with the fewest open descriptors are
 // looked at first (a terminal program holds a handful; a process holding 100,000 comes
-// last), and the look stops once `budget` has passed, so a crowded machine costs no more.
+// last), and the look stops once it has used `budget` of this thread's processor time, so a
+// crowded machine costs no more.
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
                                           std::chrono::milliseconds budget = kHolderScanBudget);

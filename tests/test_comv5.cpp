@@ -4,6 +4,7 @@
 #include "serial/lineconfig.h"
 #include "serial/linerate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -661,52 +662,63 @@ TEST(ComV5Open, AnotherProgramsExclusiveHoldSurvivesARefusedOpen) {
 
 namespace {
 
-// A process holding `count` descriptors (all /dev/null), or -1 when the limit cannot be raised.
-pid_t spawnCrowd(rlim_t count) {
-    int ready[2];
-    if (::pipe(ready) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+// Processes holding `total` descriptors between them (all /dev/null), as many as the
+// open-file limit asks for; empty when they cannot be started.
+std::vector<pid_t> spawnCrowd(rlim_t total) {
+    rlimit lim{};
+    if (::getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_max < 1024) return {};
+    const rlim_t each = std::min<rlim_t>(lim.rlim_max - 64, total);
+    std::vector<pid_t> crowd;
+    for (rlim_t held = 0; held < total; held += each) {
+        int ready[2];
+        if (::pipe(ready) != 0) break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            const rlimit raised{lim.rlim_max, lim.rlim_max};
+            char ok = ::setrlimit(RLIMIT_NOFILE, &raised) == 0 ? 1 : 0;
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (rlim_t i = 0; ok && i < each; ++i)
+                ok = ::dup(null) >= 0;
+            (void)!::write(ready[1], &ok, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char ok = 0;
+        while (::read(ready[0], &ok, 1) < 0 && errno == EINTR) {
+        }
         ::close(ready[0]);
-        const rlimit lim{count + 64, count + 64};
-        char ok = ::setrlimit(RLIMIT_NOFILE, &lim) == 0 ? 1 : 0;
-        const int null = ::open("/dev/null", O_RDONLY);
-        for (rlim_t i = 0; ok && i < count; ++i)
-            ok = ::dup(null) >= 0;
-        (void)!::write(ready[1], &ok, 1);
-        ::pause();
-        ::_exit(0);
+        crowd.push_back(pid);
+        if (!ok) {
+            for (const pid_t p : crowd)
+                stopProcess(p);
+            return {};
+        }
     }
-    ::close(ready[1]);
-    char ok = 0;
-    while (::read(ready[0], &ok, 1) < 0 && errno == EINTR) {
-    }
-    ::close(ready[0]);
-    if (!ok) {
-        stopProcess(pid);
-        return -1;
-    }
-    return pid;
+    return crowd;
 }
 
 } // namespace
 
 TEST(ComV5Open, HolderFoundBeforeACrowdedProcessWithinTheBudget) {
+    // Started first, so their pids come first in /proc (and before the pty, so that they do
+    // not hold it too).
+    const std::vector<pid_t> crowd = spawnCrowd(300000);
+    ASSERT_FALSE(crowd.empty()) << "could not start processes holding 300,000 descriptors";
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
-    // Started first, so its pid comes first in /proc.
-    const pid_t crowd = spawnCrowd(400000);
-    if (crowd < 0) GTEST_SKIP() << "cannot raise the open-file limit to 400,000 here";
     const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
-    // Reading the crowd's 400,000 links takes far longer than the budget: the holder, with
-    // its handful, must be looked at first.
+    // Reading the crowd's 300,000 links takes far more than the budget: the holder, with its
+    // handful, must be looked at first.
     const auto found =
-        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(250));
+        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(100));
     stopProcess(holder);
     const auto none =
-        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(250));
-    stopProcess(crowd);
+        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(100));
+    for (const pid_t p : crowd)
+        stopProcess(p);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->pid, holder);
     EXPECT_FALSE(none.has_value());
