@@ -62,6 +62,9 @@ std::vector<pid_t> spawnCrowd(long total) {
         if (::pipe(ready) != 0) break;
         const pid_t pid = ::fork();
         if (pid == 0) {
+            // Only /dev/null: the pty this process holds must not be held by the crowd too.
+            for (int fd = 3; fd < 1024; ++fd)
+                if (fd != ready[1]) ::close(fd);
             const rlimit raised{lim.rlim_max, lim.rlim_max};
             char ok = ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
             const int null = ::open("/dev/null", O_RDONLY);
