@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/inifile.h"
 
+#include "app/signalexit.h"
 #include "config/params.h"
 
 #include <QDir>
@@ -185,6 +186,8 @@ bool replaceFile(const QString& path, const QByteArray& data) {
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
+    // A second signal may end the program mid-save: the new file must not stay behind.
+    signalexit::setUnfinishedFile(tempName.constData());
     bool ok = true;
     if (existed) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
@@ -206,6 +209,7 @@ bool replaceFile(const QString& path, const QByteArray& data) {
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(tempName.constData(), finalName.constData()) == 0;
     if (!ok) ::unlink(tempName.constData());
+    signalexit::clearUnfinishedFile();
     return ok;
 }
 

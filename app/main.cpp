@@ -66,6 +66,7 @@ QString environment(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    signalexit::ignoreWriteSignals();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -4,7 +4,9 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,9 +20,17 @@ int wakePipe[2] = {-1, -1};
 std::atomic<int> firstSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// The temporary file of a save under way; `unfinishedSet` says whether the path is whole.
+char unfinishedPath[PATH_MAX];
+std::atomic<bool> unfinishedSet{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 extern "C" void onSignal(int signo) {
     int expected = 0;
-    if (!firstSignal.compare_exchange_strong(expected, signo)) _exit(128 + signo);
+    if (!firstSignal.compare_exchange_strong(expected, signo)) {
+        if (unfinishedSet.load()) ::unlink(unfinishedPath);
+        _exit(128 + signo);
+    }
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &byte, 1);
@@ -28,6 +38,22 @@ extern "C" void onSignal(int signo) {
 }
 
 } // namespace
+
+void signalexit::ignoreWriteSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void signalexit::setUnfinishedFile(const char* path) {
+    unfinishedSet.store(false);
+    if (std::strlen(path) >= sizeof unfinishedPath) return;
+    std::strcpy(unfinishedPath, path);
+    unfinishedSet.store(true);
+}
+
+void signalexit::clearUnfinishedFile() {
+    unfinishedSet.store(false);
+}
 
 SignalExit::SignalExit(QObject* parent) : QObject(parent) {
     if (wakePipe[0] >= 0 || ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;

@@ -3,7 +3,9 @@
 // Ends the program in order on SIGTERM, SIGINT and SIGHUP (a kill, Ctrl+C, a logout or a
 // closed terminal). The first of them reaches the event loop as `received`, whose handler saves
 // and quits; any further one ends the process at once, with status 128 + its number, even while
-// that handler runs. One instance per process; the handlers stay until it is destroyed.
+// that handler runs, removing first a file that a save was writing (see
+// signalexit::setUnfinishedFile). One instance per process; the handlers stay until it is
+// destroyed.
 #include <QObject>
 
 class QSocketNotifier;
@@ -26,3 +28,15 @@ private:
     void readSignal();
     QSocketNotifier* notifier_ = nullptr;
 };
+
+namespace signalexit {
+// Makes a failed write an error to report instead of a death: SIGXFSZ (a file-size limit)
+// and SIGPIPE (a reader that left) are ignored for the whole process. Each program's main
+// calls it first, before anything is written.
+void ignoreWriteSignals();
+// The temporary file a save is writing, removed if a signal ends the process before the save
+// does (at most one at a time; a longer path is not kept). clearUnfinishedFile once it is
+// renamed or removed.
+void setUnfinishedFile(const char* path);
+void clearUnfinishedFile();
+} // namespace signalexit

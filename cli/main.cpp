@@ -10,6 +10,7 @@
 
 #include "app/inifile.h"
 #include "app/settingslocation.h"
+#include "app/signalexit.h"
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
 #include "cli/portlist.h"
@@ -41,6 +42,10 @@ QString exeDir() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Output into a pipe whose reader has gone (a closed terminal takes `| tee` with it), or
+    // past a file-size limit, fails as a write instead of ending the program before it has
+    // closed the port.
+    signalexit::ignoreWriteSignals();
     // Arguments as bytes: a path that is not UTF-8 still names its file.
     QStringList args;
     for (int i = 1; i < argc; ++i)
@@ -100,9 +105,6 @@ int main(int argc, char** argv) {
     sa.sa_handler = onInterrupt;
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         sigaction(sig, &sa, nullptr);
-    // Output into a pipe whose reader has gone (a closed terminal takes `| tee` with it)
-    // fails as a write instead of ending the program before it has closed the port.
-    std::signal(SIGPIPE, SIG_IGN);
 
     cli::Runner runner(
         cli::resolveTarget(*a.device, ports), [] { return stopRequested != 0; },

@@ -8,7 +8,8 @@
 namespace cli {
 
 std::vector<PortRow> comMap(const TCom::PortMap& ports,
-                            const std::function<bool(const std::string&)>& present) {
+                            const std::function<bool(const std::string&)>& present,
+                            const std::function<std::string(const std::string&)>& noPermission) {
     TCom com;
     com.setPortMap(ports);
     std::vector<PortRow> rows;
@@ -20,10 +21,17 @@ std::vector<PortRow> comMap(const TCom::PortMap& ports,
                                                   Qt::CaseInsensitive) == 0)
                 mapped = true;
         const std::string device = com.devicePath(name);
-        rows.push_back({QString::fromStdString(name), QString::fromStdString(device), mapped,
-                        present(device)});
+        const bool there = present(device);
+        rows.push_back({QString::fromStdString(name), QString::fromStdString(device), mapped, there,
+                        there ? QString::fromStdString(noPermission(device)) : QString()});
     }
     return rows;
+}
+
+QString presenceText(const PortRow& row) {
+    if (!row.present) return "absent";
+    if (row.noPermission.isEmpty()) return "present";
+    return "present, no permission (" + row.noPermission + ")";
 }
 
 QString portsText(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
@@ -43,7 +51,7 @@ QString portsText(const std::vector<SerialDevice>& devices, const std::vector<Po
         out += QString("  %1  %2  %3%4\n")
                    .arg(r.name, -5)
                    .arg(r.device, -40)
-                   .arg(r.present ? "present" : "absent")
+                   .arg(presenceText(r))
                    .arg(r.mapped ? "  [PORTS]" : "");
     return out;
 }
@@ -56,9 +64,12 @@ QString portsJson(const std::vector<SerialDevice>& devices, const std::vector<Po
                                 {"device", QString::fromStdString(d.kernelPath)},
                                 {"description", QString::fromStdString(d.description)}});
     QJsonArray rows;
-    for (const PortRow& r : map)
-        rows.append(QJsonObject{
-            {"name", r.name}, {"device", r.device}, {"mapped", r.mapped}, {"present", r.present}});
+    for (const PortRow& r : map) {
+        QJsonObject row{
+            {"name", r.name}, {"device", r.device}, {"mapped", r.mapped}, {"present", r.present}};
+        if (!r.noPermission.isEmpty()) row.insert("no_permission", r.noPermission);
+        rows.append(row);
+    }
     const QJsonObject o{{"settings", settings},
                         {"settings_found", settingsFound},
                         {"devices", devs},

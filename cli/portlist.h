@@ -7,6 +7,7 @@
 
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
+#include "serial/portaccess.h"
 
 namespace cli {
 
@@ -15,12 +16,18 @@ struct PortRow {
     QString device; // what it opens
     bool mapped;    // named in [PORTS]; otherwise the built-in /dev/ttyS0../dev/ttyS7
     bool present;   // the device exists now
+    // What the user must do to open a present device they may not open; empty when they may.
+    QString noPermission = {};
 };
 
-// COM1 to COM8 under the settings file's [PORTS]; `present` tells whether a device exists.
-std::vector<PortRow> comMap(const TCom::PortMap& ports,
-                            const std::function<bool(const std::string&)>& present);
+// COM1 to COM8 under the settings file's [PORTS]; `present` tells whether a device exists,
+// `noPermission` the advice for one this user may not open (missingPermission by default).
+std::vector<PortRow>
+comMap(const TCom::PortMap& ports, const std::function<bool(const std::string&)>& present,
+       const std::function<std::string(const std::string&)>& noPermission = missingPermission);
 
+// A port's state in words: "present", "present, no permission (ADVICE)" or "absent".
+QString presenceText(const PortRow& row);
 QString portsText(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
                   const QString& settings, bool settingsFound);
 // One JSON object on one line: {"settings":...,"devices":[...],"ports":[...]}.

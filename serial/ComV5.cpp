@@ -140,7 +140,14 @@ int TCom::comInit(long /*unused*/) {
 
     const std::string path = devicePath(portName);
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failOpen(-1, errno, {});
+    if (fd < 0) {
+        const int err = errno;
+        return failOpen(-1, err, err == EACCES || err == EPERM ? permissionReason(path) : "");
+    }
+    // Another program made the line exclusive; as root the open got through anyway. Leave
+    // its hold alone: only a hold this program made is ever cleared.
+    int held = 0;
+    if (ioctl(fd, TIOCGEXCL, &held) == 0 && held) return failOpen(-1, EBUSY, {});
     // Exclusive use: the lock keeps out other instances and programs that lock (even when
     // running as root); TIOCEXCL keeps out later plain opens by unprivileged programs; the
     // look at /proc finds programs that opened it earlier without a lock.
@@ -157,7 +164,7 @@ int TCom::comInit(long /*unused*/) {
         return failOpen(-1, EBUSY,
                         pid > 0 ? inUseReason(processName(procRoot(), pid), pid) : std::string());
     }
-    ioctl(fd, TIOCEXCL);
+    exclusive = ioctl(fd, TIOCEXCL) == 0;
 
     makeLineSettings(t, byteSize ? byteSize : 8, stopBitsCount, parityMode, flowMode);
     const speed_t speed = standardSpeed(baudRate);
@@ -200,7 +207,8 @@ int TCom::failOpen(int code, int err, std::string reason) {
 
 void TCom::comClose() {
     if (fd >= 0) {
-        ioctl(fd, TIOCNXCL);
+        if (exclusive) ioctl(fd, TIOCNXCL);
+        exclusive = false;
         ::close(fd); // also releases the flock
         fd = -1;
         rxHead = rxTail = 0;

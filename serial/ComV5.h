@@ -58,9 +58,10 @@ public:
     // close, by the destructor and at a normal exit).
     int comOpen();
     // Why the last comOpen failed, in words for a message: "no such device", "permission
-    // denied (add your user to the dialout group and log in again)", "in use by another
-    // program", "in use by PROGRAM (pid N)", "not a serial port", or the system's text of the
-    // error; empty after a successful open.
+    // denied (ADVICE)" with advice that fits the device (see permissionAdvice), "in use by
+    // another program", "in use by PROGRAM (pid N)", "not a serial port", or the system's
+    // text of the error; empty after a successful open. A line another program made
+    // exclusive is in use even for root, and its exclusive mode is left as it was.
     const std::string& openFailure() const { return failure; }
     // The errno behind the last failed open (EBUSY when another process holds the device);
     // 0 after a successful open.
@@ -115,6 +116,7 @@ private:
     std::string portName;
     PortMap portMap;
     bool lost = false;
+    bool exclusive = false; // this program set TIOCEXCL on fd
     std::string failure;
     int failureErrno = 0;
     UucpLock lock;

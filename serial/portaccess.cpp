@@ -11,9 +11,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
 #include <mutex>
+#include <pwd.h>
 #include <set>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -78,7 +82,7 @@ std::string openFailureReason(int err) {
         return "no such device";
     case EACCES:
     case EPERM:
-        return "permission denied (add your user to the dialout group and log in again)";
+        return "permission denied";
     case EBUSY:
     case EWOULDBLOCK:
         return "in use by another program";
@@ -96,6 +100,85 @@ std::string openFailureReason(int err) {
         (out.size() < 2 || out[1] > 'Z' || out[1] < 'A'))
         out[0] = static_cast<char>(out[0] - 'A' + 'a');
     return out;
+}
+
+namespace {
+
+bool contains(const std::vector<unsigned>& v, unsigned x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+} // namespace
+
+std::string permissionAdvice(const DeviceOwnership& device, unsigned user,
+                             const std::vector<unsigned>& sessionGroups,
+                             const std::vector<unsigned>& memberGroups) {
+    const bool groupMay = (device.mode & 060) == 060;
+    if (groupMay && !contains(sessionGroups, device.gid)) {
+        if (contains(memberGroups, device.gid))
+            return "log in again to use the group " + device.group;
+        return "add your user to the group " + device.group + " and log in again";
+    }
+    if (device.uid != user)
+        return "only its owner " + device.owner +
+               " may open it: its permissions or udev rule must change";
+    return "its permissions or udev rule must change";
+}
+
+namespace {
+
+std::optional<DeviceOwnership> ownershipOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    DeviceOwnership d;
+    d.mode = st.st_mode & 07777;
+    d.uid = st.st_uid;
+    d.gid = st.st_gid;
+    const passwd* pw = ::getpwuid(st.st_uid);
+    d.owner = pw ? pw->pw_name : std::to_string(st.st_uid);
+    const group* gr = ::getgrgid(st.st_gid);
+    d.group = gr ? gr->gr_name : std::to_string(st.st_gid);
+    return d;
+}
+
+// The groups this process has now, and those the group list gives its user.
+void userGroups(std::vector<unsigned>& session, std::vector<unsigned>& member) {
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> now(static_cast<std::size_t>(std::max(n, 0)));
+    const int got = n > 0 ? ::getgroups(n, now.data()) : 0;
+    session.assign(now.begin(), now.begin() + std::max(got, 0));
+    session.push_back(::getegid());
+    member = session;
+    if (const passwd* pw = ::getpwuid(::geteuid())) {
+        int count = 64;
+        std::vector<gid_t> list(static_cast<std::size_t>(count));
+        if (::getgrouplist(pw->pw_name, pw->pw_gid, list.data(), &count) < 0) {
+            list.resize(static_cast<std::size_t>(count));
+            if (::getgrouplist(pw->pw_name, pw->pw_gid, list.data(), &count) < 0) count = 0;
+        }
+        member.insert(member.end(), list.begin(), list.begin() + count);
+    }
+}
+
+} // namespace
+
+std::string permissionReason(const std::string& path) {
+    const auto device = ownershipOf(path);
+    if (!device) return "permission denied";
+    std::vector<unsigned> session, member;
+    userGroups(session, member);
+    return "permission denied (" + permissionAdvice(*device, ::geteuid(), session, member) + ")";
+}
+
+std::string missingPermission(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0 ||
+        ::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0)
+        return {};
+    const auto device = ownershipOf(path);
+    if (!device) return {};
+    std::vector<unsigned> session, member;
+    userGroups(session, member);
+    return permissionAdvice(*device, ::geteuid(), session, member);
 }
 
 std::string inUseReason(const std::string& program, int pid) {
@@ -116,18 +199,38 @@ std::string lockFileContent(int pid) {
 }
 
 std::optional<int> parseLockFilePid(std::string_view content) {
-    // The first line only: Qt's lock files go on with the program's and the host's names.
-    content = content.substr(0, content.find('\n'));
-    std::size_t begin = 0, end = content.size();
-    while (begin < end && content[begin] == ' ')
+    const auto valid = [](long long pid) -> std::optional<int> {
+        if (pid < 1 || pid > INT_MAX) return std::nullopt;
+        return static_cast<int>(pid);
+    };
+    const std::string_view firstLine = content.substr(0, content.find('\n'));
+    std::size_t begin = 0, end = firstLine.size();
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (begin < end && blank(firstLine[begin]))
         ++begin;
-    while (end > begin && (content[end - 1] == ' ' || content[end - 1] == '\r'))
+    while (end > begin && blank(firstLine[end - 1]))
         --end;
-    const std::string_view digits = content.substr(begin, end - begin);
-    if (!allDigits(digits)) return std::nullopt;
-    const int pid = std::atoi(std::string(digits).c_str());
-    if (pid < 1) return std::nullopt;
-    return pid;
+    const std::string_view digits = firstLine.substr(begin, end - begin);
+    bool text = !digits.empty() && digits.size() <= 18;
+    for (const char c : digits)
+        text = text && c >= '0' && c <= '9';
+    if (text) return valid(std::atoll(std::string(digits).c_str()));
+    // Four bytes of text that are no pid ("12a\n") read as a number far above the largest
+    // pid Linux gives (2^22), so they stay unread.
+    constexpr int kLargestPid = 4194304;
+    if (content.size() == sizeof(int)) {
+        int pid = 0;
+        std::memcpy(&pid, content.data(), sizeof pid);
+        if (pid <= kLargestPid) return valid(pid);
+    }
+    return std::nullopt;
+}
+
+bool lockIsStale(const std::optional<std::string>& content, double ageSeconds, int ownPid,
+                 const std::function<bool(int)>& alive) {
+    const auto pid = content ? parseLockFilePid(*content) : std::nullopt;
+    if (pid) return *pid == ownPid || !alive(*pid);
+    return ageSeconds >= kUnnamedLockLiveSeconds;
 }
 
 std::vector<std::string> lockFileNamesHonoured(std::string_view deviceNode) {
@@ -149,17 +252,44 @@ std::string processName(const std::string& procRoot, int pid) {
 }
 
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
-                                          const std::string& procRoot, int ownPid) {
+                                          const std::string& procRoot, int ownPid,
+                                          std::chrono::milliseconds budget) {
+    // The budget is the processor time this thread spends: the same work whatever else the
+    // machine is busy with, so a loaded machine does not make the look miss a holder.
+    const auto spent = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto deadline = spent() + budget;
     DIR* proc = ::opendir(procRoot.c_str());
     if (!proc) return std::nullopt;
-    std::optional<PortHolder> found;
-    while (!found) {
-        const dirent* e = ::readdir(proc);
-        if (!e) break;
+    // The size of /proc/PID/fd is its number of open descriptors (0 where the kernel does not
+    // say); one stat per process, cheap next to reading every link.
+    struct Candidate {
+        long long fds;
+        int pid;
+    };
+    std::vector<Candidate> candidates;
+    while (const dirent* e = ::readdir(proc)) {
         if (!allDigits(e->d_name)) continue;
         const int pid = std::atoi(e->d_name);
         if (pid == ownPid) continue;
-        const int fdDir = ::openat(dirfd(proc), (std::string(e->d_name) + "/fd").c_str(),
+        struct stat st {};
+        if (::fstatat(dirfd(proc), (std::string(e->d_name) + "/fd").c_str(), &st, 0) != 0 ||
+            !S_ISDIR(st.st_mode))
+            continue; // gone, or not a process folder
+        candidates.push_back({static_cast<long long>(st.st_size), pid});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.fds < b.fds; });
+
+    std::optional<PortHolder> found;
+    std::size_t links = 0;
+    bool outOfTime = false;
+    for (const Candidate& c : candidates) {
+        if (found || outOfTime || spent() >= deadline) break;
+        const int fdDir = ::openat(dirfd(proc), (std::to_string(c.pid) + "/fd").c_str(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fdDir < 0) continue; // gone, or another user's process
         DIR* fds = ::fdopendir(fdDir);
@@ -169,10 +299,14 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
         }
         while (const dirent* f = ::readdir(fds)) {
             if (f->d_name[0] == '.') continue;
+            if (++links % 256 == 0 && spent() >= deadline) {
+                outOfTime = true;
+                break;
+            }
             char target[PATH_MAX];
             const ssize_t n = ::readlinkat(fdDir, f->d_name, target, sizeof target - 1);
             if (n > 0 && std::string_view(target, static_cast<std::size_t>(n)) == deviceNode) {
-                found = PortHolder{pid, processName(procRoot, pid)};
+                found = PortHolder{c.pid, processName(procRoot, c.pid)};
                 break;
             }
         }
@@ -182,6 +316,20 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
     return found;
 }
 
+namespace {
+
+// Seconds since the file at `path` last changed; nullopt when it is gone.
+std::optional<double> fileAge(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec - st.st_mtim.tv_sec) +
+           static_cast<double>(now.tv_nsec - st.st_mtim.tv_nsec) / 1e9;
+}
+
+} // namespace
+
 UucpLock::Result UucpLock::take(const std::string& folder, const std::string& deviceNode) {
     release();
     holderPid = 0;
@@ -190,10 +338,12 @@ UucpLock::Result UucpLock::take(const std::string& folder, const std::string& de
     const std::string path = folder + "/" + names.front();
     const int ownPid = ::getpid();
     for (std::size_t i = 1; i < names.size(); ++i) {
-        const auto content = readSmallFile(folder + "/" + names[i]);
-        const auto pid = content ? parseLockFilePid(*content) : std::nullopt;
-        if (pid && *pid != ownPid && processAlive(*pid)) {
-            holderPid = *pid;
+        const std::string other = folder + "/" + names[i];
+        const auto age = fileAge(other);
+        if (!age) continue;
+        const auto content = readSmallFile(other);
+        if (!lockIsStale(content, *age, ownPid, processAlive)) {
+            holderPid = content ? parseLockFilePid(*content).value_or(0) : 0;
             return Result::Held;
         }
     }
@@ -217,14 +367,14 @@ UucpLock::Result UucpLock::take(const std::string& folder, const std::string& de
             return Result::Taken;
         }
         if (errno != EEXIST) return Result::Skipped;
+        const auto age = fileAge(path);
+        if (!age) continue; // removed meanwhile: try again
         const auto content = readSmallFile(path);
-        if (!content) continue; // removed meanwhile, or not a plain file: try again
-        const auto pid = parseLockFilePid(*content);
-        if (pid && *pid != ownPid && processAlive(*pid)) {
-            holderPid = *pid;
+        if (!lockIsStale(content, *age, ownPid, processAlive)) {
+            holderPid = content ? parseLockFilePid(*content).value_or(0) : 0;
             return Result::Held;
         }
-        ::unlink(path.c_str()); // stale: its process is gone
+        ::unlink(path.c_str()); // stale: its process is gone, or it named none for long
     }
     return Result::Held;
 }

@@ -6,6 +6,8 @@
 // processes holding the device (through /proc/PID/fd) and takes a UUCP lock file
 // (/run/lock/LCK..ttyUSB0 holding the pid as ten right-aligned digits and a newline), the
 // convention that minicom, picocom, CuteCom and others honour.
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +16,32 @@
 // --- Pure parts ---
 
 // The words for an open that failed with `err` (an errno): "no such device",
-// "permission denied (add your user to the dialout group and log in again)",
-// "in use by another program", "not a serial port", else the system's text in lower case.
+// "permission denied" (permissionReason gives advice that fits the device), "in use by
+// another program", "not a serial port", else the system's text in lower case.
 std::string openFailureReason(int err);
+
+// A device node's owner, group and permission bits, with the names of both.
+struct DeviceOwnership {
+    unsigned mode = 0; // st_mode's permission bits
+    unsigned uid = 0;
+    unsigned gid = 0;
+    std::string owner; // user name; the number when it has none
+    std::string group; // group name; the number when it has none
+};
+// What a user (`user`, in `sessionGroups` now, member of `memberGroups` by the group list)
+// must do to open a device that refused them: "add your user to the group G and log in again"
+// when its group may read and write it; "log in again to use the group G" when the user is
+// listed in that group but this session is not; otherwise "only its owner O may open it:
+// its permissions or udev rule must change".
+std::string permissionAdvice(const DeviceOwnership& device, unsigned user,
+                             const std::vector<unsigned>& sessionGroups,
+                             const std::vector<unsigned>& memberGroups);
+// "permission denied (ADVICE)" for the device at `path` as this process's user sees it;
+// "permission denied" when the device cannot be looked at.
+std::string permissionReason(const std::string& path);
+// The advice when this process may not open `path` for reading and writing; empty when it
+// may, or when the device is absent.
+std::string missingPermission(const std::string& path);
 // "in use by PROGRAM (pid N)"; "another program" when the name is empty.
 std::string inUseReason(const std::string& program, int pid);
 // The UUCP lock file's name for a device node: "LCK.." and the node's base name.
@@ -26,10 +51,19 @@ std::string lockFileName(std::string_view deviceNode);
 std::vector<std::string> lockFileNamesHonoured(std::string_view deviceNode);
 // A lock file's content for `pid`: ten right-aligned digits and a newline.
 std::string lockFileContent(int pid);
-// The pid on a lock file's first line (ASCII digits, blanks around them); nullopt for
-// anything else, and for pids below 1. Later lines (Qt writes the program's name and the
-// host's there) are ignored.
+// The pid a lock file names, in the spellings lock-keeping programs write: ASCII digits on
+// the first line (leading zeros, blanks and tabs around them, CR LF) or exactly four bytes
+// of a native int (the old binary format); nullopt for anything else, and for pids below 1.
+// Later lines (Qt writes the program's name and the host's there) are ignored.
 std::optional<int> parseLockFilePid(std::string_view content);
+// How long a lock file that names no pid (empty, unreadable, being written) counts as live:
+// its maker may be between creating it and writing its pid.
+constexpr int kUnnamedLockLiveSeconds = 5;
+// Whether an existing lock file may be removed: its pid is gone (`alive` says no), or it
+// names no pid and is at least kUnnamedLockLiveSeconds old. `content` is nullopt when the
+// file could not be read. A lock naming `ownPid` is stale too (taken over).
+bool lockIsStale(const std::optional<std::string>& content, double ageSeconds, int ownPid,
+                 const std::function<bool(int)>& alive);
 
 // --- Looking at the system ---
 
@@ -38,11 +72,19 @@ struct PortHolder {
     std::string program; // the process's comm; empty when unreadable
 };
 
+// How much processor time one look for holders may take. Past it the look gives up and finds
+// nobody: the flock, TIOCEXCL and the lock file still keep out programs that use them.
+constexpr std::chrono::milliseconds kHolderScanBudget{40};
+
 // A process other than `ownPid` that holds `deviceNode` (a link-free path such as /dev/ttyUSB0)
 // open, found through PROC/PID/fd where readable. Reads only links and folders, so it
-// never waits on a device or a file system.
+// never waits on a device or a file system. Processes with the fewest open descriptors are
+// looked at first (a terminal program holds a handful; a process holding 100,000 comes
+// last), and the look stops once it has used `budget` of this thread's processor time, so a
+// crowded machine costs no more.
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
-                                          const std::string& procRoot, int ownPid);
+                                          const std::string& procRoot, int ownPid,
+                                          std::chrono::milliseconds budget = kHolderScanBudget);
 // The name PROC/PID/comm gives, trimmed; empty when unreadable.
 std::string processName(const std::string& procRoot, int pid);
 
@@ -58,9 +100,9 @@ public:
     UucpLock& operator=(const UucpLock&) = delete;
 
     // Takes FOLDER/LCK..NAME for `deviceNode`. Skipped (nothing taken) when the folder is
-    // not writable; a lock naming a process that is gone, or this process, is taken over;
-    // Held when a live other process holds it or another name lockFileNamesHonoured gives
-    // (then holder() names it).
+    // not writable; a lock that lockIsStale calls stale is taken over; Held when a live
+    // other process holds it or another name lockFileNamesHonoured gives (then holder()
+    // names it), or a young lock names nobody yet (holder() 0).
     Result take(const std::string& folder, const std::string& deviceNode);
     // Removes the lock file if this process still owns it.
     void release();

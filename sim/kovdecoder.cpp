@@ -10,6 +10,8 @@ namespace kov {
 namespace {
 
 constexpr unsigned char CR = 0x0D;
+// The attention character a unit has from the factory ("Set Defaults" gives it too).
+constexpr unsigned char kDefaultAttention = '*';
 // Stored baud rates by the code the upload sends, "0" to "8".
 constexpr std::uint32_t kBaudByCode[] = {2400,  4800,  9600,  14400, 19200,
                                          28800, 38400, 57600, 115200};
@@ -111,6 +113,12 @@ void Decoder::feed(unsigned char byte, long long ms, const Line& line) {
     }
 }
 
+bool Decoder::isAltDisable(unsigned char first) const {
+    if (!stored_) return first == kDefaultAttention + 1;
+    return stored_->altMode == 'Y' && first == ((stored_->attention + 1) & 0xFF) &&
+           first != stored_->attention;
+}
+
 long long Decoder::pauseSince(long long ms) const {
     // Any times at all may come in (a fuzzer's, say): the pause saturates instead of
     // overflowing, and time going back counts as no pause.
@@ -136,11 +144,16 @@ void Decoder::advance(long long ms) {
         if (quiet_) {
             state_ = State::Idle;
         } else {
-            // The unit gives up and keeps what it had.
+            // The unit gives up and keeps what it had. What is left of the upload, should it
+            // come late, is passed over like the rest of any failed sequence: from the moment
+            // the unit gave up until a pause of over 1 s, whenever the pause is noticed.
             push(errorEvent("upload stopped: no byte for over 1 s after offset " +
                                 std::to_string(buf_.size() - 1) + " (a step is missing)",
                             static_cast<int>(buf_.size())));
-            state_ = State::Idle;
+            long long gaveUp = 0;
+            last_ = __builtin_add_overflow(last_, kStepPauseMs + 1, &gaveUp) ? LLONG_MAX : gaveUp;
+            state_ = pauseSince(ms) > kStepPauseMs ? State::Idle : State::Skip;
+            skipMs_ = kStepPauseMs;
         }
         buf_.clear();
         break;
@@ -176,8 +189,7 @@ void Decoder::start(unsigned char byte, long long ms) {
         state_ = State::Upload;
         return;
     }
-    const bool altDisable = model_ == Model::Vorda && attentionKnown && stored_->altMode == 'Y' &&
-                            byte == ((attention + 1) & 0xFF);
+    const bool altDisable = model_ == Model::Vorda && isAltDisable(byte);
     if (!attentionKnown || byte == attention || altDisable) {
         state_ = State::Command;
         return;
@@ -340,8 +352,7 @@ void Decoder::completeCommand() {
         return seen ? v : -1;
     };
     if (model_ == Model::Vorda) {
-        const bool altDisable = stored_ && stored_->altMode == 'Y' &&
-                                b0 == ((stored_->attention + 1) & 0xFF) && b0 != stored_->attention;
+        const bool altDisable = isAltDisable(b0);
         if (digits == "xx" && !altDisable) {
             e.command = "disable";
         } else {

@@ -5,8 +5,8 @@
 // their arrival times and the line settings at that moment, events come out. Any bytes at
 // all are accepted; what is not a command gives one error event, the rest of that sequence is
 // passed over until a pause (kCommandPauseMs after a bad test command or stray byte,
-// kStepPauseMs inside an upload) or a new upload (carriage return, "2"), and the decoder
-// carries on.
+// kStepPauseMs inside an upload, counted after an upload that stopped from the moment the
+// unit gave up) or a new upload (carriage return, "2"), and the decoder carries on.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -97,6 +97,9 @@ private:
     void push(Event e) { events_.push_back(std::move(e)); }
     long long commandPause() const;
     long long pauseSince(long long ms) const;
+    // A VORDA command beginning with `first` is the alternate-mode disable: attention + 1
+    // with the alternate mode stored; with the memory unknown, one past the factory '*'.
+    bool isAltDisable(unsigned char first) const;
 
     Model model_;
     std::optional<Stored> stored_;

@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -17,6 +15,7 @@
 #include "serial/linerate.h"
 #include "sim/kovdecoder.h"
 #include "sim/kovformat.h"
+#include "sim/statefile.h"
 
 namespace {
 
@@ -68,19 +67,13 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool writeState(const std::string& path, const kov::Stored& s) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << kov::stateText(s);
-        if (!out.flush()) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
+    // A full disk or a file-size limit makes a write fail, which is reported; a reader gone
+    // from the output is no reason to die either.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     const auto parsed = kov::parseSimArgs(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "kovsim: %s\n", message->c_str());
@@ -94,16 +87,12 @@ int main(int argc, char** argv) {
 
     std::optional<kov::Stored> stored;
     if (!opt.state.empty()) {
-        std::ifstream in(opt.state);
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            stored = kov::parseState(text.str());
-            if (!stored) {
-                std::fprintf(stderr, "kovsim: %s is not a kovsim state file\n", opt.state.c_str());
-                return 2;
-            }
+        auto loaded = kov::readStateFile(opt.state);
+        if (const auto* message = std::get_if<std::string>(&loaded)) {
+            std::fprintf(stderr, "kovsim: %s\n", message->c_str());
+            return 2;
         }
+        stored = std::get<std::optional<kov::Stored>>(loaded);
     }
 
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -140,16 +129,14 @@ int main(int argc, char** argv) {
     sa.sa_handler = onStopSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
 
     kov::Decoder decoder(opt.model, stored);
     auto report = [&] {
         for (const kov::Event& e : decoder.take()) {
             say(opt.json ? kov::jsonText(e, opt.model) : kov::plainText(e));
-            if (e.kind == kov::Event::Kind::Upload && !opt.state.empty() &&
-                !writeState(opt.state, e.stored))
-                std::fprintf(stderr, "kovsim: cannot write %s: %s\n", opt.state.c_str(),
-                             std::strerror(errno));
+            if (e.kind != kov::Event::Kind::Upload || opt.state.empty()) continue;
+            const std::string failure = kov::writeStateFile(opt.state, e.stored);
+            if (!failure.empty()) std::fprintf(stderr, "kovsim: %s\n", failure.c_str());
         }
     };
 

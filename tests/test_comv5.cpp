@@ -5,6 +5,7 @@
 #include "serial/lineconfig.h"
 #include "serial/linerate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,8 +13,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -304,8 +309,7 @@ TEST(ComV5Line, PortMapChoosesTheDevice) {
 }
 
 TEST(ComV5Open, FailureReasonWords) {
-    const std::string permission =
-        "permission denied (add your user to the dialout group and log in again)";
+    const std::string permission = "permission denied";
     const struct {
         int err;
         std::string words;
@@ -487,7 +491,15 @@ TEST(ComV5Open, LockFileNamesAndContent) {
                 {"1234\n\n", 1234},
                 {"1 2\n", {}},
                 {"99999999999\n", {}},
-                {std::string("\xd2\x04\0\0", 4), {}},
+                {std::string("\xd2\x04\0\0", 4), 1234},
+                {std::string("\0\0\0\0", 4), {}},
+                {std::string("\xd2\x04\0", 3), {}},
+                {"0000012345", 12345},
+                {"0000012345\n", 12345},
+                {"\t12345\n", 12345},
+                {" \t 12345\t\n", 12345},
+                {"000000000000000042\n", 42},
+                {"2147483648\n", {}},
                 {"31195\ncutecom\nvm\n3d1219c7\n", 31195},
                 {" 42 \r\n", 42},
                 {"\n1234\n", {}}};
@@ -551,6 +563,230 @@ TEST(ComV5Open, UucpLockFileTakenReleasedAndHonoured) {
     // A lock folder that cannot be written to: the port opens without a lock file.
     TCom::setLockFolder(locks.path + "/none");
     EXPECT_EQ(p.com.comOpen(), 0);
+}
+
+TEST(ComV5Open, StaleLocksAreTheDeadAndTheOldUnnamed) {
+    const auto alive = [](int pid) { return pid == 500; };
+    const struct {
+        std::optional<std::string> content;
+        double age;
+        bool stale;
+    } cases[] = {
+        {"       500\n", 3600, false},              // live pid, however old
+        {"0000000500", 0, false},                   // live, zero-padded
+        {std::string("\xf4\x01\0\0", 4), 0, false}, // live, binary
+        {"       501\n", 0, true},                  // its process is gone
+        {"       77\n", 0, true},                   // our own
+        {"", 0.5, false},                           // being written: live while young
+        {"", 4.9, false},
+        {"", 5.0, true},
+        {std::nullopt, 1, false}, // unreadable
+        {std::nullopt, 60, true},
+        {"garbage\n", 1, false},
+        {"garbage\n", 60, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lockIsStale(c.content, c.age, 77, alive), c.stale)
+            << (c.content ? *c.content : "<unreadable>") << " age " << c.age;
+}
+
+TEST(ComV5Open, LiveLocksInOtherSpellingsAndYoungEmptyLocksKeepUsOut) {
+    LockFolder locks;
+    ASSERT_FALSE(locks.path.empty());
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    const std::string lockPath =
+        locks.path + "/LCK.." + p.pty.slavePath().substr(p.pty.slavePath().rfind('/') + 1);
+    const pid_t sleeper = spawnSleeper();
+    ASSERT_GT(sleeper, 0);
+    char padded[16];
+    std::snprintf(padded, sizeof padded, "%010d", static_cast<int>(sleeper));
+    const int native = sleeper;
+    const std::string spellings[] = {padded, "\t" + std::to_string(sleeper) + "\n",
+                                     std::string(reinterpret_cast<const char*>(&native), 4)};
+    for (const std::string& content : spellings) {
+        writeFile(lockPath, content);
+        EXPECT_EQ(p.com.comOpen(), -1) << content;
+        EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(sleeper) + ")");
+        EXPECT_EQ(readFile(lockPath), content) << "a live lock stays";
+    }
+    stopProcess(sleeper);
+
+    // An empty lock: its maker may not have written its pid yet.
+    writeFile(lockPath, "");
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by another program");
+    EXPECT_EQ(readFile(lockPath), "");
+    // Long left empty, it is stale.
+    const timespec old[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, lockPath.c_str(), old, 0), 0);
+    ASSERT_EQ(p.com.comOpen(), 0);
+    const std::string own = std::to_string(::getpid());
+    EXPECT_EQ(readFile(lockPath), std::string(10 - own.size(), ' ') + own + "\n");
+}
+
+TEST(ComV5Open, AnotherProgramsExclusiveHoldSurvivesARefusedOpen) {
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    const int holder = ::open(p.pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
+    auto exclusive = [](int fd) {
+        int on = -1;
+        return ::ioctl(fd, TIOCGEXCL, &on) == 0 ? on : -1;
+    };
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openErrno(), EBUSY);
+    EXPECT_EQ(p.com.openFailure(), "in use by another program");
+    EXPECT_EQ(exclusive(holder), 1) << "the holder's exclusive mode was cleared";
+    if (::geteuid() != 0) { // root passes TIOCEXCL by; a plain user is still kept out
+        const int again = ::open(p.pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
+        EXPECT_LT(again, 0);
+        EXPECT_EQ(errno, EBUSY);
+        if (again >= 0) ::close(again);
+    }
+    ASSERT_EQ(::ioctl(holder, TIOCNXCL), 0);
+    ::close(holder);
+
+    // Two of our own: the refused second leaves the first's hold; the first's close ends it.
+    TCom second;
+    second.setPortMap({{"COM1", p.pty.slavePath()}});
+    applySettings(second, 0, 4);
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(exclusive(p.pty.slaveFd()), 1);
+    EXPECT_EQ(second.comOpen(), -1);
+    EXPECT_EQ(exclusive(p.pty.slaveFd()), 1);
+    p.com.comClose();
+    EXPECT_EQ(exclusive(p.pty.slaveFd()), 0);
+    EXPECT_EQ(second.comOpen(), 0);
+}
+
+namespace {
+
+// Processes holding `total` descriptors between them (all /dev/null), as many as the
+// open-file limit asks for; empty when they cannot be started.
+std::vector<pid_t> spawnCrowd(rlim_t total) {
+    rlimit lim{};
+    if (::getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_max < 1024) return {};
+    const rlim_t each = std::min<rlim_t>(lim.rlim_max - 64, total);
+    std::vector<pid_t> crowd;
+    for (rlim_t held = 0; held < total; held += each) {
+        int ready[2];
+        if (::pipe(ready) != 0) break;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            const rlimit raised{lim.rlim_max, lim.rlim_max};
+            char ok = ::setrlimit(RLIMIT_NOFILE, &raised) == 0 ? 1 : 0;
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (rlim_t i = 0; ok && i < each; ++i)
+                ok = ::dup(null) >= 0;
+            (void)!::write(ready[1], &ok, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char ok = 0;
+        while (::read(ready[0], &ok, 1) < 0 && errno == EINTR) {
+        }
+        ::close(ready[0]);
+        crowd.push_back(pid);
+        if (!ok) {
+            for (const pid_t p : crowd)
+                stopProcess(p);
+            return {};
+        }
+    }
+    return crowd;
+}
+
+} // namespace
+
+TEST(ComV5Open, HolderFoundBeforeACrowdedProcessWithinTheBudget) {
+    // Started first, so their pids come first in /proc (and before the pty, so that they do
+    // not hold it too).
+    const std::vector<pid_t> crowd = spawnCrowd(300000);
+    ASSERT_FALSE(crowd.empty()) << "could not start processes holding 300,000 descriptors";
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const pid_t holder = spawnSleeper(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    // Reading the crowd's 300,000 links takes far more than the budget: the holder, with its
+    // handful, must be looked at first.
+    const auto found =
+        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(100));
+    stopProcess(holder);
+    const auto none =
+        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(100));
+    for (const pid_t p : crowd)
+        stopProcess(p);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->pid, holder);
+    EXPECT_FALSE(none.has_value());
+}
+
+TEST(ComV5Open, PermissionAdviceFitsTheDevice) {
+    const DeviceOwnership dialout{0660, 0, 20, "root", "dialout"};
+    const DeviceOwnership uucp{0660, 0, 14, "root", "uucp"};
+    const DeviceOwnership rootOnly{0600, 0, 5, "root", "tty"};
+    const DeviceOwnership groupReads{0640, 0, 20, "root", "dialout"};
+    const DeviceOwnership someonesElse{0600, 1001, 1001, "alice", "alice"};
+    const std::string owner = "only its owner root may open it: its permissions or udev rule "
+                              "must change";
+    const struct {
+        DeviceOwnership device;
+        std::vector<unsigned> session, member;
+        std::string advice;
+    } cases[] = {
+        {dialout, {1000}, {1000}, "add your user to the group dialout and log in again"},
+        {uucp, {1000, 20}, {1000, 20}, "add your user to the group uucp and log in again"},
+        {dialout, {1000}, {1000, 20}, "log in again to use the group dialout"},
+        {rootOnly, {1000, 5}, {1000, 5}, owner},
+        {groupReads, {1000}, {1000}, owner},
+        {dialout, {1000, 20}, {1000, 20}, owner}, // in the group, refused all the same
+        {someonesElse,
+         {1000},
+         {1000},
+         "only its owner alice may open it: its permissions or udev rule must change"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(permissionAdvice(c.device, 1000, c.session, c.member), c.advice)
+            << c.device.group << " " << std::oct << c.device.mode;
+}
+
+TEST(ComV5Open, PermissionDeniedNamesTheDevicesGroup) {
+    // A plain user (nobody) opens a pty slave that only its group may use.
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const gid_t group = 4321; // no group of the system: its name is its number
+    ASSERT_EQ(::chown(pty.slavePath().c_str(), 0, group), 0);
+    ASSERT_EQ(::chmod(pty.slavePath().c_str(), 0660), 0);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        std::string words = "could not become nobody";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            TCom com;
+            com.setPortMap({{"COM1", pty.slavePath()}});
+            applySettings(com, 0, 4);
+            words = com.comOpen() == -1 ? com.openFailure() : "opened";
+            words += "|" + missingPermission(pty.slavePath());
+        }
+        (void)!::write(out[1], words.data(), words.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string words;
+    char buf[256];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        words.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(words, "permission denied (add your user to the group 4321 and log in again)|"
+                     "add your user to the group 4321 and log in again");
 }
 
 TEST(ComV5Open, UucpLockFileGoesAtExit) {

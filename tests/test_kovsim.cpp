@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -14,6 +15,11 @@
 #include "programs.h"
 #include "sim/kovdecoder.h"
 #include "sim/kovformat.h"
+#include "sim/statefile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +49,13 @@ Script upload(long long t0, const std::string& b, const Line& line = k9600) {
 Script operator+(Script a, const Script& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The same bytes, those from index `from` on held up by `byMs` (a sender stopped a while).
+Script heldUp(Script s, std::size_t from, long long byMs) {
+    for (std::size_t i = from; i < s.size(); ++i)
+        s[i].ms += byMs;
+    return s;
 }
 
 std::vector<std::string> run(Model model, const Script& script,
@@ -129,6 +142,23 @@ const Case kCases[] = {
      {"error offset=11 reason=\"upload stopped: no byte for over 1 s after offset 10 (a step is "
       "missing)\"",
       kDefaultsEvent}},
+    {"UploadHeldUpOverASecondPassesOverTheRest",
+     Model::Vorda,
+     heldUp(upload(0, kDefaults), 4, 1500) + upload(8000, kDefaults),
+     {"error offset=4 reason=\"upload stopped: no byte for over 1 s after offset 3 (a step is "
+      "missing)\"",
+      kDefaultsEvent}},
+    {"UploadHeldUpInItsSecondGroup",
+     Model::Quorda,
+     heldUp(upload(0, kDefaults), 12, 1200),
+     {"error offset=12 reason=\"upload stopped: no byte for over 1 s after offset 11 (a step is "
+      "missing)\""}},
+    {"TestCommandLongAfterAStoppedUpload",
+     Model::Vorda,
+     upload(0, "\r22N") + Script{{3000, "*0F "}},
+     {"error offset=4 reason=\"upload stopped: no byte for over 1 s after offset 3 (a step is "
+      "missing)\"",
+      "test command=enable address=0F"}},
     {"QuordaPortSelect", Model::Quorda, {{0, "*16 "}}, {"test address=05 port=3"}},
     {"BeltroHighestAddress", Model::Beltro, {{0, "*FE "}}, {"test address=3F port=3"}},
     {"BeltroHasNoFourthPort",
@@ -145,6 +175,10 @@ const Case kCases[] = {
      {{0, "*0F "}, {200, "*xx "}, {400, "* 5 "}, {600, "*"}},
      {"test command=enable address=0F", "test command=disable", "test command=enable address=05",
       "test command=off"}},
+    {"VordaAlternateModeDisableWithTheMemoryUnknown",
+     Model::Vorda,
+     {{0, "+0F "}, {200, "*0F "}},
+     {"test command=disable address=0F", "test command=enable address=0F"}},
     {"NulAttention",
      Model::Quorda,
      {{0, std::string("\0"
@@ -280,6 +314,72 @@ TEST(KovFormat, StateFileRoundTripAndRefusals) {
         EXPECT_FALSE(kov::parseState(bad)) << bad;
 }
 
+TEST(KovStateFile, OnlyASmallRegularFileIsRead) {
+    QTemporaryDir dir;
+    const std::string base = dir.path().toStdString();
+    const std::string fifo = base + "/fifo", big = base + "/big", junk = base + "/junk",
+                      good = base + "/good";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0); // no writer: opening it to read would wait
+    std::ofstream(big) << std::string(5000, '\n');
+    std::ofstream(junk) << "address=zz\n";
+    std::ofstream(good) << "address=05\nbaud=19200\nparity=Y\ntimeout=1000\nattention=23\n"
+                           "alt_mode=Y\n";
+    const struct {
+        std::string path;
+        std::string message; // empty: read
+    } cases[] = {
+        {fifo, fifo + " is not a kovsim state file (not a regular file)"},
+        {"/dev/zero", "/dev/zero is not a kovsim state file (not a regular file)"},
+        {base, base + " is not a kovsim state file (not a regular file)"},
+        {big, big + " is not a kovsim state file (larger than 4096 bytes)"},
+        {junk, junk + " is not a kovsim state file"},
+        {good, ""},
+        {base + "/none", ""},
+    };
+    for (const auto& c : cases) {
+        const auto got = kov::readStateFile(c.path);
+        const auto* message = std::get_if<std::string>(&got);
+        EXPECT_EQ(message ? *message : std::string(), c.message) << c.path;
+    }
+    const auto none = kov::readStateFile(base + "/none");
+    EXPECT_FALSE(std::get<std::optional<kov::Stored>>(none).has_value());
+    const auto read = kov::readStateFile(good);
+    ASSERT_TRUE(std::get<std::optional<kov::Stored>>(read).has_value());
+    EXPECT_EQ(std::get<std::optional<kov::Stored>>(read)->address, 0x05);
+}
+
+TEST(KovStateFile, WritingNeverFollowsAPlantedLinkAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const std::string base = dir.path().toStdString();
+    const std::string state = base + "/unit.state", victim = base + "/victim";
+    std::ofstream(victim) << "precious\n";
+    // Links planted at the names a fixed temporary file would take.
+    for (const char* suffix : {".tmp", ".new", "~"})
+        std::filesystem::create_symlink(victim, state + suffix);
+    kov::Stored s;
+    s.address = 0x2A;
+    s.baud = 4800;
+    s.attention = '#';
+    EXPECT_EQ(kov::writeStateFile(state, s), "");
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious\n");
+    const auto back = kov::readStateFile(state);
+    ASSERT_TRUE(std::get<std::optional<kov::Stored>>(back).has_value());
+    EXPECT_EQ(std::get<std::optional<kov::Stored>>(back)->address, 0x2A);
+    struct stat st {};
+    ASSERT_EQ(::stat(state.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(base))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"unit.state", "unit.state.new", "unit.state.tmp",
+                                               "unit.state~", "victim"}));
+    // A folder it cannot write to: a message, nothing left.
+    EXPECT_EQ(kov::writeStateFile(base + "/no/unit.state", s),
+              "cannot write " + base + "/no/unit.state: No such file or directory");
+}
+
 TEST(KovFormat, Arguments) {
     using V = std::vector<std::string>;
     const auto ok = kov::parseSimArgs(V{"--model", "meridant", "--json", "--link", "/tmp/l"});
@@ -367,6 +467,11 @@ TEST(KovSimProgram, StateKeepsTheStoredParametersAcrossRuns) {
     bad.close();
     KovSim refused(dir.path().toStdString() + "/x", {"--state", bad.fileName().toStdString()});
     EXPECT_FALSE(refused.ok());
+    // A FIFO with no writer is refused at once, not waited on.
+    const std::string fifo = dir.filePath("fifo.state").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    KovSim fromFifo(dir.path().toStdString() + "/y", {"--state", fifo});
+    EXPECT_FALSE(fromFifo.ok());
 }
 
 } // namespace

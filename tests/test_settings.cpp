@@ -18,6 +18,7 @@
 
 #include "app/colors.h"
 #include "app/inifile.h"
+#include "app/signalexit.h"
 #include "app/windowplacement.h"
 #include "formfixture.h"
 
@@ -200,15 +201,18 @@ TEST(IniLayer, FailedWriteNamesTheFullPath) {
 }
 
 // What a write does when the disk takes only part of the new file: the file-size limit stops
-// it after `limit` bytes. Runs in a child process, which alone gets the limit; returns the
-// error text, or "no error".
+// it after `limit` bytes. Runs in a child process, which alone gets the limit and starts as
+// the programs do (signalexit::ignoreWriteSignals) from the signals' default actions: a
+// write past the limit must then fail with EFBIG, not kill. Returns the error text, "no
+// error", or how the child died.
 std::string writeUnderSizeLimit(const QString& path, rlim_t limit, const QString& value) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return "pipe failed";
     const pid_t child = fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
+        signal(SIGXFSZ, SIG_DFL);
+        signalexit::ignoreWriteSignals();
         const rlimit lim{limit, limit};
         std::string result = "no error";
         if (setrlimit(RLIMIT_FSIZE, &lim) != 0)
@@ -228,7 +232,9 @@ std::string writeUnderSizeLimit(const QString& path, rlim_t limit, const QString
     for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
         out.append(buf, static_cast<size_t>(n));
     ::close(pipeFds[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
     return out;
 }
 

@@ -3,11 +3,14 @@
 // settings as a window close does and exits; a second signal ends it at once. Runs the real
 // program, copied beside a temporary settings file (the program reads the file named after
 // itself in its own folder).
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -34,19 +37,31 @@ protected:
 
     QString iniPath() const { return dir.filePath("talvorin.INI"); }
 
-    // Starts the program and waits until it handles the three signals.
-    void start() {
+    // Starts the program and waits until it handles the three signals. With `extra`, the
+    // settings file goes on with it; with `roomToGrow`, the program runs under a file-size
+    // limit that lets the file grow by that many bytes, from SIGXFSZ's default action, and its
+    // errors are kept for the test.
+    void start(const QByteArray& extra = {}, std::optional<rlim_t> roomToGrow = {}) {
         const QString exe = dir.filePath("talvorin");
         ASSERT_TRUE(QFile::copy(TALVORIN_EXE, exe));
         {
             QFile f(iniPath());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(original);
+            f.write(original + extra);
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setProcessChannelMode(roomToGrow ? QProcess::SeparateChannels
+                                                 : QProcess::ForwardedErrorChannel);
+        const rlim_t limit = roomToGrow
+                                 ? static_cast<rlim_t>(original.size() + extra.size()) + *roomToGrow
+                                 : RLIM_INFINITY;
+        program.setChildProcessModifier([limit] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            const rlimit lim{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+        });
         program.start(exe, {});
         ASSERT_TRUE(program.waitForStarted(10000));
         const unsigned long long wanted =
@@ -117,6 +132,54 @@ TEST_F(ProgramRun, SecondSignalExitsAtOnce) {
         << program.exitCode();
     EXPECT_EQ(fileBytes(iniPath()), beforeSignals);
     EXPECT_FALSE(beforeSignals.contains("POSTOP=")) << "no save ran";
+}
+
+// A file-size limit lets the settings file grow by only a few bytes: the start rewrites keys
+// in place, but the save at a kill adds keys and cannot be written. The program lives on (no
+// death by SIGXFSZ, status 153), says so at the end, and leaves the file whole and no
+// temporary file.
+TEST_F(ProgramRun, AFileSizeLimitIsReportedNotFatal) {
+    start({}, 24);
+    const QByteArray before = fileBytes(iniPath());
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(program.readAllStandardError().contains("Unable to write to " +
+                                                        QFile::encodeName(iniPath())));
+    EXPECT_LE(fileBytes(iniPath()).size(), before.size() + 24);
+    EXPECT_TRUE(fileBytes(iniPath()).startsWith(before.left(before.indexOf("Baud="))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "talvorin talvorin.INI");
+}
+
+// A second signal while the save of the first is writing a large settings file: the program
+// ends at once, and the temporary file of that save goes with it.
+TEST_F(ProgramRun, ASecondSignalDuringASaveLeavesNoTemporaryFile) {
+    const QByteArray filler = "; " + QByteArray(1000, '-') + "\n";
+    start(filler.repeated(8 * 1024)); // about 8 MB
+    const auto pid = static_cast<pid_t>(program.processId());
+    auto temporaries = [this] {
+        return QDir(dir.path()).entryList({".talvorin.INI.*"}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    // Caught with a temporary file open: stopped while one is there.
+    bool caught = false;
+    for (int i = 0; i < 200000 && !caught && program.state() != QProcess::NotRunning; ++i) {
+        if (temporaries().isEmpty()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        ::kill(pid, SIGSTOP);
+        caught = !temporaries().isEmpty();
+        if (!caught) ::kill(pid, SIGCONT);
+    }
+    ASSERT_TRUE(caught) << "the save never wrote a temporary file";
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 128 + SIGINT);
+    EXPECT_EQ(temporaries().join(' ').toStdString(), "");
 }
 
 } // namespace
