@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kovsim's state file on disk: read only when it is a small regular file, written through a
 // temporary file of its own in the same folder. No Qt.

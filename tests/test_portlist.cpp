@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `talvorin-cli ports`: what it says of a device the user may not open.
 #include "cli/portlist.h"
 
