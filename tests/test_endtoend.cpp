@@ -18,6 +18,7 @@
 
 #include "formfixture.h"
 #include "programs.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -293,6 +294,16 @@ protected:
             EXPECT_EQ(t.status, 0) << how << ": " << t.err;
             expectEvent(sim->next(), offEvent(), how + " all off");
         }
+        expectNothingElse(how);
+    }
+
+    // The unit heard nothing besides the events taken: none comes within a while, and none
+    // when kovsim stops (it decodes what was already written before it ends).
+    void expectNothingElse(const std::string& how) {
+        Strings more = sim->linesWithin(scaledMs(300));
+        const Strings last = sim->stop();
+        more.insert(more.end(), last.begin(), last.end());
+        EXPECT_EQ(more, Strings{}) << how << ": the unit heard more than was sent";
     }
 
     std::string offEvent() const {
@@ -356,6 +367,7 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
         offs[r.method]->click();
         expectEvent(sim->next(), offEvent(), "window all off");
     }
+    expectNothingElse("window");
 }
 
 TEST_P(EndToEnd, CliWithTheWindowsStoredValues) {
