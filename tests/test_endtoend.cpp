@@ -297,13 +297,11 @@ protected:
         expectNothingElse(how);
     }
 
-    // The unit heard nothing besides the events taken: none comes within a while, and none
-    // when kovsim stops (it decodes what was already written before it ends).
+    // The unit heard nothing besides the events taken: the window's loop runs a while (a
+    // timer may send more), then kovsim stops, decoding first what was already written.
     void expectNothingElse(const std::string& how) {
-        Strings more = sim->linesWithin(scaledMs(300));
-        const Strings last = sim->stop();
-        more.insert(more.end(), last.begin(), last.end());
-        EXPECT_EQ(more, Strings{}) << how << ": the unit heard more than was sent";
+        QTest::qWait(scaledMs(300));
+        EXPECT_EQ(sim->stop(), Strings{}) << how << ": the unit heard more than was sent";
     }
 
     std::string offEvent() const {
