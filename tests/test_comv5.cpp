@@ -4,6 +4,7 @@
 #include "serial/ComV5.h"
 #include "serial/lineconfig.h"
 #include "serial/linerate.h"
+#include "waitfor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -287,7 +288,11 @@ TEST(ComV5Line, BytesGoBothWaysUnchanged) {
     // up the bytes behind it.
     const std::string in("x\r\n\x03\x13\0y", 7);
     p.pty.write(in);
-    usleep(20000);
+    ASSERT_TRUE(waitFor([&] {
+        int queued = 0;
+        return ioctl(p.pty.slaveFd(), FIONREAD, &queued) == 0 &&
+               queued >= static_cast<int>(in.size());
+    })) << "the bytes reach the line";
     std::string got;
     for (size_t i = 0; i < in.size(); ++i)
         got += p.com.comRxChar();
@@ -354,9 +359,12 @@ TEST(ComV5Open, FailuresCloseAndSayWhy) {
         EXPECT_FALSE(com.comStatus());
         EXPECT_EQ(com.comTxChar('a'), 0);
         EXPECT_EQ(com.comSendString("abc"), 0);
+        // No read time-out on a closed port: a hundred reads take less than half of what
+        // they would if each waited its 15 ms.
         auto t0 = Clock::now();
-        EXPECT_EQ(com.comRxChar(), 0);
-        EXPECT_LT(msSince(t0), 5.0);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(com.comRxChar(), 0);
+        EXPECT_LT(msSince(t0), 100 * 15 / 2.0);
         EXPECT_FALSE(com.CtrlFlowLines(3));
         com.comClose();
         EXPECT_FALSE(com.comStatus());
@@ -879,6 +887,10 @@ TEST(ComV5Timing, BlockedWriteTimesOutKeepingWhatWasAccepted) {
     EXPECT_EQ(p.pty.readAvailable(100), "Q");
 }
 
+// A write waits out over a second before it gives up on a line that takes nothing; on a
+// pulled device it must not wait at all. Half of that separates the two on any machine.
+constexpr double kNoWriteWaitMs = 500.0;
+
 TEST(ComV5Timing, PulledDeviceFailsFast) {
     PtyCom p;
     ASSERT_TRUE(p.pty.ok());
@@ -892,7 +904,7 @@ TEST(ComV5Timing, PulledDeviceFailsFast) {
     EXPECT_EQ(p.com.comRxChar(), 0);
     EXPECT_NE(p.com.comTxChar('a'), 1);
     EXPECT_NE(p.com.comSendString("abc"), 1);
-    EXPECT_LT(msSince(t0), 200.0);
+    EXPECT_LT(msSince(t0), kNoWriteWaitMs);
 
     // A write first notices the loss as well.
     PtyCom q;
@@ -903,7 +915,7 @@ TEST(ComV5Timing, PulledDeviceFailsFast) {
     t0 = Clock::now();
     EXPECT_EQ(q.com.comTxChar('a'), -5);
     EXPECT_TRUE(q.com.lineLost());
-    EXPECT_LT(msSince(t0), 200.0);
+    EXPECT_LT(msSince(t0), kNoWriteWaitMs);
 
     // The next open starts afresh.
     PtyPair other;

@@ -5,6 +5,7 @@
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -248,44 +249,49 @@ TEST(DeviceDiscoveryTree, MissingOrEmptyRootListsNothing) {
     EXPECT_TRUE(discoverSerialDevices(root.path).empty());
 }
 
-// udev's own folder on this machine: a link to a pty there makes the pty a device. The
-// folders stay (empty) afterwards, since tests of other programs may be using them meanwhile.
+// A real pty behind a by-id link laid out in a fixture root, never in the machine's own
+// /dev/serial. The fixture's sysfs shows the pty as a tty (as the kernel shows an adapter),
+// so discovery takes the link; the link's absolute target leads the kernel, opening the link,
+// to the real pty. The link opens as a port, and is no device once the pty is gone.
 TEST(DeviceDiscoveryLive, ByIdLinkToAPtyIsADeviceUntilThePtyGoes) {
-    const std::string folder = "/dev/serial/by-id";
-    ::mkdir("/dev/serial", 0755);
-    ::mkdir(folder.c_str(), 0755);
-    const std::string link =
-        folder + "/usb-Talvorin_Test_Pty_" + std::to_string(::getpid()) + "-if00";
     auto pty = std::make_unique<PtyPair>();
     ASSERT_TRUE(pty->ok());
-    if (::symlink(pty->slavePath().c_str(), link.c_str()) != 0)
-        GTEST_SKIP() << "cannot write " << folder << ": " << std::strerror(errno);
+    const std::string node = pty->slavePath(); // /dev/pts/N
+    ASSERT_EQ(node.rfind("/dev/", 0), 0u) << node;
+    std::string sysfsName = node.substr(5);
+    std::replace(sysfsName.begin(), sysfsName.end(), '/', '!');
+    FixtureRoot root;
+    ASSERT_FALSE(root.path.empty());
+    addSysfsTty(root, "/sys/devices/virtual/tty/ptmx", sysfsName);
+    const std::string link = root.path + "/dev/serial/by-id/usb-Talvorin_Test_Pty-if00";
+    root.link("/dev/serial/by-id/usb-Talvorin_Test_Pty-if00", node);
 
     auto find = [&]() -> std::optional<SerialDevice> {
-        for (const auto& d : discoverSerialDevices("/"))
+        for (const auto& d : discoverSerialDevices(root.path))
             if (d.stablePath == link) return d;
         return std::nullopt;
     };
     const auto found = find();
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->kernelPath, pty->slavePath());
+    EXPECT_EQ(found->kernelPath, root.path + node);
     EXPECT_EQ(found->description, "");
     EXPECT_FALSE(found->usb);
     EXPECT_TRUE(devicePresent(link));
 
-    // The stable path opens as a port.
+    // The stable path opens as a port: what is written there reaches the pty.
     TCom com;
     com.setPortMap({{"COM1", link}});
     com.setCOMport(0);
     com.setBaud(4);
-    EXPECT_EQ(com.comOpen(), 0);
+    ASSERT_EQ(com.comOpen(), 0) << com.openFailure();
     EXPECT_EQ(com.comTxChar('L'), 1);
     EXPECT_EQ(pty->readAvailable(), "L");
     com.comClose();
 
+    // The pty goes, and with it its sysfs entry; the link left behind leads nowhere. (Not
+    // opened again: a pty of another test may get the same number at any moment.)
     pty.reset();
+    std::filesystem::remove(root.path + "/sys/class/tty/" + sysfsName);
     EXPECT_FALSE(find().has_value());
     EXPECT_FALSE(devicePresent(link));
-
-    ::unlink(link.c_str());
 }

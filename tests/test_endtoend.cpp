@@ -19,6 +19,7 @@
 
 #include "formfixture.h"
 #include "programs.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -294,6 +295,14 @@ protected:
             EXPECT_EQ(t.status, 0) << how << ": " << t.err;
             expectEvent(sim->next(), offEvent(), how + " all off");
         }
+        expectNothingElse(how);
+    }
+
+    // The unit heard nothing besides the events taken: the window's loop runs a while (a
+    // timer may send more), then kovsim stops, decoding first what was already written.
+    void expectNothingElse(const std::string& how) {
+        QTest::qWait(scaledMs(300));
+        EXPECT_EQ(sim->stop(), Strings{}) << how << ": the unit heard more than was sent";
     }
 
     std::string offEvent() const {
@@ -357,6 +366,7 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
         offs[r.method]->click();
         expectEvent(sim->next(), offEvent(), "window all off");
     }
+    expectNothingElse("window");
 }
 
 TEST_P(EndToEnd, CliWithTheWindowsStoredValues) {

@@ -16,34 +16,21 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <malloc.h>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TALVORIN_ASAN
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TALVORIN_ASAN
-#endif
-#endif
-#ifdef TALVORIN_ASAN
+#include "formfixture.h"
+#include "ptypair.h"
+#include "waitfor.h"
+
+#ifdef TALVORIN_TEST_ASAN
 // From the sanitizer runtime (GCC installs no header for it): bytes allocated and not freed.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "formfixture.h"
-#include "ptypair.h"
-
 namespace {
 
 const QString kSection = "MERIDANT";
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 double cpuSeconds() {
     rusage u{};
@@ -59,17 +46,17 @@ int openDescriptors() {
             .size());
 }
 
-// Memory in use, in KiB: the resident size, or in the AddressSanitizer build the allocator's
-// own count (there freed blocks wait in a quarantine and would show as resident growth).
-long memoryInUseKb() {
-#ifdef TALVORIN_ASAN
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+// Bytes allocated and not freed, as the allocator counts them: exact, where the resident size
+// moves by whole pages and, in the AddressSanitizer build, keeps freed blocks in a quarantine.
+// Objects left to the event loop to delete (a closed port's notifier) go first, as they would
+// once the window's loop runs again.
+long long memoryInUse() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef TALVORIN_TEST_ASAN
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
 #else
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').at(0).toLong();
-    return 0;
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
 #endif
 }
 
@@ -179,7 +166,7 @@ TEST_P(DeviceGoesAway, EndsOnceWithItsMessageAndTheWindowStaysIdle) {
     const double cpu = cpuSeconds() - cpuBefore;
     EXPECT_EQ(after, QStringList{message});
     EXPECT_LT(cpu, 0.3 * static_cast<double>(wall.elapsed()) / 1000.0) << "seconds of CPU";
-    EXPECT_LT(loop.longestGapMs(), 1500);
+    EXPECT_LT(loop.longestGapMs(), scaledMs(1500));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     if (c.check) c.check(*this, *form);
@@ -428,9 +415,11 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
 
 // ---- A thousand opens -------------------------------------------------------------------------
 
-// Growth allowed after the first rounds have settled every cache: none for descriptors, a
-// generous bound for memory.
-constexpr long kMemoryGrowthKb = 32 * 1024;
+// Growth allowed over the thousand opens after the first rounds have settled every cache:
+// none for descriptors; for memory less than a buffer of 256 bytes kept per open would add up
+// to (a line's path, a message or a read buffer left behind each time shows).
+constexpr int kOpens = 1000;
+constexpr long long kMemoryGrowthBytes = kOpens * 256;
 
 TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
     for (int i = 0; i < 20; ++i) {
@@ -438,13 +427,13 @@ TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
         form->SetTerminalConnection(false);
     }
     const int fds = openDescriptors();
-    const long rss = memoryInUseKb();
-    for (int i = 0; i < 1000; ++i) {
+    const long long memory = memoryInUse();
+    for (int i = 0; i < kOpens; ++i) {
         ASSERT_TRUE(form->SetTerminalConnection(true)) << i;
         form->SetTerminalConnection(false);
     }
     EXPECT_EQ(openDescriptors(), fds);
-    EXPECT_LT(memoryInUseKb() - rss, kMemoryGrowthKb);
+    EXPECT_LT(memoryInUse() - memory, kMemoryGrowthBytes) << "bytes";
 }
 
 struct FailedOpenCase {
@@ -472,12 +461,12 @@ TEST_P(ThousandFailedOpens, KeepNothing) {
         round();
     form->SetTerminalConnection(false);
     const int fds = openDescriptors();
-    const long rss = memoryInUseKb();
-    for (int i = 0; i < 1000 && !HasFailure(); ++i)
+    const long long memory = memoryInUse();
+    for (int i = 0; i < kOpens && !HasFailure(); ++i)
         round();
     form->SetTerminalConnection(false);
     EXPECT_EQ(openDescriptors(), fds);
-    EXPECT_LT(memoryInUseKb() - rss, kMemoryGrowthKb);
+    EXPECT_LT(memoryInUse() - memory, kMemoryGrowthBytes) << "bytes";
     EXPECT_TRUE(errors.isEmpty());
 }
 

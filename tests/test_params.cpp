@@ -134,8 +134,8 @@ TEST(Params, TimeOutDigitsForTheUpload) {
         const char* text;
         const char* digits;
     } cases[] = {
-        {"65535", "FFFF"}, {"1000", "03E8"}, {"0", "0000"},     {"", "0000"},
-        {"abc", "0000"},   {"-5", "FFFF"},   {"99999", "FFFF"}, {"100", "0064"},
+        {"65535", "FFFF"}, {"1000", "03E8"},  {"0", "0000"},   {"", "0000"},     {"abc", "0000"},
+        {"-5", "FFFF"},    {"99999", "FFFF"}, {"100", "0064"}, {" 42x", "002A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Port names and devices: the Map Ports dialog on a temporary settings file, the texts of a
 // failed open, the port tips, the first-start hint and where the settings file lives.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "ptypair.h"
 #include "terminal/portmap.h"
 #include "terminal/widget_portmapdialog.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -442,8 +444,8 @@ TEST_F(MapPortsDialogTest, DevicesComingAndGoingKeepWhatWasTyped) {
     EXPECT_EQ(dialog->presence("COM2"), "present");
     // The list follows by itself.
     devices = {};
-    QTest::qWait(PortMapDialog::kRescanMs + 300);
-    EXPECT_EQ(dialog->presence("COM2"), "not present");
+    EXPECT_TRUE(waitFor([&] { return dialog->presence("COM2") == "not present"; },
+                        4 * PortMapDialog::kRescanMs));
     EXPECT_EQ(dialog->pathBox("COM2")->count(), 0);
     EXPECT_EQ(dialog->pathBox("COM2")->currentText(), "/dev/ttyACM0");
 }
@@ -615,8 +617,17 @@ TEST_F(PortWindowTest, AnUnwritableSettingsFolderIsReported) {
     const QString message = "Unable to write to " + dir.filePath("blocked/talvorin/talvorin.INI");
     EXPECT_EQ(errors, QStringList{message}); // the start's own writes, reported once
     errors.clear();
-    form->com.ComboBaud->setEditText("1200");
-    form->guarded([this] { form->ComboBaudChange(); });
+    // The user picks 1200 from the drop-down: the failed write reaches the error display,
+    // never the event loop.
+    form->show();
+    form->TabControl1->setCurrentIndex(2); // "Terminal Comm. Setup"
+    QComboBox* baud = form->com.ComboBaud;
+    baud->showPopup();
+    QAbstractItemView* list = baud->view();
+    const QModelIndex item = list->model()->index(baud->findText("1200"), 0);
+    ASSERT_TRUE(item.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    EXPECT_EQ(baud->currentText(), "1200");
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_EQ(form->LineSettings.baud, 1); // the change itself was made
 }

@@ -21,19 +21,12 @@
 #include "formfixture.h"
 #include "ptypair.h"
 #include "terminal/widget_terminalview.h"
+#include "waitfor.h"
 
 namespace {
 
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
-
-bool waitFor(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 class TerminalTest : public PtyFormTest {
 protected:

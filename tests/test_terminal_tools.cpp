@@ -22,20 +22,13 @@
 #include "formfixture.h"
 #include "ptypair.h"
 #include "terminal/widget_terminalview.h"
+#include "waitfor.h"
 
 void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 class TerminalToolsTest : public PtyFormTest {
 protected:

@@ -118,6 +118,16 @@ TEST_F(TerminalViewTest, TenMegabytesWithoutALineEndStayPaintable) {
     received("END");
     const QImage shot = view.grab().toImage();
     EXPECT_FALSE(shot.isNull());
+    // "END" is drawn in the bottom row: its cells hold pixels other than the background.
+    const std::int64_t count = view.characterCount();
+    const QRect end = view.characterRect(count - 3).united(view.characterRect(count - 1));
+    ASSERT_TRUE(shot.rect().contains(end)) << end.x() << "," << end.y();
+    const QRgb background = view.palette().color(QPalette::Base).rgb();
+    int inked = 0;
+    for (int y = end.top(); y <= end.bottom(); ++y)
+        for (int x = end.left(); x <= end.right(); ++x)
+            inked += shot.pixel(x, y) != background;
+    EXPECT_GT(inked, 20) << "pixels of text where END should be";
     EXPECT_TRUE(view.textRange(view.characterCount() - 4, view.characterCount()) == "zEND");
 }
 

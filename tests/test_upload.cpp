@@ -14,6 +14,7 @@
 #include "config/upload.h"
 #include "formfixture.h"
 #include "ptypair.h"
+#include "waitfor.h"
 
 // After the window's headers: termios names a macro B0, as the window names a baud button.
 #include <termios.h>
@@ -51,21 +52,15 @@ TEST(UploadWire, DefaultsStepByStep) {
     EXPECT_EQ(upload::stepBytes(15, f), "");
 }
 
-TEST(UploadWire, TimeOutDigits) {
-    const struct {
-        const char* text;
-        const char* digits;
-    } cases[] = {{"65535", "FFFF"}, {"1000", "03E8"},  {"100", "0064"},
-                 {"0", "0000"},     {"", "0000"},      {"abc", "0000"},
-                 {"-5", "FFFF"},    {"99999", "FFFF"}, {" 42x", "002A"}};
-    for (const auto& c : cases) {
-        auto f = defaults();
-        f.timeOut = c.text;
-        std::string got;
-        for (int step = 5; step <= 8; ++step)
-            got += upload::stepBytes(step, f);
-        EXPECT_EQ(got, c.digits) << c.text;
-    }
+// Steps 5 to 8 carry the time-out's four hex digits, highest first (the digits themselves
+// are the time-out table of test_params).
+TEST(UploadWire, TimeOutDigitsGoOutHighestFirst) {
+    auto f = defaults();
+    f.timeOut = "4660"; // 0x1234
+    std::string got;
+    for (int step = 5; step <= 8; ++step)
+        got += upload::stepBytes(step, f);
+    EXPECT_EQ(got, "1234");
 }
 
 TEST(UploadWire, FieldsOfTheOtherSteps) {
@@ -326,16 +321,21 @@ TEST_F(UploadForm, ButtonRunsTheUploadOnTheTimer) {
     form->wiz.Button10->click();
     ASSERT_TRUE(form->Timer1->isActive());
     std::string sent;
-    while (form->Timer1->isActive() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    // Paced by the timer: not under 1.2 s; and it does not stall (4 s in the plain build).
+    const long long stalledMs = scaledMs(4000);
+    auto tookMs = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    while (form->Timer1->isActive() && tookMs() < stalledMs) {
         QTest::qWait(10);
         sent += pty.readAvailable(0);
     }
-    const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long took = tookMs();
     sent += pty.readAvailable(20);
     EXPECT_EQ(sent, upload::sequence(defaults()));
-    EXPECT_GT(took, 1.2);
-    EXPECT_LT(took, 4.0);
+    EXPECT_GT(took, 1200);
+    EXPECT_LT(took, stalledMs);
     EXPECT_EQ(form->statusMessage(), kIdle);
 }
