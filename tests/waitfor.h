@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting in tests: for a condition, with a bound generous enough for the slowest build on a
 // loaded machine, never for a fixed time that merely tends to be long enough.
