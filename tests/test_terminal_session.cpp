@@ -18,20 +18,13 @@
 #include "ptypair.h"
 #include "serial/ComV5.h"
 #include "terminal/session.h"
+#include "waitfor.h"
 
 void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(2);
-    return done();
-}
 
 class SessionTest : public ::testing::Test {
 protected:
@@ -79,7 +72,7 @@ TEST_F(SessionTest, ReceivedBytesAndWhatWentOutAreReported) {
                      [&](const QByteArray& b) { received += b; });
     QObject::connect(&session, &terminal::Session::sent, [&](const QByteArray& b) { sent += b; });
     pty.write(std::string("in\r\0x", 5));
-    ASSERT_TRUE(waitFor([&] { return received.size() == 5; }));
+    ASSERT_TRUE(waitFor([&] { return received.size() == 5; }, 10000));
     EXPECT_EQ(received, QByteArray("in\r\0x", 5));
     EXPECT_EQ(session.charsShown(), 3u);
     EXPECT_TRUE(session.type("ok"));
@@ -89,7 +82,7 @@ TEST_F(SessionTest, ReceivedBytesAndWhatWentOutAreReported) {
     QSignalSpy lost(&session, &terminal::Session::lineLost);
     pty.closeMaster();
     pty.dropSlave();
-    ASSERT_TRUE(waitFor([&] { return lost.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return lost.count() == 1; }, 10000));
     EXPECT_FALSE(session.isOpen());
 }
 
@@ -117,7 +110,7 @@ TEST_F(SessionTest, KeysTypedDuringAFileSendStayOutOfItsBytes) {
     std::string got = collect(static_cast<std::size_t>(content.size()));
     got += pty.readAvailable(100); // and nothing more
     EXPECT_TRUE(got == content.toStdString()) << got.size();
-    ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }, 10000));
     EXPECT_EQ(messages.last(), QString("Sent setup.txt: %1 bytes").arg(content.size()));
     EXPECT_TRUE(session.type("K")); // the send is over: keys go out again
     EXPECT_EQ(pty.readAvailable(100), "K");
@@ -153,7 +146,7 @@ TEST_F(SessionTest, AFifoIsSentUntilItsWriterClosesAndNeverBlocks) {
     ::close(w);
     got += collect(expected.size() - got.size());
     EXPECT_TRUE(got == expected) << got.size() << " of " << expected.size();
-    ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }, 10000));
     EXPECT_EQ(messages.last(), QString("Sent stream: %1 bytes").arg(expected.size()));
 }
 
@@ -167,7 +160,7 @@ TEST_F(SessionTest, EndlessAndSizelessFilesGoOutToTheirEndOrUntilStopped) {
     std::string got = collect(static_cast<std::size_t>(mounts.size()));
     got += pty.readAvailable(100);
     EXPECT_EQ(got.size(), static_cast<std::size_t>(mounts.size()));
-    ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !session.sendingFile(); }, 10000));
     EXPECT_EQ(messages.last(), QString("Sent mountinfo: %1 bytes").arg(mounts.size()));
 
     // /dev/zero never ends: it goes on well past one piece until stopped.
@@ -200,7 +193,7 @@ TEST_F(SessionTest, ALogOnAFifoNeitherFreezesNorEndsTheProgram) {
         pty.write(flood.substr(done, 4096));
         QTest::qWait(1);
     }
-    ASSERT_TRUE(waitFor([&] { return session.charsShown() >= flood.size(); }));
+    ASSERT_TRUE(waitFor([&] { return session.charsShown() >= flood.size(); }, 10000));
     EXPECT_TRUE(session.log().isOpen());
     // Now read: every byte arrives, in order.
     std::string logged;
@@ -218,7 +211,7 @@ TEST_F(SessionTest, ALogOnAFifoNeitherFreezesNorEndsTheProgram) {
     QSignalSpy failed(&session, &terminal::Session::logFailed);
     ::close(r);
     pty.write("after\n");
-    ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }, 10000));
     EXPECT_FALSE(session.log().isOpen());
     EXPECT_EQ(session.log().error(), "the program reading it has closed it");
     EXPECT_TRUE(session.isOpen());
