@@ -1,4 +1,5 @@
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
+#include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include "app/settingslocation.h"
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
+#include "cli/logcommand.h"
 #include "cli/portlist.h"
 #include "cli/progress.h"
 #include "cli/runner.h"
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (args.value(0) == "log") return cli::logMain(args.mid(1), exeDir(), stdout, stderr);
     const auto parsed = cli::parseArgs(args);
     if (const auto* message = std::get_if<QString>(&parsed)) {
         fail(*message);
@@ -92,7 +95,16 @@ int main(int argc, char** argv) {
                          "talvorin-cli: note: a MERIDANT in monitor mode listens at 9600; this "
                          "line runs at %s\n",
                          cli::lineText(line).toLocal8Bit().constData());
-        return runner.upload(cli::uploadFields(a, defaults), line);
+        const upload::Fields fields = cli::uploadFields(a, defaults);
+        unitrecord::Record record =
+            cli::uploadRecord(a, cli::resolveTarget(*a.device, ports), fields);
+        runner.uploadEnded = [&](const QString& result, const QString& detail) {
+            record.time = unitrecord::timeText(QDateTime::currentDateTime());
+            record.result = result;
+            record.detail = detail;
+            cli::recordUpload(cli::recordPathFor(a.settings, exeDir()), record, stderr);
+        };
+        return runner.upload(fields, line);
     }
     case cli::Command::Test:
         return runner.test(cli::testCommand(a, defaults), cli::testLine(a, defaults),
