@@ -76,8 +76,38 @@ QStringList values(const Record& r) {
             r.detail};
 }
 
-QDateTime parseTime(const QString& t) {
-    return QDateTime::fromString(t, Qt::ISODate);
+// Whether `t` reads "YYYY-MM-DDTHH:MM:SS", optionally with a fraction of a second, then "Z" or
+// an offset "+HH:MM". QDateTime's own parsing would do, at many times the cost per line.
+bool validTime(const QString& t) {
+    auto at_ = [&](int i) { return i < t.size() ? t.at(i) : QChar(); };
+    auto num = [&](int at, int len, int& out) {
+        out = 0;
+        if (at + len > t.size()) return false;
+        for (int i = at; i < at + len; ++i) {
+            const char16_t c = t.at(i).unicode();
+            if (c < '0' || c > '9') return false;
+            out = out * 10 + (c - '0');
+        }
+        return true;
+    };
+    int y, mo, d, h, mi, s, oh, om;
+    if (!num(0, 4, y) || at_(4) != '-' || !num(5, 2, mo) || at_(7) != '-' || !num(8, 2, d) ||
+        at_(10) != 'T' || !num(11, 2, h) || at_(13) != ':' || !num(14, 2, mi) || at_(16) != ':' ||
+        !num(17, 2, s))
+        return false;
+    if (!QDate::isValid(y, mo, d) || !QTime::isValid(h, mi, s)) return false;
+    int at = 19;
+    if (at_(at) == '.' || at_(at) == ',') {
+        ++at;
+        const int start = at;
+        while (at < t.size() && t.at(at).isDigit())
+            ++at;
+        if (at == start) return false;
+    }
+    if (at_(at) == 'Z') return at + 1 == t.size();
+    if (at_(at) != '+' && at_(at) != '-') return false;
+    return num(at + 1, 2, oh) && at_(at + 3) == ':' && num(at + 4, 2, om) && oh < 24 && om < 60 &&
+           at + 6 == t.size();
 }
 
 // The day of a time text as it was written (its own offset), "2026-12-16".
@@ -202,7 +232,7 @@ bool parseLine(const QByteArray& line, Record& out) {
             (keys()[i] == "baud" ? r.baud : r.timeout) = static_cast<int>(d);
         }
     }
-    if (!parseTime(r.time).isValid()) return false;
+    if (!validTime(r.time)) return false;
     out = std::move(r);
     return true;
 }

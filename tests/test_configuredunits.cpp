@@ -125,6 +125,17 @@ TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
     EXPECT_EQ(r.records[4].device, "/nonexistent/tty");
 }
 
+TEST_F(UnitsForm, ClosingTheWindowMidUploadRecordsItStopped) {
+    beltroAt05();
+    form->SendConfigClick();
+    ticks(5);
+    form->close();
+    const auto r = unitrecord::read(recordPath());
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0].result, "stopped");
+    EXPECT_EQ(r.records[0].detail, "The window was closed during the upload");
+}
+
 TEST_F(UnitsForm, RecordThatCannotBeWrittenLeavesTheUploadAlone) {
     ASSERT_TRUE(QDir().mkpath(recordPath())); // a folder where the file should be
     beltroAt05();
