@@ -160,6 +160,7 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     table_->horizontalHeader()->setResizeContentsPrecision(50);
     table_->resizeColumnsToContents();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->verticalHeader()->setVisible(false); // source row numbers mean nothing once sorted
     if (sorted_->rowCount() > 0) table_->setCurrentIndex(sorted_->index(0, 0));
 
     // The header sorts with the mouse; this box does it from the keyboard.
