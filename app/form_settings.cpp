@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <exception>
 
 #include "app/colors.h"
@@ -167,6 +168,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
+    if (Timer1->isActive())
+        recordUpload("stopped", "The window was closed during the upload", UploadFields);
     Steps step(*this);
     step([&] { Ini.writeString(kSection, "TBAUD", com.ComboBaud->currentText()); });
     step([&] { Ini.writeString(kSection, "TPORT", com.ComboPort->currentText()); });

@@ -301,6 +301,7 @@ void TForm1::FormResize() {
     trm.BConnect->move(5, rich->y() + rich->height() + 3);
     trm.Clear->move(trm.BConnect->x() + trm.BConnect->width() + 10, trm.BConnect->y());
     trm.BFontSet->move(trm.Clear->x() + trm.Clear->width() + 10, trm.Clear->y());
+    trm.BTools->move(trm.BFontSet->x() + trm.BFontSet->width() + 10, trm.BFontSet->y());
     Refresh->start();
     TerminalSizeChanged = true;
     TermTimer->start();

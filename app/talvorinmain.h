@@ -321,6 +321,21 @@ public:
     int failurePanelHeight() const;
     QAction* MapPortsItem = nullptr; // "Map Ports..." of the status-bar port menu
 
+    // ---- Record of units set up, typed hex, the terminal's "Tools" button ----------------
+    // Opens the "Configured Units" dialog (window-modal) on the record of this settings file.
+    void ConfiguredUnitsClick();
+    // Opens the "Send Hex" dialog; its bytes go out as typed keys do.
+    void SendHexClick();
+    // units.jsonl beside the settings file in use, or in the data folder of an installed copy.
+    QString unitRecordPath() const;
+    // Appends an upload's record; a failed write adds "Unable to write to PATH" to the bar.
+    void recordUpload(const QString& result, const QString& detail, const upload::Fields& f);
+    // Enables the view's menu items for the state they act on.
+    void updateTermMenu();
+    void wireUnitTools();
+    QAction* ConfiguredUnitsItem = nullptr; // "Configured Units..." of the port menu
+    QAction* SendHexItem = nullptr;         // "Send Hex..." of the view's menu
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "app/signalexit.h"
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
+#include "cli/logcommand.h"
 #include "cli/portlist.h"
 #include "cli/progress.h"
 #include "cli/runner.h"
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << cli::argText(QByteArray(argv[i]));
+    if (args.value(0) == "log") return cli::logMain(args.mid(1), exeDir(), stdout, stderr);
     const auto parsed = cli::parseArgs(args);
     if (const auto* message = std::get_if<QString>(&parsed)) {
         fail(*message);
@@ -119,6 +122,14 @@ int main(int argc, char** argv) {
                          "line runs at %s\n",
                          cli::lineText(line).toUtf8().constData());
         const upload::Fields fields = cli::uploadFields(a, defaults);
+        unitrecord::Record record =
+            cli::uploadRecord(a, cli::resolveTarget(*a.device, ports), fields);
+        runner.uploadEnded = [&](const QString& result, const QString& detail) {
+            record.time = unitrecord::timeText(QDateTime::currentDateTime());
+            record.result = result;
+            record.detail = detail;
+            cli::recordUpload(cli::recordPathFor(a.settings, exeDir()), record, stderr);
+        };
         const int status = runner.upload(fields, line);
         if (status != 0) return status;
         try {

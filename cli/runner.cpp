@@ -28,7 +28,14 @@ void sleepThrough(long long ms) {
     }
 }
 
+// The message printed last: an upload's record keeps it.
+QString& lastLine() {
+    static QString text;
+    return text;
+}
+
 void printLine(std::FILE* f, const QString& text) {
+    lastLine() = text.startsWith("talvorin-cli: ") ? text.mid(14) : text;
     std::fputs(argBytes(text).constData(), f);
     std::fputc('\n', f);
     std::fflush(f);
@@ -101,6 +108,17 @@ void Runner::endProgress() {
 }
 
 int Runner::upload(const upload::Fields& f, const LineCodes& line) {
+    const int status = sendUpload(f, line);
+    if (uploadEnded)
+        uploadEnded(status == 0                   ? "complete"
+                    : !com_.openFailure().empty() ? "not opened"
+                    : stopRequested_()            ? "stopped"
+                                                  : "incomplete",
+                    lastLine());
+    return status;
+}
+
+int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
     if (!open(line)) return 1;
     Pacer pacer(monotonicMs(), upload::StepIntervalMs);
     const QString label = portLabel(target_.device, target_.path);

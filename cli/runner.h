@@ -28,12 +28,16 @@ public:
     Runner(Target target, std::function<bool()> stopRequested, bool showProgress);
 
     int upload(const upload::Fields& f, const LineCodes& line);
+    // Told when an upload ends: "complete", "incomplete", "stopped" or "not opened", and the
+    // message printed last (without the program's name).
+    std::function<void(const QString& result, const QString& detail)> uploadEnded;
     int test(const QByteArray& bytes, const LineCodes& line, const QString& what);
     // `command(p)` gives the bytes for port p (0 is the port captioned "1").
     int cycle(const std::function<QByteArray(int)>& command, int ports, std::optional<int> rounds,
               const LineCodes& line, const QString& what);
 
 private:
+    int sendUpload(const upload::Fields& f, const LineCodes& line);
     bool open(const LineCodes& line);
     // Sends `bytes` on a port opened for them alone, as a test click does, and holds the line
     // quiet before closing it (see quietAfterMs); false on failure. `wentOutAt`: when the

@@ -39,8 +39,11 @@ void TForm1::SendConfigClick() {
     if (ComCtrl1.comOpen() != 0) {
         setStatusMessage(openFailureMessage("Error opening communications port"));
         setBarColor(QColor(Qt::red));
+        recordUpload("not opened", statusMessage(), currentFields(*this));
         return;
     }
+    if (Timer1->isActive())
+        recordUpload("stopped", "Started over by another \"Send Configuration\"", UploadFields);
     UploadStep = 0;
     UploadIncomplete = false;
     UploadRefusalShown = false;
@@ -71,5 +74,10 @@ void TForm1::Timer1Timer() {
             setBarColor(QApplication::palette().color(QPalette::Button));
             setStatusMessage(kIdleMessage);
         }
+        if (UploadIncomplete)
+            recordUpload("incomplete", "Upload incomplete - setup parameters were not all sent",
+                         UploadFields);
+        else
+            recordUpload("complete", "Setup parameters sent", UploadFields);
     }
 }

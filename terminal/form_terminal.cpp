@@ -225,6 +225,9 @@ void TForm1::wireTerminal() {
     MapPortsItem = PORTPOP->addAction("Map Ports...");
     MapPortsItem->setObjectName("MapPorts");
     on(MapPortsItem, &QAction::triggered, [this] { MapPortsClick(); });
+    ConfiguredUnitsItem = PORTPOP->addAction("Configured Units...");
+    ConfiguredUnitsItem->setObjectName("ConfiguredUnits");
+    on(ConfiguredUnitsItem, &QAction::triggered, [this] { ConfiguredUnitsClick(); });
     on(PORTPOP, &QMenu::aboutToShow, [this] { refreshPortTips(); });
     // The port box's items get theirs as its list opens.
     com.ComboPort->view()->installEventFilter(new EventHook(this, [this](QObject*, QEvent* e) {
@@ -271,6 +274,7 @@ void TForm1::wireTerminal() {
     t.stopLogging = item("ActStopLogging", "Stop Logging", [this] { StopLoggingClick(); });
     t.saveView = item("ActSaveView", "Save View As...", [this] { SaveViewAsClick(); });
     t.sendFile = item("ActSendFile", "Send File...", [this] { SendFileClick(); });
+    SendHexItem = item("ActSendHex", "Send Hex...", [this] { SendHexClick(); });
     t.stopSending = item("ActStopSending", "Stop Sending", [this] { StopSendingClick(); });
     t.stopSending->setShortcut(Qt::Key_Escape);
     TermMenu->addSeparator();
@@ -312,6 +316,7 @@ void TForm1::wireTerminal() {
         ->setChecked(true);
     t.reconnect->setChecked(Ini.readInteger(kToolSection, "Reconnect", 1) != 0);
     updateModemActions();
+    wireUnitTools();
 }
 
 // ---- Connection and traffic -----------------------------------------------------------------
@@ -444,6 +449,11 @@ void TForm1::RefreshTimer() {
 // ---- The view's tools ---------------------------------------------------------------------
 
 void TForm1::TermMenuPopup(const QPoint& pos) {
+    updateTermMenu();
+    TermMenu->popup(trm.RichEdit1->mapToGlobal(pos));
+}
+
+void TForm1::updateTermMenu() {
     TerminalActions& t = TermActions;
     const auto [a, b] = trm.RichEdit1->selection();
     t.copy->setEnabled(b > a);
@@ -452,7 +462,6 @@ void TForm1::TermMenuPopup(const QPoint& pos) {
     t.sendFile->setEnabled(!Term->sendingFile());
     t.stopSending->setEnabled(Term->sendingFile());
     updateModemActions();
-    TermMenu->popup(trm.RichEdit1->mapToGlobal(pos));
 }
 
 void TForm1::HexViewClick() {

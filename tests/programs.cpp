@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -116,9 +119,19 @@ RunResult runCli(const std::vector<std::string>& args, std::optional<int> interr
 
 RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> timed) {
     RunResult r;
+    // An upload appends to the record beside its settings file: one of its own, in a temporary
+    // folder, unless the test names one.
+    QTemporaryDir settingsDir;
+    std::vector<std::string> withSettings = args;
+    if (!args.empty() && args[0] == "upload" &&
+        std::find(args.begin(), args.end(), "--settings") == args.end()) {
+        const QString ini = settingsDir.filePath("talvorin.INI");
+        QFile(ini).open(QIODevice::WriteOnly);
+        withSettings.insert(withSettings.begin() + 1, {"--settings", ini.toStdString()});
+    }
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return r;
-    const int pid = spawn(TALVORIN_CLI_PATH, args, out[1], err[1]);
+    const int pid = spawn(TALVORIN_CLI_PATH, withSettings, out[1], err[1]);
     close(out[1]);
     close(err[1]);
     const auto start = Clock::now();

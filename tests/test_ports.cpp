@@ -474,11 +474,12 @@ TEST_F(PortWindowTest, MapPortsFollowsThePortItemsAndItsOkRemapsThePort) {
     writeIni("[PORTS]\nCOM2=" + QByteArray::fromStdString(pty.slavePath()) + "\n");
     createWithDevices();
     const QList<QAction*> items = form->PORTPOP->actions();
-    ASSERT_EQ(items.size(), 10);
+    ASSERT_EQ(items.size(), 11);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(items[i]->text(), "COM" + QString::number(i + 1));
     EXPECT_TRUE(items[8]->isSeparator());
     EXPECT_EQ(items[9]->text(), "Map Ports...");
+    EXPECT_EQ(items[10]->text(), "Configured Units...");
 
     PortMapDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);

@@ -72,8 +72,8 @@ TEST_F(TerminalToolsTest, MenuOffersTheToolsAndChoicesPersistInTheirOwnSection) 
         if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts, QStringList({"Copy", "Select All", "Clear", "Hex View", "Timestamps",
                                   "Log to File...", "Stop Logging", "Save View As...",
-                                  "Send File...", "Stop Sending", "Enter Sends", "DTR", "RTS",
-                                  "Reconnect When the Device Returns"}));
+                                  "Send File...", "Send Hex...", "Stop Sending", "Enter Sends",
+                                  "DTR", "RTS", "Reconnect When the Device Returns"}));
     QStringList enter;
     for (QAction* a : form->TermActions.enterCR->actionGroup()->actions())
         enter << a->text();

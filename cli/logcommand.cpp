@@ -1,0 +1,120 @@
+#include "cli/logcommand.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "app/settingslocation.h"
+#include "serial/devicediscovery.h"
+#include "terminal/portmap.h"
+
+namespace cli {
+
+namespace {
+void put(std::FILE* f, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+    std::fflush(f);
+}
+} // namespace
+
+std::variant<LogArgs, QString> parseLogArgs(const QStringList& args) {
+    LogArgs a;
+    bool formatGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--json" || arg == "--csv") {
+            if (formatGiven) return QString("log takes one of --json and --csv");
+            formatGiven = true;
+            a.format = arg == "--json" ? LogArgs::Format::Json : LogArgs::Format::Csv;
+        } else if (arg == "--settings" || arg.startsWith("--settings=")) {
+            QString value = arg.section('=', 1);
+            if (!arg.contains('=')) {
+                if (i + 1 >= args.size()) return QString("--settings needs a file");
+                value = args[++i];
+            }
+            if (value.isEmpty()) return QString("--settings needs a file");
+            a.settings = value;
+        } else {
+            return "log does not take " + arg + ": it takes --json, --csv and --settings FILE";
+        }
+    }
+    return a;
+}
+
+QString logUsage() {
+    return "Usage: talvorin-cli log [--json | --csv] [--settings FILE]\n"
+           "Prints the record of units set up (units.jsonl), newest last.\n"
+           "  --json            one JSON object per line, as in the file\n"
+           "  --csv             CSV with a header row\n"
+           "  --settings FILE   the record beside FILE (default: the window's settings file's)\n";
+}
+
+QString recordPathFor(const std::optional<QString>& settings, const QString& exeDir) {
+    const settingsloc::Place place = settingsloc::lookAround(exeDir, "talvorin");
+    const QString file = settings ? *settings : settingsloc::settingsPath(place);
+    return unitrecord::recordPath(file, place, qEnvironmentVariable("XDG_DATA_HOME"));
+}
+
+int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std::FILE* err) {
+    const auto parsed = parseLogArgs(args);
+    if (const auto* message = std::get_if<QString>(&parsed)) {
+        put(err, "talvorin-cli: " + message->toLocal8Bit() + "\n");
+        return 2;
+    }
+    const LogArgs& a = std::get<LogArgs>(parsed);
+    if (a.help) {
+        put(out, logUsage().toLocal8Bit());
+        return 0;
+    }
+    const QString path = recordPathFor(a.settings, exeDir);
+    const unitrecord::ReadResult r = unitrecord::read(path);
+    if (!r.error.isEmpty()) {
+        put(err, "talvorin-cli: " + r.error.toLocal8Bit() + "\n");
+        return 1;
+    }
+    switch (a.format) {
+    case LogArgs::Format::Json:
+        put(out, unitrecord::jsonLines(r.records));
+        break;
+    case LogArgs::Format::Csv:
+        put(out, unitrecord::csv(r.records));
+        break;
+    case LogArgs::Format::Table:
+        if (r.records.empty())
+            put(out, ("No units in " + path + " yet: every upload adds one.\n").toLocal8Bit());
+        else
+            put(out, unitrecord::table(r.records).toLocal8Bit());
+        break;
+    }
+    const QString notes = unitrecord::readNotes(r);
+    if (!notes.isEmpty()) put(err, ("talvorin-cli: " + path + ": " + notes + "\n").toLocal8Bit());
+    return 0;
+}
+
+unitrecord::Record uploadRecord(const Args& a, const Target& target, const upload::Fields& f) {
+    unitrecord::Record r;
+    r.source = "cli";
+    if (a.model) r.model = testcmd::modelName(*a.model);
+    r.port = target.device.startsWith("COM") ? target.device : QString();
+    r.device = target.path;
+    const auto devices = discoverSerialDevices();
+    if (const SerialDevice* d = portmap::findDevice(r.device, devices))
+        r.adapter = QString::fromStdString(d->description);
+    unitrecord::setFields(r, f);
+    return r;
+}
+
+void recordUpload(const QString& recordPath, const unitrecord::Record& r, std::FILE* err) {
+    if (r.result != "not opened") {
+        const QString note =
+            unitrecord::sameDayNote(unitrecord::read(recordPath).records, r.address,
+                                    QDateTime::fromString(r.time, Qt::ISODate));
+        if (!note.isEmpty()) put(err, ("talvorin-cli: " + note + "\n").toLocal8Bit());
+    }
+    const QString error = unitrecord::append(recordPath, r);
+    if (!error.isEmpty())
+        put(err, ("talvorin-cli: " + error + "; the upload's result above stands\n").toLocal8Bit());
+}
+
+} // namespace cli

@@ -1,0 +1,382 @@
+#include "config/unitrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/params.h"
+
+namespace unitrecord {
+
+namespace {
+
+const int kRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+
+QString reasonText(int err) {
+    return QString::fromLocal8Bit(std::strerror(err)).toLower();
+}
+
+void appendJsonString(QByteArray& out, const QString& s) {
+    out += '"';
+    for (char c : s.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+QByteArray csvField(const QString& s) {
+    QByteArray b = s.toUtf8();
+    if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r'))
+        return '"' + b.replace("\"", "\"\"") + '"';
+    return b;
+}
+
+QStringList values(const Record& r) {
+    return {r.time,
+            r.source,
+            r.model,
+            r.method,
+            r.port,
+            r.device,
+            r.adapter,
+            r.address,
+            QString::number(r.baud),
+            r.parity,
+            QString::number(r.timeout),
+            r.attention,
+            r.altMode,
+            r.result,
+            r.detail};
+}
+
+// Whether `t` reads "YYYY-MM-DDTHH:MM:SS", optionally with a fraction of a second, then "Z" or
+// an offset "+HH:MM". QDateTime's own parsing would do, at many times the cost per line.
+bool validTime(const QString& t) {
+    auto at_ = [&](int i) { return i < t.size() ? t.at(i) : QChar(); };
+    auto num = [&](int at, int len, int& out) {
+        out = 0;
+        if (at + len > t.size()) return false;
+        for (int i = at; i < at + len; ++i) {
+            const char16_t c = t.at(i).unicode();
+            if (c < '0' || c > '9') return false;
+            out = out * 10 + (c - '0');
+        }
+        return true;
+    };
+    int y, mo, d, h, mi, s, oh, om;
+    if (!num(0, 4, y) || at_(4) != '-' || !num(5, 2, mo) || at_(7) != '-' || !num(8, 2, d) ||
+        at_(10) != 'T' || !num(11, 2, h) || at_(13) != ':' || !num(14, 2, mi) || at_(16) != ':' ||
+        !num(17, 2, s))
+        return false;
+    if (!QDate::isValid(y, mo, d) || !QTime::isValid(h, mi, s)) return false;
+    int at = 19;
+    if (at_(at) == '.' || at_(at) == ',') {
+        ++at;
+        const int start = at;
+        while (at < t.size() && t.at(at).isDigit())
+            ++at;
+        if (at == start) return false;
+    }
+    if (at_(at) == 'Z') return at + 1 == t.size();
+    if (at_(at) != '+' && at_(at) != '-') return false;
+    return num(at + 1, 2, oh) && at_(at + 3) == ':' && num(at + 4, 2, om) && oh < 24 && om < 60 &&
+           at + 6 == t.size();
+}
+
+// The day of a time text as it was written (its own offset), "2026-12-16".
+QString dayOf(const QString& time) {
+    return time.left(10);
+}
+
+} // namespace
+
+bool Record::operator==(const Record& o) const {
+    return values(*this) == values(o);
+}
+
+const std::vector<QString>& keys() {
+    static const std::vector<QString> k = {"time",    "source",    "model",    "method", "port",
+                                           "device",  "adapter",   "address",  "baud",   "parity",
+                                           "timeout", "attention", "alt_mode", "result", "detail"};
+    return k;
+}
+
+void setFields(Record& r, const upload::Fields& f) {
+    r.address = upload::twoCharAddress(f.addr);
+    const int code = f.baudCode - '0';
+    r.baud = code >= 0 && code <= 8 ? kRates[code] : 9600;
+    r.parity = QString(QChar(f.parityCode));
+    r.timeout = static_cast<int>(params::timeOutValue(f.timeOut));
+    const std::string attn = upload::stepBytes(9, f);
+    r.attention =
+        QString("%1").arg(static_cast<unsigned char>(attn.at(0)), 2, 16, QChar('0')).toUpper();
+    r.altMode = f.altMode ? "Y" : "N";
+}
+
+QString timeText(const QDateTime& t) {
+    const int offset = t.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return t.toOffsetFromUtc(offset).toString("yyyy-MM-ddTHH:mm:ss") + (offset < 0 ? '-' : '+') +
+           QString("%1:%2")
+               .arg(minutes / 60, 2, 10, QChar('0'))
+               .arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+QString recordPath(const QString& settingsFile, const settingsloc::Place& place,
+                   const QString& xdgDataHome) {
+    const QString own = settingsloc::settingsPath(place);
+    const QString beside = QDir::cleanPath(place.exeDir) + '/' + place.exeBaseName + ".INI";
+    const QString file = QDir::cleanPath(QFileInfo(settingsFile).absoluteFilePath());
+    if (own != beside && file == own) {
+        QString data = xdgDataHome;
+        if (!data.startsWith('/'))
+            data = QDir::cleanPath(place.home.isEmpty() ? QStringLiteral("/") : place.home) +
+                   "/.local/share";
+        return QDir::cleanPath(data) + "/talvorin/units.jsonl";
+    }
+    return QFileInfo(file).absolutePath() + "/units.jsonl";
+}
+
+QByteArray jsonLine(const Record& r) {
+    const QStringList v = values(r);
+    QByteArray out = "{";
+    for (size_t i = 0; i < keys().size(); ++i) {
+        if (i) out += ',';
+        appendJsonString(out, keys()[i]);
+        out += ':';
+        const QString& key = keys()[i];
+        if (key == "baud" || key == "timeout")
+            out += v[static_cast<int>(i)].toUtf8();
+        else
+            appendJsonString(out, v[static_cast<int>(i)]);
+    }
+    out += "}\n";
+    return out;
+}
+
+QString append(const QString& path, const Record& r) {
+    const QString failure = "Unable to write to " + path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) return failure + " (" + reasonText(errno) + ")";
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failure + " (not a regular file)";
+    }
+    QByteArray line = jsonLine(r);
+    // A line torn by a writer that died mid-write must not swallow this one.
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+        line.prepend('\n');
+    const ssize_t n = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
+    const int writeErr = errno;
+    const bool synced = n == line.size() && ::fsync(fd) == 0;
+    const int syncErr = errno;
+    ::close(fd);
+    if (n < 0) return failure + " (" + reasonText(writeErr) + ")";
+    if (n != line.size()) return failure + " (the disk is full or the file too large)";
+    if (!synced) return failure + " (" + reasonText(syncErr) + ")";
+    return {};
+}
+
+bool parseLine(const QByteArray& line, Record& out) {
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonObject o = doc.object();
+    Record r;
+    QString* texts[] = {&r.time,   &r.source,    &r.model,   &r.method, &r.port,
+                        &r.device, &r.adapter,   &r.address, nullptr,   &r.parity,
+                        nullptr,   &r.attention, &r.altMode, &r.result, &r.detail};
+    for (size_t i = 0; i < keys().size(); ++i) {
+        const auto it = o.constFind(keys()[i]);
+        if (it == o.constEnd()) continue;
+        if (QString* t = texts[i]) {
+            if (!it->isString()) return false;
+            *t = it->toString();
+        } else {
+            // A count of bits per second or milliseconds: a whole number.
+            if (!it->isDouble()) return false;
+            const double d = it->toDouble();
+            if (d < 0 || d > 1e9 || d != static_cast<double>(static_cast<long long>(d)))
+                return false;
+            (keys()[i] == "baud" ? r.baud : r.timeout) = static_cast<int>(d);
+        }
+    }
+    if (!validTime(r.time)) return false;
+    out = std::move(r);
+    return true;
+}
+
+ReadResult parse(const QByteArray& text) {
+    ReadResult result;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0) end = text.size();
+        const QByteArray line = text.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty()) continue;
+        Record r;
+        if (parseLine(line, r))
+            result.records.push_back(std::move(r));
+        else
+            ++result.skipped;
+    }
+    return result;
+}
+
+ReadResult read(const QString& path, qint64 maxBytes) {
+    ReadResult result;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            result.error = "Unable to read " + path + " (" + reasonText(errno) + ")";
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result.error =
+            "Unable to read " + path + " (" +
+            (S_ISDIR(st.st_mode) ? QString("it is a folder") : QString("not a regular file")) +
+            "): move it aside so that a new record can be kept";
+        return result;
+    }
+    const qint64 size = st.st_size;
+    const qint64 from = size > maxBytes ? size - maxBytes : 0;
+    QByteArray text;
+    text.resize(static_cast<qsizetype>(size - from));
+    qint64 got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::pread(fd, text.data() + got, static_cast<size_t>(text.size() - got),
+                                  static_cast<off_t>(from + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    text.truncate(static_cast<qsizetype>(got));
+    if (from > 0) {
+        // The first line read is the tail of an older one.
+        const qsizetype nl = text.indexOf('\n');
+        result.unreadBytes = from + (nl < 0 ? text.size() : nl + 1);
+        text.remove(0, nl < 0 ? text.size() : nl + 1);
+    }
+    ReadResult parsed = parse(text);
+    parsed.unreadBytes = result.unreadBytes;
+    return parsed;
+}
+
+QString readNotes(const ReadResult& r) {
+    QStringList notes;
+    if (r.skipped == 1)
+        notes << "1 line could not be read and was skipped";
+    else if (r.skipped > 1)
+        notes << QString("%1 lines could not be read and were skipped").arg(r.skipped);
+    if (r.unreadBytes > 0)
+        notes << QString("the oldest %1 MB of the file were not read")
+                     .arg((r.unreadBytes + 1024 * 1024 - 1) / (1024 * 1024));
+    return notes.join("; ");
+}
+
+std::vector<bool> earlierSameDay(const std::vector<Record>& records) {
+    std::vector<bool> marks(records.size(), false);
+    QHash<QString, bool> done; // day + address of complete uploads seen so far
+    for (size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        const QString key = dayOf(r.time) + ' ' + r.address.toUpper();
+        marks[i] = done.contains(key);
+        if (r.result == "complete") done.insert(key, true);
+    }
+    return marks;
+}
+
+QString sameDayNote(const std::vector<Record>& records, const QString& address,
+                    const QDateTime& now) {
+    const QString day = dayOf(timeText(now));
+    QStringList times;
+    for (const Record& r : records)
+        if (r.result == "complete" && dayOf(r.time) == day &&
+            r.address.compare(address, Qt::CaseInsensitive) == 0)
+            times << r.time.mid(11, 5);
+    if (times.isEmpty()) return {};
+    return "note: address " + address + " was also set up at " + times.join(", ");
+}
+
+QByteArray csv(const std::vector<Record>& records) {
+    QByteArray out;
+    for (size_t i = 0; i < keys().size(); ++i)
+        out += (i ? "," : "") + keys()[i].toUtf8();
+    out += '\n';
+    for (const Record& r : records) {
+        const QStringList v = values(r);
+        for (int i = 0; i < v.size(); ++i)
+            out += (i ? "," : "") + csvField(v[i]);
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray jsonLines(const std::vector<Record>& records) {
+    QByteArray out;
+    for (const Record& r : records)
+        out += jsonLine(r);
+    return out;
+}
+
+QString table(const std::vector<Record>& records) {
+    const QStringList head = {"Time", "Model",    "Address", "Baud",   "Parity", "Time-out",
+                              "Attn", "Alt Mode", "Port",    "Device", "Result", "Detail"};
+    std::vector<QStringList> rows{head};
+    for (const Record& r : records)
+        rows.push_back({r.time, r.model, r.address, QString::number(r.baud), r.parity,
+                        QString::number(r.timeout), r.attention, r.altMode, r.port, r.device,
+                        r.result, r.detail});
+    std::vector<int> width(static_cast<size_t>(head.size()), 0);
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c)
+            width[static_cast<size_t>(c)] =
+                std::max(width[static_cast<size_t>(c)], static_cast<int>(row[c].size()));
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int c = 0; c < row.size(); ++c)
+            line += c + 1 < row.size() ? row[c].leftJustified(width[static_cast<size_t>(c)] + 2)
+                                       : row[c];
+        out += line.trimmed() + '\n';
+    }
+    return out;
+}
+
+} // namespace unitrecord

@@ -1,0 +1,96 @@
+#pragma once
+// The record of every unit set up: one JSON object per line in units.jsonl, appended by the
+// window and by talvorin-cli, read by the "Configured Units" dialog and `talvorin-cli log`.
+// No widgets. A line is appended in one write(2) on an O_APPEND descriptor, so two writers at
+// once never interleave; a line that cannot be read is counted and skipped, never fatal, and
+// nothing here ever rewrites the file.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "app/settingslocation.h"
+#include "config/upload.h"
+
+namespace unitrecord {
+
+// One upload. Texts as shown to the user; `baud` in bits per second.
+struct Record {
+    QString time;    // ISO 8601 with the UTC offset, "2026-12-16T10:32:05+01:00"
+    QString source;  // "window" or "cli"
+    QString model;   // "VORDA", "MERIDANT", "BELTRO", "QUORDA"
+    QString method;  // the method's text, "BELTRO - FIBER Method"
+    QString port;    // "COM1"
+    QString device;  // the path opened
+    QString adapter; // the detected description; empty when none
+    QString address; // two hex digits, "05"
+    int baud = 0;
+    QString parity; // "Y" or "N"
+    int timeout = 0;
+    QString attention; // two hex digits, "2A"
+    QString altMode;   // "Y" or "N"
+    QString result;    // "complete", "incomplete", "stopped", "not opened"
+    QString detail;    // the message shown
+    bool operator==(const Record& o) const;
+};
+
+// The keys of a line, in the order they are written; also the CSV header's columns.
+const std::vector<QString>& keys();
+
+// The upload's values as the record keeps them: the address as sent (two characters), the
+// baud code as a rate, the time-out as a number, the attention character as two hex digits.
+void setFields(Record& r, const upload::Fields& f);
+// "2026-12-16T10:32:05+01:00": the local time with its offset, to the second.
+QString timeText(const QDateTime& t);
+
+// Where units.jsonl lives. An installed program that uses its own settings file (the one
+// settingsloc::settingsPath gives for `place`) keeps the record in DATA/talvorin/, DATA being
+// `xdgDataHome` when it is an absolute path and HOME/.local/share otherwise; any other settings
+// file in use (a portable copy's, one named on the command line) has the record beside it.
+QString recordPath(const QString& settingsFile, const settingsloc::Place& place,
+                   const QString& xdgDataHome);
+
+// The line for `r`, keys in the order of keys(), ending in "\n".
+QByteArray jsonLine(const Record& r);
+// Appends `r` as one line: creates the folder and the file when missing, refuses anything
+// but a regular file, writes once and fsyncs. A file whose last line was torn (no final
+// newline) gets a newline in front of the new line, in the same write. Empty on success, else
+// "Unable to write to PATH" and the reason.
+QString append(const QString& path, const Record& r);
+
+// What reading gives: the records that could be read, in file order (oldest first).
+struct ReadResult {
+    std::vector<Record> records;
+    int skipped = 0;        // lines that were no record (torn, corrupt, wrong types)
+    qint64 unreadBytes = 0; // older part of a file over the size bound, not read
+    QString error;          // the file could not be read at all (a folder, a FIFO, ...)
+};
+// The record at `path`: a missing file is an empty record. Opens without blocking (a FIFO
+// never stalls the caller) and reads at most the last `maxBytes` of a larger file.
+ReadResult read(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
+// The parse of a whole file's contents (what read() does after reading).
+ReadResult parse(const QByteArray& text);
+// One line; false when it is no record: not a JSON object, no readable `time`, or a known key
+// whose value has the wrong type. Unknown keys are ignored.
+bool parseLine(const QByteArray& line, Record& out);
+// What a reader shows beside the records: "3 lines could not be read and were skipped",
+// "the oldest 12 MB were not read", joined; empty when everything was read.
+QString readNotes(const ReadResult& r);
+
+// For each record, whether an earlier record of the same day (the day of its own time text)
+// holds a complete upload of the same address.
+std::vector<bool> earlierSameDay(const std::vector<Record>& records);
+// What talvorin-cli says before an upload of `address` at `now` when the record holds complete
+// uploads of it that day: "note: address 05 was also set up at 10:32" (several times joined
+// by ", "); empty otherwise.
+QString sameDayNote(const std::vector<Record>& records, const QString& address,
+                    const QDateTime& now);
+
+// CSV with a header row of keys(); fields quoted where they hold a comma, quote or line end.
+QByteArray csv(const std::vector<Record>& records);
+// One JSON object per line, as in the file.
+QByteArray jsonLines(const std::vector<Record>& records);
+// A readable table, newest last, columns padded to their widest cell.
+QString table(const std::vector<Record>& records);
+
+} // namespace unitrecord

@@ -1,0 +1,45 @@
+// The record of units set up: what an upload appends, and the "Configured Units" dialog.
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "app/talvorinmain.h"
+#include "config/unitrecord.h"
+#include "terminal/portmap.h"
+#include "terminal/widget_configuredunits.h"
+
+QString TForm1::unitRecordPath() const {
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    return unitrecord::recordPath(
+        Ini.path(), settingsloc::lookAround(exe.absolutePath(), exe.completeBaseName()),
+        qEnvironmentVariable("XDG_DATA_HOME"));
+}
+
+void TForm1::recordUpload(const QString& result, const QString& detail, const upload::Fields& f) {
+    unitrecord::Record r;
+    r.time = unitrecord::timeText(QDateTime::currentDateTime());
+    r.source = "window";
+    r.method = wiz.ComboBox1->currentText();
+    r.model = r.method.section(" - ", 0, 0).trimmed();
+    const std::string port = ComCtrl1.getPortName();
+    r.port = QString::fromStdString(port);
+    r.device = QString::fromStdString(ComCtrl1.devicePath(port));
+    const std::vector<SerialDevice> devices = deviceLister ? deviceLister() : decltype(devices){};
+    if (const SerialDevice* d = portmap::findDevice(r.device, devices))
+        r.adapter = QString::fromStdString(d->description);
+    unitrecord::setFields(r, f);
+    r.result = result;
+    r.detail = detail;
+    const QString error = unitrecord::append(unitRecordPath(), r);
+    // The upload's own result stands; the bar adds that the record misses it.
+    if (!error.isEmpty()) setStatusMessage(error + " - " + detail);
+}
+
+void TForm1::ConfiguredUnitsClick() {
+    auto* dialog = new ConfiguredUnitsDialog(
+        unitRecordPath(), [this](const QString& caption) { return filePicker(caption, true); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+}

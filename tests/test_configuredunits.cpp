@@ -1,0 +1,313 @@
+// The record of units from the window: what each upload appends (on a pty), a record that
+// cannot be written, the "Configured Units" dialog's table and CSV, "Send Hex..." and the
+// terminal's "Tools" button.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "config/unitrecord.h"
+#include "formfixture.h"
+#include "terminal/widget_configuredunits.h"
+#include "terminal/widget_sendhexdialog.h"
+
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class UnitsForm : public PtyFormTest {
+protected:
+    QString recordPath() const { return dir.filePath("units.jsonl"); }
+    QString pickedPath;
+    void SetUp() override {
+        PtyFormTest::SetUp();
+        form->filePicker = [this](const QString&, bool) { return pickedPath; };
+    }
+    std::string ticks(int n) {
+        std::string out;
+        while (n-- > 0) {
+            form->Timer1Timer();
+            out += pty.readAvailable(20);
+        }
+        return out;
+    }
+    void beltroAt05() {
+        form->wiz.ComboBox1->setCurrentIndex(2); // "BELTRO - FIBER Method"
+        form->wiz.Addr->setText("05");
+        form->wiz.TimeOut->setText("100");
+        form->wiz.AtCh->setText("*");
+        form->WizardBaudCode = '2';
+        form->ParityCode = 'N';
+        form->wiz.ALTMODECHECK->setChecked(false);
+    }
+    template <class T> T* dialog() { return form->findChild<T*>(); }
+};
+
+TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
+    EXPECT_EQ(form->unitRecordPath(), recordPath());
+    beltroAt05();
+    form->SendConfigClick();
+    EXPECT_EQ(ticks(upload::LastStep + 1).size(), 14u);
+
+    // Incomplete: the page changes mid-upload, which closes the port.
+    form->wiz.Addr->setText("06");
+    form->SendConfigClick();
+    ticks(4);
+    form->TabControl1->setCurrentIndex(2);
+    ticks(upload::LastStep + 1 - 4);
+
+    // Started over: the first is stopped, the second completes.
+    form->wiz.Addr->setText("07");
+    form->SendConfigClick();
+    ticks(3);
+    form->SendConfigClick();
+    ticks(upload::LastStep + 1);
+
+    // Not opened.
+    form->LineSettings.port = 1;
+    form->ComCtrl1.setPortMap({{"COM2", "/nonexistent/tty"}});
+    form->SendConfigClick();
+
+    const unitrecord::ReadResult r = unitrecord::read(recordPath());
+    EXPECT_EQ(r.skipped, 0);
+    ASSERT_EQ(r.records.size(), 5u);
+    const unitrecord::Record& first = r.records[0];
+    EXPECT_TRUE(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)")
+                    .match(first.time)
+                    .hasMatch())
+        << first.time.toStdString();
+    EXPECT_EQ(first.source, "window");
+    EXPECT_EQ(first.model, "BELTRO");
+    EXPECT_EQ(first.method, "BELTRO - FIBER Method");
+    EXPECT_EQ(first.port, "COM1");
+    EXPECT_EQ(first.device, QString::fromStdString(pty.slavePath()));
+    EXPECT_EQ(first.adapter, "");
+    EXPECT_EQ(first.address, "05");
+    EXPECT_EQ(first.baud, 9600);
+    EXPECT_EQ(first.parity, "N");
+    EXPECT_EQ(first.timeout, 100);
+    EXPECT_EQ(first.attention, "2A");
+    EXPECT_EQ(first.altMode, "N");
+    EXPECT_EQ(first.result, "complete");
+
+    const struct {
+        const char *address, *result, *detail;
+    } expected[] = {
+        {"05", "complete", "Setup parameters sent"},
+        {"06", "incomplete", "Upload incomplete - setup parameters were not all sent"},
+        {"07", "stopped", "Started over by another \"Send Configuration\""},
+        {"07", "complete", "Setup parameters sent"},
+        {"07", "not opened",
+         "Error opening communications port: COM2 is /nonexistent/tty - no such device"},
+    };
+    for (size_t i = 0; i < r.records.size(); ++i) {
+        EXPECT_EQ(r.records[i].address, expected[i].address) << i;
+        EXPECT_EQ(r.records[i].result, expected[i].result) << i;
+        EXPECT_EQ(r.records[i].detail, expected[i].detail) << i;
+    }
+    EXPECT_EQ(r.records[4].port, "COM2");
+    EXPECT_EQ(r.records[4].device, "/nonexistent/tty");
+}
+
+TEST_F(UnitsForm, ClosingTheWindowMidUploadRecordsItStopped) {
+    beltroAt05();
+    form->SendConfigClick();
+    ticks(5);
+    form->close();
+    const auto r = unitrecord::read(recordPath());
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0].result, "stopped");
+    EXPECT_EQ(r.records[0].detail, "The window was closed during the upload");
+}
+
+TEST_F(UnitsForm, RecordThatCannotBeWrittenLeavesTheUploadAlone) {
+    ASSERT_TRUE(QDir().mkpath(recordPath())); // a folder where the file should be
+    beltroAt05();
+    form->SendConfigClick();
+    EXPECT_EQ(ticks(upload::LastStep + 1), "\r22N0064*05\r4N");
+    EXPECT_EQ(form->statusMessage(),
+              "Unable to write to " + recordPath() + " (is a directory) - Setup parameters sent");
+    EXPECT_NE(form->barColor(), QColor(Qt::red));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
+    auto line = [](const char* time, const char* addr, const char* result) {
+        unitrecord::Record r;
+        r.time = time;
+        r.source = "cli";
+        r.model = "QUORDA";
+        r.port = "COM3";
+        r.device = "/dev/ttyUSB0";
+        r.adapter = "FTDI";
+        r.address = addr;
+        r.baud = 19200;
+        r.parity = "Y";
+        r.timeout = 250;
+        r.attention = "23";
+        r.altMode = "N";
+        r.result = result;
+        return unitrecord::jsonLine(r);
+    };
+    const QByteArray text = line("2026-12-16T09:00:00+01:00", "05", "complete") +
+                            "{\"time\": torn\n" +
+                            line("2026-12-16T10:00:00+01:00", "06", "incomplete") +
+                            line("2026-12-16T10:32:00+01:00", "05", "complete");
+    {
+        QFile f(recordPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    form->PORTPOP->actions().last()->trigger(); // "Configured Units..."
+    auto* d = dialog<ConfiguredUnitsDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "Configured Units");
+    EXPECT_EQ(d->note(), "1 line could not be read and was skipped");
+
+    QAbstractItemModel* m = d->table()->model();
+    QStringList header;
+    for (int c = 0; c < m->columnCount(); ++c)
+        header << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(header,
+              QStringList({"Time", "Model", "Address", "Baud", "Parity", "Time-out", "Attention",
+                           "Alternate Mode", "Port", "Device", "Result", "Set Up Earlier Today"}));
+    auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data().toString();
+        return cells.join('|');
+    };
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(row(0), "2026-12-16 10:32:00+01:00|QUORDA|05|19200|Y|250|23|N|COM3|"
+                      "/dev/ttyUSB0 (FTDI)|complete|yes");
+    EXPECT_EQ(row(1), "2026-12-16 10:00:00+01:00|QUORDA|06|19200|Y|250|23|N|COM3|"
+                      "/dev/ttyUSB0 (FTDI)|incomplete|");
+    EXPECT_EQ(row(2).left(28), "2026-12-16 09:00:00+01:00|QU");
+
+    // Sorting from the keyboard: by address, then oldest first.
+    auto* sortBox = d->findChild<QComboBox*>("SortBox");
+    ASSERT_NE(sortBox, nullptr);
+    sortBox->setCurrentText("Address");
+    EXPECT_EQ(m->index(0, 2).data().toString() + m->index(1, 2).data().toString() +
+                  m->index(2, 2).data().toString(),
+              "050506");
+    sortBox->setCurrentText("Oldest first");
+    EXPECT_EQ(m->index(0, 0).data().toString(), "2026-12-16 09:00:00+01:00");
+
+    // The CSV holds what was read, oldest first, as the command line prints it.
+    pickedPath = dir.filePath("site.csv");
+    d->findChild<QPushButton*>("SaveAsCsv")->click();
+    EXPECT_EQ(fileBytes(pickedPath).toStdString(),
+              "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
+              "attention,alt_mode,result,detail\n"
+              "2026-12-16T09:00:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
+              "complete,\n"
+              "2026-12-16T10:00:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,06,19200,Y,250,23,N,"
+              "incomplete,\n"
+              "2026-12-16T10:32:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
+              "complete,\n");
+    EXPECT_EQ(d->note(), "Saved 3 units to " + pickedPath);
+    pickedPath = dir.path();
+    EXPECT_FALSE(d->saveCsv(pickedPath));
+    EXPECT_EQ(d->note(),
+              "Unable to write to " + pickedPath + " (is a directory): choose another file");
+    EXPECT_EQ(fileBytes(recordPath()), text); // the record is never rewritten
+}
+
+TEST_F(UnitsForm, DialogOnARecordThatIsAFolder) {
+    ASSERT_TRUE(QDir().mkpath(recordPath()));
+    form->ConfiguredUnitsClick();
+    auto* d = dialog<ConfiguredUnitsDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->table()->model()->rowCount(), 0);
+    EXPECT_EQ(d->note(), "Unable to read " + recordPath() +
+                             " (it is a folder): move it aside so that a new record can be kept");
+}
+
+TEST_F(UnitsForm, SendHexRefusesBadTextAndSendsGoodTextAsTypedKeys) {
+    form->com.CheckBox2->setChecked(true); // echo
+    form->BConnectClick();
+    ASSERT_TRUE(form->TerminalConnected);
+    form->SendHexItem->trigger();
+    auto* d = dialog<SendHexDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Send Hex");
+    d->sequenceBox()->setEditText("41 4G");
+    d->accept();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->message(),
+              "not a hex digit at 5: G - nothing was sent; correct the text or press Cancel");
+    EXPECT_EQ(pty.readAvailable(50), "");
+    d->sequenceBox()->setEditText("41 42 0d");
+    d->accept();
+    EXPECT_EQ(pty.readAvailable(100), "AB\r");
+    QTest::qWait(10);
+    EXPECT_TRUE(form->trm.RichEdit1->toPlainText().startsWith("AB"));
+    EXPECT_EQ(IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"), "41 42 0d");
+
+    // The next dialog offers what was sent, newest first; Cancel sends nothing.
+    QTest::qWait(10); // the accepted dialog is deleted later
+    form->SendHexClick();
+    d = nullptr;
+    for (auto* c : form->findChildren<SendHexDialog*>())
+        if (c->isVisible()) d = c;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->sequenceBox()->itemText(0), "41 42 0d");
+    d->sequenceBox()->setEditText("0x30,0x31");
+    d->accept();
+    EXPECT_EQ(pty.readAvailable(100), "01");
+    EXPECT_EQ(IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"),
+              "0x30,0x31|41 42 0d");
+}
+
+TEST_F(UnitsForm, ToolsButtonIsReachedByTabAndOpensTheViewsMenu) {
+    form->TabControl1->setCurrentIndex(1);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QPushButton* tools = form->trm.BTools;
+    EXPECT_EQ(tools->text(), "&Tools");
+    EXPECT_EQ(tools->menu(), form->TermMenu);
+    EXPECT_TRUE(tools->isVisible());
+    const QRect font = form->trm.BFontSet->geometry();
+    EXPECT_EQ(tools->y(), font.y());
+    EXPECT_GT(tools->x(), font.right());
+    EXPECT_LE(tools->geometry().right(), form->PTerm->width());
+
+    form->activateWindow();
+    form->trm.BFontSet->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tools);
+
+    // The menu opens (a nested loop): look at it, then close it.
+    bool shown = false;
+    QStringList texts;
+    QTimer::singleShot(100, [&] {
+        shown = form->TermMenu->isVisible();
+        for (QAction* a : form->TermMenu->actions())
+            if (!a->isSeparator() && a->isEnabled()) texts << a->text();
+        form->TermMenu->close();
+    });
+    QTest::keyClick(tools, Qt::Key_Space);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(texts.contains("Send Hex..."));
+    EXPECT_FALSE(texts.contains("Copy")); // nothing selected: as on a right click
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+// The record of units set up: the line format, where the file lives, appending (torn files,
+// two writers, files that are no record), reading bad lines, the CSV, JSON and table output
+// and the same-address-same-day marks.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "config/unitrecord.h"
+
+namespace {
+
+using unitrecord::Record;
+
+Record sample() {
+    Record r;
+    r.time = "2026-12-16T10:32:05+01:00";
+    r.source = "window";
+    r.model = "BELTRO";
+    r.method = "BELTRO - FIBER Method";
+    r.port = "COM1";
+    r.device = "/dev/ttyUSB0";
+    r.adapter = "FTDI FT232R USB UART";
+    r.address = "05";
+    r.baud = 9600;
+    r.parity = "N";
+    r.timeout = 100;
+    r.attention = "2A";
+    r.altMode = "N";
+    r.result = "complete";
+    r.detail = "";
+    return r;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const char* const kSampleLine =
+    R"({"time":"2026-12-16T10:32:05+01:00","source":"window","model":"BELTRO",)"
+    R"("method":"BELTRO - FIBER Method","port":"COM1","device":"/dev/ttyUSB0",)"
+    R"("adapter":"FTDI FT232R USB UART","address":"05","baud":9600,"parity":"N",)"
+    R"("timeout":100,"attention":"2A","alt_mode":"N","result":"complete","detail":""})"
+    "\n";
+
+} // namespace
+
+TEST(UnitRecordFormat, LineAndItsReadingBack) {
+    EXPECT_EQ(unitrecord::jsonLine(sample()), QByteArray(kSampleLine));
+
+    // Texts a user or a device can put there: quotes, a backslash, a line end, non-ASCII.
+    Record odd = sample();
+    odd.device = "/dev/serial/by-id/usb-\"x\"\\y";
+    odd.detail = "line one\nline two\t\x01 é";
+    const QByteArray line = unitrecord::jsonLine(odd);
+    EXPECT_EQ(line.count('\n'), 1) << line.constData();
+    EXPECT_TRUE(line.contains(R"(usb-\"x\"\\y)"));
+    EXPECT_TRUE(line.contains(R"(line one\nline two\t\u0001 é)"));
+    Record back;
+    ASSERT_TRUE(unitrecord::parseLine(line, back));
+    EXPECT_EQ(back, odd);
+}
+
+TEST(UnitRecordFormat, FieldsAsTheUploadSendsThem) {
+    const struct {
+        upload::Fields f;
+        const char *address, *attention, *parity, *alt;
+        int baud, timeout;
+    } cases[] = {
+        {{'2', 'N', "100", "*", "05", false}, "05", "2A", "N", "N", 9600, 100},
+        {{'8', 'Y', "65535", "", "A", true}, "0A", "00", "Y", "Y", 115200, 65535},
+        {{'0', 'N', "99999", "#", "1F", false}, "1F", "23", "N", "N", 2400, 65535},
+        {{'9', 'N', "", "A", "FF", false}, "FF", "41", "N", "N", 9600, 0},
+    };
+    for (const auto& c : cases) {
+        Record r;
+        unitrecord::setFields(r, c.f);
+        EXPECT_EQ(r.address, c.address);
+        EXPECT_EQ(r.attention, c.attention);
+        EXPECT_EQ(r.parity, c.parity);
+        EXPECT_EQ(r.altMode, c.alt);
+        EXPECT_EQ(r.baud, c.baud) << c.f.baudCode;
+        EXPECT_EQ(r.timeout, c.timeout) << c.f.timeOut.toStdString();
+    }
+    const QDateTime t(QDate(2026, 12, 16), QTime(10, 32, 5, 700), QTimeZone(3600));
+    EXPECT_EQ(unitrecord::timeText(t), "2026-12-16T10:32:05+01:00");
+}
+
+TEST(UnitRecordFormat, CsvJsonAndTable) {
+    Record second = sample();
+    second.time = "2026-12-16T11:05:00+01:00";
+    second.source = "cli";
+    second.address = "06";
+    second.result = "incomplete";
+    second.detail = "Upload incomplete, \"byte 3\"";
+    const std::vector<Record> records{sample(), second};
+
+    EXPECT_EQ(unitrecord::csv(records).toStdString(),
+              "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
+              "attention,alt_mode,result,detail\n"
+              "2026-12-16T10:32:05+01:00,window,BELTRO,BELTRO - FIBER Method,COM1,/dev/ttyUSB0,"
+              "FTDI FT232R USB UART,05,9600,N,100,2A,N,complete,\n"
+              "2026-12-16T11:05:00+01:00,cli,BELTRO,BELTRO - FIBER Method,COM1,/dev/ttyUSB0,"
+              "FTDI FT232R USB UART,06,9600,N,100,2A,N,incomplete,"
+              "\"Upload incomplete, \"\"byte 3\"\"\"\n");
+    EXPECT_EQ(unitrecord::jsonLines({sample()}), QByteArray(kSampleLine));
+    EXPECT_EQ(unitrecord::csv({}).toStdString(),
+              "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
+              "attention,alt_mode,result,detail\n");
+
+    EXPECT_EQ(unitrecord::table(records).toStdString(),
+              "Time                       Model   Address  Baud  Parity  Time-out  Attn  Alt "
+              "Mode  Port  Device        Result      Detail\n"
+              "2026-12-16T10:32:05+01:00  BELTRO  05       9600  N       100       2A    N       "
+              "  COM1  /dev/ttyUSB0  complete\n"
+              "2026-12-16T11:05:00+01:00  BELTRO  06       9600  N       100       2A    N       "
+              "  COM1  /dev/ttyUSB0  incomplete  Upload incomplete, \"byte 3\"\n");
+}
+
+TEST(UnitRecordRead, BadLinesAreCountedAndSkipped) {
+    const QByteArray good = QByteArray(kSampleLine).trimmed();
+    const struct {
+        const char* what;
+        QByteArray line;
+        bool kept;
+    } cases[] = {
+        {"whole", good, true},
+        {"torn", good.left(good.size() / 2), false},
+        {"no JSON", "garbage \x01\xff", false},
+        {"array", "[1,2]", false},
+        {"baud as text", QByteArray(good).replace("9600", "\"9600\""), false},
+        {"fractional time-out", QByteArray(good).replace("\"timeout\":100", "\"timeout\":1.5"),
+         false},
+        {"address as number", QByteArray(good).replace("\"05\"", "5"), false},
+        {"no time", R"({"address":"05","result":"complete"})", false},
+        {"time no date", R"({"time":"yesterday"})", false},
+        {"unknown key", QByteArray(good).replace("{", R"({"colour":[1],)"), true},
+        {"only a time", R"({"time":"2026-12-16T10:00:00Z"})", true},
+    };
+    for (const auto& c : cases) {
+        Record r;
+        EXPECT_EQ(unitrecord::parseLine(c.line, r), c.kept) << c.what;
+    }
+    // A file of all of them, CR LF line ends and blank lines among them.
+    QByteArray text;
+    for (const auto& c : cases)
+        text += c.line + "\r\n\n";
+    const unitrecord::ReadResult r = unitrecord::parse(text);
+    EXPECT_EQ(r.records.size(), 3u);
+    EXPECT_EQ(r.skipped, 8);
+    EXPECT_EQ(unitrecord::readNotes(r), "8 lines could not be read and were skipped");
+}
+
+TEST(UnitRecordPlace, BesideTheSettingsOrInTheDataFolder) {
+    const settingsloc::Place portable{"/home/u/talvorin", "talvorin", false, true, "", "/home/u"};
+    const settingsloc::Place installed{"/usr/bin", "talvorin", false, false, "", "/home/u"};
+    const struct {
+        const char* what;
+        settingsloc::Place place;
+        const char* settings;
+        const char* dataHome;
+        const char* expected;
+    } cases[] = {
+        {"portable", portable, "/home/u/talvorin/talvorin.INI", "", "/home/u/talvorin/units.jsonl"},
+        {"installed", installed, "/home/u/.config/talvorin/talvorin.INI", "",
+         "/home/u/.local/share/talvorin/units.jsonl"},
+        {"installed, XDG_DATA_HOME", installed, "/home/u/.config/talvorin/talvorin.INI", "/data",
+         "/data/talvorin/units.jsonl"},
+        {"installed, relative XDG_DATA_HOME", installed, "/home/u/.config/talvorin/talvorin.INI",
+         "data", "/home/u/.local/share/talvorin/units.jsonl"},
+        {"installed, --settings", installed, "/site/a/site.ini", "/data", "/site/a/units.jsonl"},
+        {"portable, --settings", portable, "/site/b/x.INI", "", "/site/b/units.jsonl"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unitrecord::recordPath(c.settings, c.place, c.dataHome), c.expected) << c.what;
+}
+
+TEST(UnitRecordFile, AppendCreatesAndKeepsTornLinesApart) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new/folder/units.jsonl");
+    ASSERT_EQ(unitrecord::append(path, sample()), "");
+    EXPECT_EQ(fileBytes(path), QByteArray(kSampleLine));
+
+    // A writer died mid-line: the next line starts on a line of its own.
+    const QByteArray torn = QByteArray(kSampleLine).left(40);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(torn);
+    f.close();
+    Record second = sample();
+    second.address = "06";
+    ASSERT_EQ(unitrecord::append(path, second), "");
+    EXPECT_EQ(fileBytes(path), kSampleLine + torn + "\n" + unitrecord::jsonLine(second));
+    const auto r = unitrecord::read(path);
+    ASSERT_EQ(r.records.size(), 2u);
+    EXPECT_EQ(r.records[1].address, "06");
+    EXPECT_EQ(r.skipped, 1);
+}
+
+TEST(UnitRecordFile, FilesThatAreNoRecord) {
+    QTemporaryDir dir;
+    // Missing: an empty record, no message.
+    const auto missing = unitrecord::read(dir.filePath("none.jsonl"));
+    EXPECT_TRUE(missing.records.empty());
+    EXPECT_EQ(missing.error, "");
+
+    const QString folder = dir.filePath("folder.jsonl");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(unitrecord::read(folder).error,
+              "Unable to read " + folder +
+                  " (it is a folder): move it aside so that a new record can be kept");
+    EXPECT_TRUE(unitrecord::append(folder, sample()).startsWith("Unable to write to " + folder));
+
+    // A FIFO with nobody at the other end would block a plain open: both return at once.
+    const QString fifo = dir.filePath("fifo.jsonl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(unitrecord::read(fifo).error,
+              "Unable to read " + fifo +
+                  " (not a regular file): move it aside so that a new record can be kept");
+    EXPECT_TRUE(unitrecord::append(fifo, sample()).startsWith("Unable to write to " + fifo));
+    EXPECT_LT(t.elapsed(), 2000);
+
+    // A folder that cannot be written.
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0500), 0);
+    if (geteuid() != 0) {
+        EXPECT_EQ(unitrecord::append(locked + "/units.jsonl", sample()),
+                  "Unable to write to " + locked + "/units.jsonl (permission denied)");
+    }
+}
+
+TEST(UnitRecordFile, HugeFileShowsItsNewestRecords) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("units.jsonl");
+    QByteArray text;
+    for (int i = 0; i < 100; ++i) {
+        Record r = sample();
+        r.address = QString("%1").arg(i, 2, 16, QChar('0')).toUpper();
+        text += unitrecord::jsonLine(r);
+    }
+    writeFile(path, text);
+    const qint64 lineSize = QByteArray(kSampleLine).size();
+    // The bound falls inside the 91st line: 9 whole lines and a partial one are read.
+    const auto r = unitrecord::read(path, lineSize * 9 + 10);
+    ASSERT_EQ(r.records.size(), 9u);
+    EXPECT_EQ(r.records.front().address, "5B");
+    EXPECT_EQ(r.records.back().address, "63");
+    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(r.unreadBytes, lineSize * 91);
+    EXPECT_EQ(unitrecord::readNotes(r), "the oldest 1 MB of the file were not read");
+    EXPECT_EQ(fileBytes(path), text); // nothing rewritten
+}
+
+TEST(UnitRecordFile, TwoWritersAtOnceLeaveWholeLines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("units.jsonl");
+    // Lines longer than a pipe buffer, so that two writes that were split would show.
+    Record big = sample();
+    big.detail = QString(6000, 'x');
+    const int perWriter = 300;
+    pid_t children[2];
+    for (int w = 0; w < 2; ++w) {
+        children[w] = fork();
+        ASSERT_GE(children[w], 0);
+        if (children[w] == 0) {
+            Record r = big;
+            r.source = w == 0 ? "window" : "cli";
+            for (int i = 0; i < perWriter; ++i)
+                if (!unitrecord::append(path, r).isEmpty()) _exit(1);
+            _exit(0);
+        }
+    }
+    for (pid_t c : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(c, &status, 0), c);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto r = unitrecord::read(path);
+    EXPECT_EQ(r.skipped, 0);
+    ASSERT_EQ(r.records.size(), 2u * perWriter);
+    int fromCli = 0;
+    for (const Record& rec : r.records)
+        fromCli += rec.source == "cli";
+    EXPECT_EQ(fromCli, perWriter);
+}
+
+TEST(UnitRecordMarks, SameAddressEarlierTheSameDay) {
+    auto rec = [](const char* time, const char* addr, const char* result) {
+        Record r = sample();
+        r.time = time;
+        r.address = addr;
+        r.result = result;
+        return r;
+    };
+    const std::vector<Record> records{
+        rec("2026-12-15T23:50:00+01:00", "05", "complete"),   // the day before
+        rec("2026-12-16T09:00:00+01:00", "05", "incomplete"), // not set up
+        rec("2026-12-16T10:32:00+01:00", "05", "complete"),   // first of the day
+        rec("2026-12-16T10:40:00+01:00", "06", "complete"),
+        rec("2026-12-16T11:05:00+01:00", "05", "not opened"), // marked: 05 given at 10:32
+        rec("2026-12-16T11:30:00+01:00", "0a", "complete"),
+        rec("2026-12-16T12:00:00+01:00", "0A", "complete"), // same address, other case
+    };
+    EXPECT_EQ(unitrecord::earlierSameDay(records),
+              (std::vector<bool>{false, false, false, false, true, false, true}));
+
+    const QDateTime noon(QDate(2026, 12, 16), QTime(12, 30), QTimeZone(3600));
+    EXPECT_EQ(unitrecord::sameDayNote(records, "05", noon),
+              "note: address 05 was also set up at 10:32");
+    EXPECT_EQ(unitrecord::sameDayNote(records, "0A", noon),
+              "note: address 0A was also set up at 11:30, 12:00");
+    EXPECT_EQ(unitrecord::sameDayNote(records, "07", noon), "");
+    EXPECT_EQ(unitrecord::sameDayNote(records, "05", noon.addDays(1)), "");
+}
