@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Configured Units" dialog on a large record: writes N records (default 10,000) to a
 // temporary units.jsonl, then times reading them, building the dialog and showing it until its
 // paint (offscreen), and saving the CSV. Prints milliseconds for each and the file's size.

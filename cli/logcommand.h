@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `talvorin-cli log`: the record of units set up, as a table, JSON lines or CSV; and what an
 // upload of talvorin-cli adds to that record.

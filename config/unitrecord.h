@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of every unit set up: one JSON object per line in units.jsonl, appended by the
 // window and by talvorin-cli, read by the "Configured Units" dialog and `talvorin-cli log`.

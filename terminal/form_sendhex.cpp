@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Send Hex...": typed hex bytes go out as typed keys do; the sequences sent are kept in
 // [TERMINAL].
 #include <QAction>

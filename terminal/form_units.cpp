@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of units set up: what an upload appends, and the "Configured Units" dialog.
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed hex for "Send Hex": pairs of hex digits separated by blanks, commas or nothing, each
 // pair with or without "0x" ("41 42 0d", "41420D", "0x41,0x42"). Pure, no widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Configured Units" dialog: the record of units set up as a table, newest first, rows
 // whose address was also set up earlier that day marked; "Save As CSV..." and "Close". Reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Send Hex" dialog: an editable drop-down of the sequences sent before, OK and Cancel. OK
 // takes the text only when it parses as hex; otherwise the dialog stays open and says where

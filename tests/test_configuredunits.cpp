@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of units from the window: what each upload appends (on a pty), a record that
 // cannot be written, the "Configured Units" dialog's table and CSV, "Send Hex..." and the
 // terminal's "Tools" button.

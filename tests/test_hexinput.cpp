@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed hex for "Send Hex": what each text sends or why it is refused, and the drop-down's list
 // of sequences sent.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli and the record of units: what its uploads append (complete, incomplete, not
 // opened, a record that cannot be written), the same-day note, and `log` as a table, JSON
 // lines and CSV, on bad files too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of units set up: the line format, where the file lives, appending (torn files,
 // two writers, files that are no record), reading bad lines, the CSV, JSON and table output
 // and the same-address-same-day marks.
