@@ -96,7 +96,8 @@ void TForm1::FormCreate() {
     TerminalWidth = termSize.width();
     TerminalHeight = termSize.height();
     TerminalSizeChanged = true;
-    TermFont = terminalFontFromStored(fontName, fontSize, Ini.readInteger(kSection, "FontBold", 1) != 0);
+    TermFont =
+        terminalFontFromStored(fontName, fontSize, Ini.readInteger(kSection, "FontBold", 1) != 0);
     setSwatchColor(com.Shape1, colorFromStored(Ini.readInteger(kSection, "TxColor", 32768)));
     setSwatchColor(com.Shape2, colorFromStored(Ini.readInteger(kSection, "RxColor", 255)));
 

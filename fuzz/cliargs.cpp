@@ -17,9 +17,7 @@
 namespace {
 
 bool oneLine(const QString& s) {
-    for (const QChar c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
-    return true;
+    return !s.contains('\n') && !s.contains('\r');
 }
 
 void checkLine(const cli::LineCodes& l) {

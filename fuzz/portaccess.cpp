@@ -44,7 +44,8 @@ void writeAll(const std::string& path, const std::string& content) {
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }
@@ -146,8 +147,10 @@ void checkScan(FuzzedDataProvider& in, const std::string& node) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char tmpl[] = "/tmp/fuzz_portaccess.XXXXXX";
-    if (!::mkdtemp(tmpl)) std::abort();
+    // A memory file system where there is one: every run makes and removes a few files.
+    std::string tmpl = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                       "/fuzz_portaccess.XXXXXX";
+    if (!::mkdtemp(tmpl.data())) std::abort();
     scratch = tmpl;
     std::atexit([] { std::filesystem::remove_all(scratch); });
     return 0;

@@ -65,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             if (devices.empty()) {
                 texts << QString();
             } else {
-                const SerialDevice& d = devices[in.ConsumeIntegralInRange<size_t>(0, devices.size() - 1)];
-                texts << QString::fromStdString(in.ConsumeBool() ? d.kernelPath
-                                                                 : portmap::deviceItemText(d).toStdString());
+                const SerialDevice& d =
+                    devices[in.ConsumeIntegralInRange<size_t>(0, devices.size() - 1)];
+                texts << QString::fromStdString(
+                    in.ConsumeBool() ? d.kernelPath : portmap::deviceItemText(d).toStdString());
             }
         }
     }

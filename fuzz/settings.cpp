@@ -130,7 +130,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    const QByteArray input(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
+    const QByteArray input(reinterpret_cast<const char*>(data + 2),
+                           static_cast<qsizetype>(size - 2));
     const QByteArray eol = QList<QByteArray>{"\n", "\r\n", "\r", "\n"}[(data[0] >> 2) & 3];
 
     // Padding that takes the file over 64 KB without changing what its own keys read.

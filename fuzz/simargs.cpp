@@ -18,8 +18,8 @@ bool oneLine(const std::string& s) {
 }
 
 bool unitRate(std::uint32_t baud) {
-    for (const std::uint32_t r : {2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u, 57600u,
-                                  115200u})
+    for (const std::uint32_t r :
+         {2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u, 57600u, 115200u})
         if (baud == r) return true;
     return false;
 }
