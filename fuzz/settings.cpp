@@ -104,6 +104,14 @@ void checkLoading(const IniFile& ini, const QList<QRect>& screens) {
 
     FUZZ_CHECK(params::storedTimeOut(ini.readString(s, "Timeout", "100")).size() <= 5);
     FUZZ_CHECK(params::storedAttention(ini.readString(s, "AttenChar", "2A")).size() <= 2);
+    // The terminal boxes' stored texts, as the status bar shows them.
+    const QString port = ini.readString(s, "TPORT", "COM1");
+    const QString baud = ini.readString(s, "TBAUD", "9600");
+    if (const auto code = terminal::portCode(port)) FUZZ_CHECK(*code <= 7);
+    if (const auto code = terminal::baudCode(baud)) FUZZ_CHECK(*code <= 12);
+    FUZZ_CHECK(!terminal::portOpenText(port, baud, 3, ini.readString(s, "TDataBits", "8"),
+                                       ini.readString(s, "TStopBits", "1"))
+                    .contains('\n'));
     const auto enter = terminal::enterSendsFromText(ini.readString("TERMINAL", "EnterSends", "CR"));
     FUZZ_CHECK(terminal::enterSendsFromText(terminal::enterSendsText(enter)) == enter);
 
