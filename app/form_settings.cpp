@@ -11,6 +11,7 @@
 
 #include "app/colors.h"
 #include "app/talvorinmain.h"
+#include "app/terminalfont.h"
 #include "app/widget_statusbar.h"
 #include "app/windowplacement.h"
 #include "config/params.h"
@@ -53,18 +54,6 @@ QList<QRect> screenAreas() {
     return areas;
 }
 
-// The terminal font as stored: an unusable name or size gives the default.
-QFont terminalFont(QString name, int size, bool bold) {
-    if (name.trimmed().isEmpty() || name.size() > 255) name = "Courier New";
-    if (size < 1 || size > 200) size = 12;
-    QFont f(name);
-    f.setPointSize(size);
-    f.setBold(bold);
-    f.setItalic(false);
-    f.setUnderline(false);
-    f.setStrikeOut(false);
-    return f;
-}
 } // namespace
 
 void TForm1::FormCreate() {
@@ -109,7 +98,8 @@ void TForm1::FormCreate() {
     TerminalWidth = termSize.width();
     TerminalHeight = termSize.height();
     TerminalSizeChanged = true;
-    TermFont = terminalFont(fontName, fontSize, Ini.readInteger(kSection, "FontBold", 1) != 0);
+    TermFont =
+        terminalFontFromStored(fontName, fontSize, Ini.readInteger(kSection, "FontBold", 1) != 0);
     setSwatchColor(com.Shape1, colorFromStored(Ini.readInteger(kSection, "TxColor", 32768)));
     setSwatchColor(com.Shape2, colorFromStored(Ini.readInteger(kSection, "RxColor", 255)));
 

@@ -24,19 +24,26 @@
 namespace {
 
 // Reading keeps at most kMaxLine bytes of a line, as the Windows profile calls return at most
-// a buffer's worth of a value; a huge value then costs the reader little.
+// a buffer's worth of a value; a huge value then costs the reader little. A line ends where
+// reading ends it: at a LF, or at a CR (also one on its own, as files from old Macs have).
 constexpr qsizetype kMaxLine = 65535;
 
 QByteArray shortenLongLines(const char* data, qsizetype size) {
     QByteArray out;
     out.reserve(std::min<qsizetype>(size, 1024 * 1024));
     qsizetype start = 0;
+    qsizetype lfAt = -1; // the next LF, looked for again only once passed: a file of CR lines
+                         // is then read in one pass
     while (start < size) {
-        const void* nlp = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
-        qsizetype end = nlp ? static_cast<const char*>(nlp) - data : size;
+        if (lfAt < start) {
+            const void* lf = std::memchr(data + start, '\n', static_cast<size_t>(size - start));
+            lfAt = lf ? static_cast<const char*>(lf) - data : size;
+        }
+        const void* cr = std::memchr(data + start, '\r', static_cast<size_t>(lfAt - start));
+        const qsizetype end = cr ? static_cast<const char*>(cr) - data : lfAt;
         out.append(data + start, std::min(end - start, kMaxLine));
-        if (!nlp) break;
-        out.append('\n');
+        if (end == size) break;
+        out.append(data[end]);
         start = end + 1;
     }
     return out;
@@ -121,10 +128,13 @@ std::vector<Line> splitLines(QByteArrayView file) {
     std::vector<Line> lines;
     const char* const data = file.data();
     qsizetype start = 0;
+    qsizetype lfAt = -1; // the next LF, looked for again only once passed (see shortenLongLines)
     while (start < file.size()) {
-        const auto rest = static_cast<size_t>(file.size() - start);
-        const void* lf = std::memchr(data + start, '\n', rest);
-        const qsizetype lfAt = lf ? static_cast<const char*>(lf) - data : file.size();
+        if (lfAt < start) {
+            const auto rest = static_cast<size_t>(file.size() - start);
+            const void* lf = std::memchr(data + start, '\n', rest);
+            lfAt = lf ? static_cast<const char*>(lf) - data : file.size();
+        }
         const void* cr = std::memchr(data + start, '\r', static_cast<size_t>(lfAt - start));
         const qsizetype end = cr ? static_cast<const char*>(cr) - data : lfAt;
         if (end == file.size()) {

@@ -63,6 +63,11 @@ QString pathForText(const QString& text, const std::vector<SerialDevice>& device
 QString pathProblem(const QString& path) {
     if (!path.startsWith('/'))
         return QStringLiteral("enter a device path such as /dev/ttyUSB0 or pick a device");
+    // The settings file keeps a value on one line: such a path would be saved as another one.
+    for (const QChar c : path)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral(
+                "a device path has no line breaks, tabs or other control characters");
     return {};
 }
 

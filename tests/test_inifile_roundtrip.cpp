@@ -118,4 +118,26 @@ TEST(IniRoundTripFound, FileWithABrokenHeader) {
     EXPECT_EQ(ini.readString("MERIDANT", "Addr", "0E"), "3B");
 }
 
+// Files over 64 KB are read with each line cut to 64 KB; a CR on its own ends a line there
+// too, so a large file with old Mac line ends keeps the keys past its first 64 KB.
+TEST(IniRoundTripFound, LargeFileWithLoneCrLineEnds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[MERIDANT]\r;" + QByteArray(70000, 'x') + "\rAddr=5C\r");
+    }
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("MERIDANT", "Addr", "0E"), "5C");
+    ini.writeString("NEW", "Key", "9600");
+    EXPECT_EQ(ini.readString("NEW", "Key", "-"), "9600");
+    const QByteArray padded = "[PAD]\rfill=" + QByteArray(70000, 'y') + "\r[MERIDANT]\rAddr=5C\r";
+    const std::vector<inifile::Entry> entries = inifile::entries(padded);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].value, QByteArray(65530, 'y'));
+    EXPECT_EQ(entries[1].key, "Addr");
+    EXPECT_EQ(entries[1].value, "5C");
+}
+
 } // namespace

@@ -104,6 +104,11 @@ TEST(PortTexts, DropDownTextsAndPaths) {
     EXPECT_TRUE(portmap::pathProblem("/dev/my adapter").isEmpty());
     EXPECT_FALSE(portmap::pathProblem("not a path").isEmpty());
     EXPECT_FALSE(portmap::pathProblem("ttyUSB0").isEmpty());
+    // A pasted line break, tab or NUL could not be saved as it stands (found by fuzzing).
+    for (const QString& pasted : {QString("/dev/ttyUSB0\n/dev/ttyUSB1"), QString("/dev/tty\rUSB0"),
+                                  QString("/dev/\tx"), QString::fromLatin1("/dev/x\0y", 8)})
+        EXPECT_EQ(portmap::pathProblem(pasted),
+                  "a device path has no line breaks, tabs or other control characters");
 }
 
 TEST(PortTexts, RowsAndWrites) {
