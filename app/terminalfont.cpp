@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/terminalfont.h"
 
 QFont terminalFontFromStored(QString name, int size, bool bold) {

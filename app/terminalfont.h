@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The terminal font as the settings file stores it: a family name, a point size and a bold flag.
 #include <QFont>

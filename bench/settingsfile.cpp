@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one key from and writing one key to a large settings file, for each line-end style
 // (a file of lone CR lines is split as fast as one of LF lines). Usage: bench_settingsfile
 // [lines] (80000 lines is about 1 MB)

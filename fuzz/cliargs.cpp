@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli's command line: any arguments give either a one-line message or what main
 // relies on (a device and address for every job, a model for tests and cycling), lines
 // within the serial component's codes, test bytes for every port, and an upload that a unit

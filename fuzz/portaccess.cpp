@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who else holds a port: lock-file names for any device path stay inside the lock folder;
 // lock contents parse to pids >= 1 and a live pid's lock is never taken over or changed
 // (taken on a real folder); the /proc/PID/fd scan finds a holder whose link names the device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map Ports: whatever is typed into the rows, OK either refuses a path with a message or
 // saves exactly the changed names, so that the file read back maps each of them to the path
 // it stands for and every other name as before, and confirming the same texts again saves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the settings file as the window and talvorin-cli do, from a real file: any file
 // gives colours, a terminal size, font and window position the screens can show, field texts
 // that fit their fields, and line codes within the serial component's; a stored text written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kovsim's state file and arguments: any state text either is refused or gives parameters in
 // the unit's ranges that are written back as the same state; any arguments give either a
 // one-line message or options main can use. Input: the state file's text; the same bytes,
