@@ -25,11 +25,8 @@ void TForm1::SendHexClick() {
     connect(dialog, &QDialog::accepted, this, [this, dialog, history] {
         guarded([&] {
             const QByteArray bytes = dialog->bytes();
-            if (!TerminalConnected) {
-                SetTerminalConnection(true);
-                TermTimer->start();
-            }
-            if (TerminalConnected) sendTerminalBytes(bytes);
+            if (!Term->isOpen()) SetTerminalConnection(true);
+            if (Term->isOpen()) sendTerminalBytes(bytes);
             Ini.writeString(kSection, kHistoryKey,
                             hexinput::remember(history, dialog->text()).join('|'));
         });

@@ -245,7 +245,7 @@ TEST_F(UnitsForm, DialogOnARecordThatIsAFolder) {
 TEST_F(UnitsForm, SendHexRefusesBadTextAndSendsGoodTextAsTypedKeys) {
     form->com.CheckBox2->setChecked(true); // echo
     form->BConnectClick();
-    ASSERT_TRUE(form->TerminalConnected);
+    ASSERT_TRUE(form->Term->isOpen());
     form->SendHexItem->trigger();
     auto* d = dialog<SendHexDialog>();
     ASSERT_NE(d, nullptr);
