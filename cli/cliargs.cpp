@@ -216,7 +216,9 @@ const char* commandName(Command c) {
     return "";
 }
 
-std::variant<Args, QString> parseArgs(const QStringList& args) {
+namespace {
+
+std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
     Args a;
     if (args.isEmpty()) return QString("say what to do: ports, upload, test or cycle (see --help)");
     const QString first = args[0];
@@ -361,6 +363,25 @@ std::variant<Args, QString> parseArgs(const QStringList& args) {
     return a;
 }
 
+} // namespace
+
+std::variant<Args, QString> parseArgs(const QStringList& args) {
+    auto parsed = parseArgsAsGiven(args);
+    // A message quotes what was given; a line break or other control character in it is
+    // shown escaped, so the message stays one line for the script that reads it.
+    if (auto* message = std::get_if<QString>(&parsed)) {
+        QString shown;
+        for (const QChar c : *message)
+            shown += c == '\n'   ? QStringLiteral("\\n")
+                     : c == '\r' ? QStringLiteral("\\r")
+                     : c.unicode() < 0x20
+                         ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'))
+                         : QString(c);
+        *message = shown;
+    }
+    return parsed;
+}
+
 upload::Fields uploadFields(const Args& a, const Defaults& d) {
     upload::Fields f;
     const int baud = a.baudIndex.value_or(d.baudIndex);
@@ -452,7 +473,8 @@ QString usage(std::optional<Command> command) {
                "  ports    list the serial devices found and the COM map in use\n"
                "  upload   send a configuration upload to a unit in programming mode\n"
                "  test     send one port test command\n"
-               "  cycle    switch a unit's ports on one after another\n\n"
+               "  cycle    switch a unit's ports on one after another\n"
+               "  log      print the record of the units set up (--json, --csv)\n\n"
                "Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND\n"
                "--help tells more; talvorin-cli --version prints the version. Exit status: 0\n"
                "done, 1 the port did not open, not everything was sent or stored, or a signal\n"

@@ -50,13 +50,11 @@ void checkUpload(const cli::Args& a, const cli::Defaults& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     QStringList args;
-    bool lineBreakGiven = false;
     size_t start = 0;
     for (size_t i = 0; i <= size; ++i) {
         if (i < size && data[i] != 0) continue;
         const QByteArray raw(reinterpret_cast<const char*>(data + start),
                              static_cast<qsizetype>(i - start));
-        lineBreakGiven = lineBreakGiven || raw.contains('\n') || raw.contains('\r');
         args << QString::fromLocal8Bit(raw);
         start = i + 1;
     }
@@ -66,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (const auto* message = std::get_if<QString>(&parsed)) {
         FUZZ_CHECK(!message->isEmpty());
         // A message quotes what was given; it is one line unless an argument was not.
-        if (!lineBreakGiven) FUZZ_CHECK(oneLine(*message));
+        FUZZ_CHECK(oneLine(*message));
         return 0;
     }
     const cli::Args& a = std::get<cli::Args>(parsed);

@@ -163,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     std::string content = in.ConsumeRandomLengthString(64);
     if (in.ConsumeBool()) {
         // A live pid (our parent) in a spelling that lock-keeping programs write.
-        static const char* const kForms[] = {"%10d\n", "%10d\nminicom\nhost\n", "%d\n", "%d"};
+        static const char* const kForms[] = {
+            "%10d\n", "%10d\nminicom\nhost\n", "%d\n", "%d", "%010d\n", "\t%d\n", " %d \r\n"};
         char buf[64];
         std::snprintf(buf, sizeof buf, in.PickValueInArray(kForms), static_cast<int>(::getppid()));
         FUZZ_CHECK(parseLockFilePid(buf) == ::getppid());

@@ -47,12 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
 
     std::vector<std::string> args;
-    bool lineBreakGiven = false;
     size_t start = 0;
     for (size_t i = 0; i <= size; ++i) {
         if (i < size && data[i] != 0) continue;
         args.push_back(text.substr(start, i - start));
-        lineBreakGiven = lineBreakGiven || !oneLine(args.back());
         start = i + 1;
     }
     if (size == 0) args.clear();
@@ -60,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         FUZZ_CHECK(!message->empty());
         // A message quotes what was given; it is one line unless an argument was not.
-        if (!lineBreakGiven) FUZZ_CHECK(oneLine(*message));
+        FUZZ_CHECK(oneLine(*message));
         return 0;
     }
     const kov::SimOptions& o = std::get<kov::SimOptions>(parsed);

@@ -193,7 +193,9 @@ std::string simUsage() {
            "made, 2 on bad arguments or an unreadable state file.\n";
 }
 
-std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string>& args) {
+namespace {
+
+std::variant<SimOptions, std::string> parseSimArgsAsGiven(const std::vector<std::string>& args) {
     SimOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -221,6 +223,32 @@ std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string
         }
     }
     return o;
+}
+
+} // namespace
+
+std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string>& args) {
+    auto parsed = parseSimArgsAsGiven(args);
+    // A message quotes what was given; a control character in it is shown escaped, so the
+    // message stays one line.
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        std::string shown;
+        for (const char c : *message) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '\n')
+                shown += "\\n";
+            else if (c == '\r')
+                shown += "\\r";
+            else if (u < 0x20) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02x", u);
+                shown += hex;
+            } else
+                shown += c;
+        }
+        *message = shown;
+    }
+    return parsed;
 }
 
 } // namespace kov

@@ -44,6 +44,11 @@ struct Row {
     bool asOptions; // every value can also be given as a talvorin-cli option
 };
 
+// ctest and failure lists name a row by its name, not by its bytes.
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
 const int kRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
 std::string up(const std::string& fields) {

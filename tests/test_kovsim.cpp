@@ -388,6 +388,11 @@ TEST(KovFormat, Arguments) {
     EXPECT_EQ(std::get<kov::SimOptions>(ok).link, "/tmp/l");
     for (const V& bad : {V{"--model", "ZORBA"}, V{"--model"}, V{"--link"}, V{"--baud", "9600"}})
         EXPECT_TRUE(std::holds_alternative<std::string>(kov::parseSimArgs(bad))) << bad[0];
+    // A message quotes what was given, with line breaks escaped: it stays one line.
+    const auto broken = kov::parseSimArgs(V{"--model", "x\ny"});
+    ASSERT_TRUE(std::holds_alternative<std::string>(broken));
+    EXPECT_EQ(std::get<std::string>(broken).find('\n'), std::string::npos);
+    EXPECT_NE(std::get<std::string>(broken).find("x\\ny"), std::string::npos);
 }
 
 } // namespace

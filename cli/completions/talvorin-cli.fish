@@ -1,14 +1,17 @@
 # fish completion for talvorin-cli: commands, each command's options and their values.
-set -l commands ports upload test cycle
+set -l commands ports upload test cycle log
 complete -c talvorin-cli -f
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a ports -d 'List serial devices and the COM map'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a upload -d 'Send a configuration upload'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a test -d 'Send one port test command'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a cycle -d 'Switch ports on one after another'
+complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a log -d 'Print the record of the units set up'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Print the version'
 complete -c talvorin-cli -l help -d 'Describe the command'
 complete -c talvorin-cli -l settings -r -F -d "The window's settings file"
 complete -c talvorin-cli -n '__fish_seen_subcommand_from ports' -l json -d 'Print one JSON object'
+complete -c talvorin-cli -n '__fish_seen_subcommand_from log' -l json -d 'One JSON object a line'
+complete -c talvorin-cli -n '__fish_seen_subcommand_from log' -l csv -d 'CSV with a header row'
 
 set -l unit '__fish_seen_subcommand_from upload test cycle'
 complete -c talvorin-cli -n $unit -l device -x -d 'COM name or device path' \
