@@ -42,11 +42,12 @@ Defaults readDefaults(const IniFile& ini) {
 }
 
 void storeUploaded(IniFile& ini, const upload::Fields& f) {
-    ini.writeString(kSection, "Addr", upload::twoCharAddress(f.addr));
-    ini.writeString(kSection, "AttenChar", params::attentionHex(f.atCh).value_or("00"));
-    ini.writeInteger(kSection, "Baud", f.baudCode - '0');
-    ini.writeInteger(kSection, "Parity", static_cast<signed char>(f.parityCode));
-    ini.writeString(kSection, "Timeout", f.timeOut);
+    // One replacement of the file: the stored values are all the unit's, or all as before.
+    ini.writeStrings(kSection, {{"Addr", upload::twoCharAddress(f.addr)},
+                                {"AttenChar", params::attentionHex(f.atCh).value_or("00")},
+                                {"Baud", QString::number(f.baudCode - '0')},
+                                {"Parity", QString::number(static_cast<signed char>(f.parityCode))},
+                                {"Timeout", f.timeOut}});
 }
 
 TCom::PortMap readPortMap(const IniFile& ini) {

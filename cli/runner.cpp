@@ -123,7 +123,7 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
     Pacer pacer(monotonicMs(), upload::StepIntervalMs);
     const QString label = portLabel(target_.device, target_.path);
     int sent = 0;
-    long long lastByteAt = -1;
+    long long lastByteAt = -1; // when the write of the byte before began
     progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
     for (int step = 0; step <= upload::LastStep; ++step) {
         if (!waitUntil(pacer.due())) {
@@ -141,8 +141,7 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
         const std::string bytes = upload::stepBytes(step, f);
         // A program held up for over a second (a stopped process, a swapping machine) would
         // hand the unit a sequence it drops: say so rather than finish it.
-        const long long pause = monotonicMs() - lastByteAt;
-        if (!bytes.empty() && lastByteAt >= 0 && pause > upload::UnitPauseLimitMs) {
+        const auto heldUp = [&](long long pause) {
             com_.comClose();
             endProgress();
             printLine(stderr, QString("talvorin-cli: Upload incomplete - setup parameters were "
@@ -152,8 +151,16 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                                   .arg(step + 1)
                                   .arg(pause));
             return 1;
-        }
+        };
+        if (!bytes.empty() && lastByteAt >= 0 &&
+            monotonicMs() - lastByteAt > upload::UnitPauseLimitMs)
+            return heldUp(monotonicMs() - lastByteAt);
         for (char b : bytes) {
+            // A byte leaves somewhere between the start and the end of its write, and the
+            // process may be held up on either side of it: the gap the unit saw is judged
+            // from the start of the byte before to the end of this one, so a hold-up can only
+            // make the verdict more careful, never hide a pause.
+            const long long writeStart = monotonicMs();
             if (com_.comTxChar(b) != 1) {
                 com_.comClose();
                 endProgress();
@@ -166,7 +173,9 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                 return 1;
             }
             ++sent;
-            lastByteAt = monotonicMs();
+            const long long gap = monotonicMs() - lastByteAt;
+            if (lastByteAt >= 0 && gap > upload::UnitPauseLimitMs) return heldUp(gap);
+            lastByteAt = writeStart;
         }
         pacer.wentOut(monotonicMs());
         progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
