@@ -376,25 +376,7 @@ bool IniFile::hasKey(const QString& section, const QString& key) const {
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    const QString fullPath = QFileInfo(path_).absoluteFilePath();
-    auto fail = [&fullPath]() {
-        return IniWriteError(QString("Unable to write to %1").arg(fullPath).toStdString());
-    };
-    // A symbolic link stays a link: the file it leads to is the one replaced.
-    const QString target = finalTarget(path_);
-    QFileInfo info(target);
-    QByteArray old;
-    if (info.exists()) {
-        if (!info.isFile() || info.size() > kMaxFileSize) throw fail();
-        QFile in(target);
-        if (!in.open(QIODevice::ReadOnly)) throw fail();
-        old = in.readAll();
-        if (in.error() != QFileDevice::NoError) throw fail();
-    } else if (!QDir().mkpath(info.absolutePath())) {
-        throw fail();
-    }
-    const QByteArray data = inifile::setValue(old, section.toUtf8(), key.toUtf8(), value.toUtf8());
-    if (!replaceFile(target, data)) throw fail();
+    writeStrings(section, {{key, value}});
 }
 
 void IniFile::writeStrings(const QString& section,
@@ -404,6 +386,7 @@ void IniFile::writeStrings(const QString& section,
     auto fail = [&fullPath]() {
         return IniWriteError(QString("Unable to write to %1").arg(fullPath).toStdString());
     };
+    // A symbolic link stays a link: the file it leads to is the one replaced.
     const QString target = finalTarget(path_);
     QFileInfo info(target);
     QByteArray data;
