@@ -48,7 +48,6 @@ constexpr unsigned bit(Command c) {
 }
 constexpr unsigned kAll = ~0u;
 constexpr unsigned kUnit = bit(Command::Upload) | bit(Command::Test) | bit(Command::Cycle);
-constexpr unsigned kPortTests = bit(Command::Test) | bit(Command::Cycle);
 
 struct Spec {
     const char* name; // without the leading "--"
