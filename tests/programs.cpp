@@ -117,6 +117,22 @@ RunResult runCli(const std::vector<std::string>& args, std::optional<int> interr
     return runCli(args, timed);
 }
 
+// Appends what the program's stdout and stderr (p[0], p[1]) have ready to `r`; a pipe that has
+// ended is taken out of the poll set and `open` counts it off.
+static void readReady(pollfd (&p)[2], int& open, RunResult& r) {
+    for (int i = 0; i < 2; ++i) {
+        if (p[i].fd < 0 || !p[i].revents) continue;
+        char buf[4096];
+        const ssize_t n = read(p[i].fd, buf, sizeof buf);
+        if (n > 0) {
+            (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
+        } else {
+            p[i].fd = -1;
+            --open;
+        }
+    }
+}
+
 RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> timed) {
     RunResult r;
     // An upload appends to the record beside its settings file: one of its own, in a temporary
@@ -150,17 +166,7 @@ RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> 
             wait = static_cast<int>(timed[nextSignal].atMs - since);
         }
         if (poll(p, 2, wait) <= 0) continue;
-        for (int i = 0; i < 2; ++i) {
-            if (p[i].fd < 0 || !p[i].revents) continue;
-            char buf[4096];
-            const ssize_t n = read(p[i].fd, buf, sizeof buf);
-            if (n > 0) {
-                (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
-            } else {
-                p[i].fd = -1;
-                --open;
-            }
-        }
+        readReady(p, open, r);
     }
     close(out[0]);
     close(err[0]);
@@ -180,17 +186,7 @@ RunResult runCli(const std::vector<std::string>& args,
     pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     for (int open = 2; pid > 0 && open > 0;) {
         if (poll(p, 2, 100) <= 0) continue;
-        for (int i = 0; i < 2; ++i) {
-            if (p[i].fd < 0 || !p[i].revents) continue;
-            char buf[4096];
-            const ssize_t n = read(p[i].fd, buf, sizeof buf);
-            if (n > 0) {
-                (i == 0 ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
-            } else {
-                p[i].fd = -1;
-                --open;
-            }
-        }
+        readReady(p, open, r);
     }
     close(out[0]);
     close(err[0]);
