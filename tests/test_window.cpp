@@ -7,10 +7,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -194,7 +196,16 @@ TEST_F(WindowTest, StatusBarSpeaksItsMessageAndPanels) {
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* p = bar->child(i);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->role(), QAccessible::StaticText);
+        // The port and baud panels are buttons with a menu, which they show as their action.
+        if (i < 2) {
+            EXPECT_EQ(p->role(), QAccessible::ButtonMenu) << i;
+            ASSERT_NE(p->actionInterface(), nullptr);
+            EXPECT_TRUE(p->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+            EXPECT_TRUE(p->state().focusable);
+        } else {
+            EXPECT_EQ(p->role(), QAccessible::StaticText);
+        }
         EXPECT_EQ(p->parent(), bar);
         EXPECT_EQ(bar->indexOfChild(p), i);
         panels << p->text(QAccessible::Name);
@@ -214,9 +225,25 @@ TEST_F(WindowTest, StatusBarSpeaksItsMessageAndPanels) {
                          "Setup Parameters Used with Terminal Tab"}));
     EXPECT_TRUE(wasTold({QAccessible::NameChanged, QAccessible::StaticText,
                          "Setup Parameters Used with Terminal Tab"}));
-    EXPECT_TRUE(wasTold({QAccessible::NameChanged, QAccessible::StaticText, "COM3"}));
     EXPECT_EQ(bar->text(QAccessible::Name), "Setup Parameters Used with Terminal Tab");
     EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "COM3");
+
+    // A screen reader's "show menu" opens the port menu (in a nested loop: look, then close).
+    form->show();
+    {
+        bool shown = false;
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            shown = form->PORTPOP->isVisible();
+            form->PORTPOP->close();
+        });
+        look.start(100);
+        bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        while (look.isActive())
+            QTest::qWait(20);
+        EXPECT_TRUE(shown);
+    }
 }
 
 // All four captions show in full, neither scrolled nor shortened, at the window's start width
