@@ -256,8 +256,9 @@ public:
     // The session on the terminal's line: what goes out and comes in, logging, reconnecting.
     terminal::Session* Term = nullptr;
     QColor ColorDialogColor = Qt::black; // the colour last confirmed in the colour dialog
-    // Sends typed bytes (after any paste still going out) and echoes what went out.
-    void sendTerminalBytes(const QByteArray& bytes);
+    // Sends typed bytes (after any paste still going out) and echoes what went out; false when
+    // they were refused (a file is going out, the line is closed).
+    bool sendTerminalBytes(const QByteArray& bytes);
     // Sends each character of typed or input-method text as a typed key.
     void typeText(const QString& text);
     // Queues text to go out as a paste (the clipboard, the X selection).

@@ -410,8 +410,8 @@ void TForm1::showReceived(const QByteArray& bytes) {
     trm.RichEdit1->appendReceived(bytes.constData(), static_cast<std::size_t>(bytes.size()), stamp);
 }
 
-void TForm1::sendTerminalBytes(const QByteArray& bytes) {
-    Term->type(bytes);
+bool TForm1::sendTerminalBytes(const QByteArray& bytes) {
+    return Term->type(bytes);
 }
 
 void TForm1::typeText(const QString& text) {
