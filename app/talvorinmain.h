@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/inifile.h"
+#include "config/addressnote.h"
 #include "config/upload.h"
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
@@ -143,6 +144,11 @@ public:
     void Port6Click() { PortClick(6); }
     void Port7Click() { PortClick(7); }
     void Button1Click();
+    // The note beside the address when the record shows it set up earlier today; the record is
+    // read in the background and the note follows when it is.
+    void checkAddressNote();
+    void showAddressNote(const QString& address, const QString& text);
+    addressnote::Checker* AddrNoteCheck = nullptr;
 
     std::int32_t WizardBaudIndex = 2;
     char WizardBaudCode = '2';
