@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "config/addressnote.h"
@@ -72,6 +73,32 @@ TEST(AddressNote, SaysWhenTheAddressWasSetUpToday) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(addressnote::text(c.records, c.address, now), QString(c.expected)) << c.name;
+}
+
+// A burst of checks reads the record for the first and the last address only, and each answer
+// names the address it is for.
+TEST(AddressNote, CheckerAnswersTheFirstAndTheLastOfABurst) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("units.jsonl");
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const char* address : {"05", "06", "07"}) {
+        Record r = rec("", address, "complete");
+        r.time = unitrecord::timeText(now.addSecs(-1));
+        ASSERT_EQ(unitrecord::append(path, r), "");
+    }
+    addressnote::Checker checker;
+    QStringList answers;
+    QObject::connect(&checker, &addressnote::Checker::ready,
+                     [&](const QString& address, const QString& text) {
+                         answers << address + ": " + text.left(19);
+                     });
+    checker.check(path, "05", now);
+    EXPECT_TRUE(checker.busy());
+    checker.check(path, "06", now);
+    checker.check(path, "07", now);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2 && !checker.busy(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(answers, (QStringList{"05: 05 was set up today", "07: 07 was set up today"}));
 }
 
 class AddressNoteForm : public FormTest {
