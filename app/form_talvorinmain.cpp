@@ -326,6 +326,7 @@ void TForm1::TabControl1Change() {
         Refresh->stop();
         setBarColor(btnFace());
         setStatusMessage("Press \"Send Configuration\" to transmit setup parameters.");
+        checkAddressNote(); // the record may have grown meanwhile (talvorin-cli)
         break;
     case 1:
         setOuterSize(TerminalWidth, TerminalHeight);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/inifile.h"
+#include "config/addressnote.h"
 #include "config/upload.h"
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
@@ -143,6 +144,11 @@ public:
     void Port6Click() { PortClick(6); }
     void Port7Click() { PortClick(7); }
     void Button1Click();
+    // The note beside the address when the record shows it set up earlier today; the record is
+    // read in the background and the note follows when it is.
+    void checkAddressNote();
+    void showAddressNote(const QString& address, const QString& text);
+    addressnote::Checker* AddrNoteCheck = nullptr;
 
     std::int32_t WizardBaudIndex = 2;
     char WizardBaudCode = '2';
@@ -256,8 +262,9 @@ public:
     // The session on the terminal's line: what goes out and comes in, logging, reconnecting.
     terminal::Session* Term = nullptr;
     QColor ColorDialogColor = Qt::black; // the colour last confirmed in the colour dialog
-    // Sends typed bytes (after any paste still going out) and echoes what went out.
-    void sendTerminalBytes(const QByteArray& bytes);
+    // Sends typed bytes (after any paste still going out) and echoes what went out; false when
+    // they were refused (a file is going out, the line is closed).
+    bool sendTerminalBytes(const QByteArray& bytes);
     // Sends each character of typed or input-method text as a typed key.
     void typeText(const QString& text);
     // Queues text to go out as a paste (the clipboard, the X selection).

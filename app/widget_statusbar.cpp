@@ -1,11 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widget_statusbar.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
 #include "app/widget_statusbaraccessible.h"
+
+TStatusBarButton::TStatusBarButton(QWidget* parent) : QToolButton(parent) {
+    // Not an instant popup: Qt's accessibility offers "ShowMenu" of one but does not act on it.
+    // A press (Space, or a screen reader's "Press") opens the menu as well.
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(this, &QToolButton::clicked, this, &QToolButton::showMenu);
+}
+
+void TStatusBarButton::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::SolidLine));
+    p.drawRect(rect().adjusted(3, 4, -5, -5));
+}
+
+void TStatusBarButton::keyPressEvent(QKeyEvent* e) {
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool altDown =
+        e->key() == Qt::Key_Down && (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    if (enter || altDown) {
+        showMenu();
+        return;
+    }
+    QToolButton::keyPressEvent(e); // Space clicks, which opens the menu
+}
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     panels_ = {{40, Qt::AlignCenter, true, "COM1"},
@@ -25,6 +55,7 @@ QString TStatusBar::panelText(int i) const {
 void TStatusBar::setPanelText(int i, const QString& text) {
     if (i < 0 || i >= panelCount()) return;
     panels_[static_cast<size_t>(i)].text = text;
+    if (TStatusBarButton* b = panelButton(i)) b->setText(text);
     statusbaraccess::panelChanged(this, i);
     if (i == panelCount() - 1) updateMessageTip();
     update();
@@ -46,12 +77,38 @@ int TStatusBar::panelWidth(int i) const {
 void TStatusBar::setPanelWidth(int i, int w) {
     if (i >= 0 && i < panelCount()) {
         panels_[static_cast<size_t>(i)].width = w;
+        placeButtons();
         update();
     }
 }
 
+void TStatusBar::setPanelMenu(int i, QMenu* menu, const QString& name) {
+    if (i < 0 || i >= static_cast<int>(buttons_.size())) return;
+    auto*& b = buttons_[static_cast<size_t>(i)];
+    if (!b) b = new TStatusBarButton(this);
+    b->setObjectName(name);
+    b->setMenu(menu);
+    b->setText(panelText(i));
+    placeButtons();
+}
+
+TStatusBarButton* TStatusBar::panelButton(int i) const {
+    return i >= 0 && i < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(i)]
+                                                           : nullptr;
+}
+
+void TStatusBar::placeButtons() {
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (TStatusBarButton* b = buttons_[i]) {
+            const QRect r = panelRect(static_cast<int>(i));
+            b->setGeometry(r);
+            b->setVisible(!r.isEmpty());
+        }
+}
+
 void TStatusBar::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    placeButtons();
     updateMessageTip();
 }
 

@@ -63,6 +63,9 @@ public:
     int childCount() const override { return bar()->panelCount(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
+        // A panel with a menu is its button, which speaks for itself.
+        if (TStatusBarButton* b = bar()->panelButton(index))
+            return QAccessible::queryAccessibleInterface(b);
         while (static_cast<int>(panels_.size()) <= index)
             panels_.push_back(QAccessible::registerAccessibleInterface(
                 new PanelAccessible(bar(), static_cast<int>(panels_.size()))));
@@ -115,7 +118,9 @@ void panelChanged(TStatusBar* bar, int panel) {
     if (!QAccessible::isActive() && notifier == &QAccessible::updateAccessibility) return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
     if (!iface) return;
-    if (QAccessibleInterface* p = iface->child(panel)) {
+    QAccessibleInterface* p = iface->child(panel);
+    // A button tells of its new text itself.
+    if (p && !p->object()) {
         QAccessibleEvent changed(p, QAccessible::NameChanged);
         notifier(&changed);
     }

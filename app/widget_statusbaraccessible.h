@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How assistive technology sees the status bar: a status bar whose name is the current
-// message, with one static-text child per panel carrying the panel's text.
+// message, with one child per panel carrying the panel's text: a static text, or for a panel
+// with a menu its button (a button with a menu).
 class QAccessibleEvent;
 class TStatusBar;
 

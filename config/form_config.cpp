@@ -2,6 +2,8 @@
 // Configuration parameters of the wizard page: the typed fields, the baud, parity and port
 // choices and "Set Defaults".
 #include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +49,11 @@ void TForm1::wireConfig() {
             if (on) guarded([this, n] { PortClick(n); });
         });
     on(wiz.Button11, &QPushButton::clicked, [this] { Button1Click(); });
+    AddrNoteCheck = new addressnote::Checker(this);
+    connect(AddrNoteCheck, &addressnote::Checker::ready, this,
+            [this](const QString& address, const QString& text) {
+                guarded([&] { showAddressNote(address, text); });
+            });
 }
 
 void TForm1::AtChChange() {
@@ -59,6 +66,24 @@ void TForm1::AttenCharChange() {
 
 void TForm1::AddrChange() {
     if (auto addr = params::normaliseAddress(wiz.Addr->text())) setTextIfChanged(wiz.Addr, *addr);
+    checkAddressNote();
+}
+
+void TForm1::checkAddressNote() {
+    const QString address = wiz.Addr->text();
+    if (address.size() != 2) {
+        showAddressNote(address, {});
+        return;
+    }
+    AddrNoteCheck->check(unitRecordPath(), address, QDateTime::currentDateTime());
+}
+
+void TForm1::showAddressNote(const QString& address, const QString& text) {
+    // An answer for an address the field no longer holds is left for the one asked since.
+    if (address != wiz.Addr->text()) return;
+    wiz.AddrNote->setText(text);
+    wiz.Addr->setAccessibleDescription(text); // heard with the field
+    wiz.AddrNote->setVisible(!text.isEmpty());
 }
 
 void TForm1::TimeOutChange() {

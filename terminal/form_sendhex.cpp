@@ -26,7 +26,9 @@ void TForm1::SendHexClick() {
         guarded([&] {
             const QByteArray bytes = dialog->bytes();
             if (!Term->isOpen()) SetTerminalConnection(true);
-            if (Term->isOpen()) sendTerminalBytes(bytes);
+            // Only what went out is offered again: not a sequence whose port did not open,
+            // nor one refused while a file goes out (the status bar says why).
+            if (!Term->isOpen() || !sendTerminalBytes(bytes)) return;
             Ini.writeString(kSection, kHistoryKey,
                             hexinput::remember(history, dialog->text()).join('|'));
         });

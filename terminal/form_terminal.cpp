@@ -137,6 +137,9 @@ void TForm1::wireTerminal() {
             guarded([this] { StopSendingClick(); });
             return true;
         }
+        // Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the view and send nothing.
+        const bool tabKey = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+        if (tabKey && (ke->modifiers() & Qt::ControlModifier)) return false;
         const QString text = ke->text();
         if (text.isEmpty() || ke->key() == Qt::Key_Delete) return false;
         guarded([&] { typeText(text); });
@@ -241,6 +244,18 @@ void TForm1::wireTerminal() {
         a->setObjectName("N" + baudTexts().at(tag) + "1");
         a->setData(tag);
     }
+    // The two panels are buttons in the Tab order too; the mouse still opens them at the
+    // pointer (SB1MouseDown).
+    SB1->setPanelMenu(0, PORTPOP, "PortPanel");
+    SB1->panelButton(0)->setAccessibleDescription("Port menu");
+    SB1->setPanelMenu(1, BAUDPOP, "BaudPanel");
+    SB1->panelButton(1)->setAccessibleDescription("Baud rate menu");
+    // The port menu's two dialogs open from every page. Ctrl+Shift keys, as terminal programs
+    // keep their own commands: Ctrl+P and Ctrl+L still send their control bytes.
+    MapPortsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ConfiguredUnitsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    addAction(MapPortsItem);
+    addAction(ConfiguredUnitsItem);
     connect(PORTPOP, &QMenu::triggered, this, [this](QAction* a) {
         if (a->data().isValid()) guarded([&] { COMClick(a->data().toInt()); });
     });
@@ -395,8 +410,8 @@ void TForm1::showReceived(const QByteArray& bytes) {
     trm.RichEdit1->appendReceived(bytes.constData(), static_cast<std::size_t>(bytes.size()), stamp);
 }
 
-void TForm1::sendTerminalBytes(const QByteArray& bytes) {
-    Term->type(bytes);
+bool TForm1::sendTerminalBytes(const QByteArray& bytes) {
+    return Term->type(bytes);
 }
 
 void TForm1::typeText(const QString& text) {

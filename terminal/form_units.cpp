@@ -32,6 +32,7 @@ void TForm1::recordUpload(const QString& result, const QString& detail, const up
     r.result = result;
     r.detail = detail;
     const QString error = unitrecord::append(unitRecordPath(), r);
+    if (r.result == "complete") checkAddressNote();
     // The upload's own result stands; the bar adds that the record misses it.
     if (!error.isEmpty()) setStatusMessage(error + " - " + detail);
 }

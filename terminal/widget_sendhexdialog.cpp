@@ -17,6 +17,8 @@ SendHexDialog::SendHexDialog(const QStringList& history, QWidget* parent) : QDia
     box_->setObjectName("SendHexBox");
     box_->setEditable(true);
     box_->setInsertPolicy(QComboBox::NoInsert);
+    // What goes out is exactly what was typed or picked: no inline completion from the list.
+    box_->setCompleter(nullptr);
     box_->addItems(history);
     box_->setCurrentIndex(history.isEmpty() ? -1 : 0);
     box_->lineEdit()->selectAll();

@@ -615,7 +615,19 @@ void TerminalView::wheelEvent(QWheelEvent* e) {
     e->accept();
 }
 
+bool TerminalView::focusNextPrevChild(bool) {
+    return false; // Tab and Shift+Tab are keys of the line (keyPressEvent)
+}
+
 void TerminalView::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        // Tab is the line's; Ctrl+Tab and Ctrl+Shift+Tab leave the view as Tab leaves others.
+        if (e->modifiers() & Qt::ControlModifier)
+            QWidget::focusNextPrevChild(e->key() == Qt::Key_Tab &&
+                                        !(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
     if (e->matches(QKeySequence::Copy) ||
         (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
         copy();

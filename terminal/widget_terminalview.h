@@ -3,8 +3,10 @@
 // The terminal's view: the received and sent traffic from a TermBuffer (or, in the hex view,
 // from its ByteRecord), wrapped at the view's width, only the visible rows painted. The view
 // never edits its text: what it shows comes from appendReceived and appendSent only. Mouse
-// and Shift+arrows select, Ctrl+C copies, Ctrl+A selects all; assistive technology reads the
-// text through the accessibility text interface and hears of new text by text-inserted events.
+// and Shift+arrows select, Ctrl+C copies, Ctrl+A selects all; Tab stays in the view (the
+// window sends it), Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back; assistive technology
+// reads the text through the accessibility text interface and hears of new text by text-inserted
+// events.
 #include <QColor>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -68,6 +70,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery q) const override;
 
 private:

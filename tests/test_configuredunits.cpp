@@ -311,4 +311,92 @@ TEST_F(UnitsForm, ToolsButtonIsReachedByTabAndOpensTheViewsMenu) {
     EXPECT_FALSE(texts.contains("Copy")); // nothing selected: as on a right click
 }
 
+// What goes out is what was typed: no inline completion from the history, and the history
+// keeps the text as typed.
+TEST_F(UnitsForm, SendHexSendsExactlyTheTypedText) {
+    form->Ini.writeString("TERMINAL", "SendHexHistory", "C5|41 42 0D");
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->isOpen());
+    form->show();
+    auto typeAndEnter = [&](const char* text, int enters) {
+        form->SendHexClick();
+        SendHexDialog* d = nullptr;
+        for (auto* c : form->findChildren<SendHexDialog*>())
+            if (c->isVisible()) d = c;
+        EXPECT_NE(d, nullptr);
+        if (!d) return d;
+        d->activateWindow();
+        QLineEdit* edit = d->sequenceBox()->lineEdit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        EXPECT_EQ(edit->text(), text);
+        for (int i = 0; i < enters && d->isVisible(); ++i)
+            QTest::keyClick(edit, Qt::Key_Return);
+        return d;
+    };
+    SendHexDialog* d = typeAndEnter("C", 2);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->message(), "odd digit (hex digits go in pairs) at 1: C - nothing was sent; "
+                            "correct the text or press Cancel");
+    EXPECT_EQ(pty.readAvailable(50), "");
+    d->reject();
+
+    typeAndEnter("41", 1);
+    EXPECT_EQ(pty.readAvailable(100), "A");
+    typeAndEnter("c5", 1);
+    EXPECT_EQ(pty.readAvailable(100), "\xC5");
+    EXPECT_EQ(IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"),
+              "c5|41|C5|41 42 0D");
+
+    // Picked from the list with the keys: the item as it stands.
+    d = typeAndEnter("", 0);
+    ASSERT_NE(d, nullptr);
+    QTest::keyClick(d->sequenceBox(), Qt::Key_Down);
+    QTest::keyClick(d->sequenceBox(), Qt::Key_Down);
+    EXPECT_EQ(d->text(), "C5");
+    QTest::keyClick(d->sequenceBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(pty.readAvailable(100), "\xC5");
+}
+
+// The history keeps only what went out: not a sequence whose port did not open, nor one
+// refused while a file goes out.
+TEST_F(UnitsForm, SendHexHistoryKeepsOnlyWhatWentOut) {
+    form->Ini.writeString("TERMINAL", "SendHexHistory", "0D");
+    auto sendHex = [&](const char* text) {
+        form->SendHexClick();
+        for (auto* c : form->findChildren<SendHexDialog*>())
+            if (c->isVisible()) {
+                c->sequenceBox()->setEditText(text);
+                c->accept();
+            }
+    };
+    auto history = [&] { return IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"); };
+
+    form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-tty").toStdString()}});
+    sendHex("41");
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_TRUE(form->statusMessage().startsWith("Error Opening Port Check Settings"));
+    EXPECT_EQ(history(), "0D");
+
+    form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
+    // A file bigger than the pty's buffers, which nobody reads: it is still going out.
+    QFile big(dir.filePath("big.bin"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(1 << 20, 'x'));
+    big.close();
+    pickedPath = big.fileName();
+    form->BConnectClick();
+    form->SendFileClick();
+    ASSERT_TRUE(form->Term->sendingFile());
+    sendHex("42");
+    EXPECT_TRUE(form->statusMessage().contains("keys are not sent meanwhile"));
+    EXPECT_EQ(history(), "0D");
+    form->StopSendingClick();
+
+    sendHex("43");
+    EXPECT_EQ(history(), "43|0D");
+}
+
 } // namespace

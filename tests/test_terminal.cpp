@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal on a real pty: connection, typed and received traffic, paste, a pulled device,
-// the line settings page, the colour and font dialogs and the status-bar menus.
+// the line settings page, the colour and font dialogs, the status-bar menus and the keyboard's
+// ways to them.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include "app/widget_statusbar.h"
 #include "formfixture.h"
 #include "ptypair.h"
+#include "terminal/widget_configuredunits.h"
+#include "terminal/widget_portmapdialog.h"
 #include "terminal/widget_terminalview.h"
 #include "waitfor.h"
 
@@ -49,7 +52,34 @@ protected:
         form->BConnectClick();
         ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     }
+    void showActive() {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
 };
+
+// Runs `press`, which may open `menu` in a nested loop, and returns whether the menu showed;
+// `inMenu` acts in the open menu, else it is closed.
+bool menuOpens(QMenu* menu, const std::function<void()>& press,
+               const std::function<void()>& inMenu = {}) {
+    bool shown = false;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        shown = menu->isVisible();
+        if (shown && inMenu)
+            inMenu();
+        else
+            menu->close();
+    });
+    look.start(100);
+    press();
+    while (look.isActive())
+        QTest::qWait(20);
+    return shown;
+}
 
 TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
     form->com.ComboPort->setEditText("COM2");
@@ -379,6 +409,114 @@ TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
     form->TermTimer->start();
     ASSERT_TRUE(waitFor([&] { return !form->TermTimer->isActive(); }, 10000));
     EXPECT_EQ(errors.size(), 1);
+}
+
+// The port and baud panels are buttons after the page's controls in the Tab order; Space, Enter
+// and Alt+Down open their menus, and a choice made with the keys acts as a click does.
+TEST_F(TerminalTest, StatusBarPanelsAreReachedAndOpenedByKeys) {
+    showActive();
+    TStatusBarButton* port = form->SB1->panelButton(0);
+    TStatusBarButton* baud = form->SB1->panelButton(1);
+    ASSERT_TRUE(port && baud);
+    EXPECT_EQ(port->geometry(), form->SB1->panelRect(0));
+    EXPECT_EQ(baud->geometry(), form->SB1->panelRect(1));
+    EXPECT_EQ(port->text(), form->statusPanel(0));
+    // The mouse still reaches the bar, which opens the menu at the pointer.
+    EXPECT_EQ(form->SB1->childAt(form->SB1->panelRect(0).center()), nullptr);
+
+    for (int page : {0, 3}) {
+        form->TabControl1->setCurrentIndex(page);
+        form->TabControl1->setFocus();
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focus(), baud) << page;
+        QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focus(), port) << page;
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_EQ(focus(), form->TabControl1) << page;
+    }
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> opening[] = {
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Down, Qt::AltModifier}};
+    for (auto [k, mods] : opening) {
+        port->setFocus();
+        EXPECT_TRUE(menuOpens(form->PORTPOP, [&] { QTest::keyClick(port, k, mods); })) << k;
+    }
+    port->setFocus();
+    EXPECT_FALSE(menuOpens(form->PORTPOP, [&] { QTest::keyClick(port, Qt::Key_Down); }));
+
+    // Down to 19200 and Enter, all in the menu.
+    baud->setFocus();
+    const bool shown = menuOpens(
+        form->BAUDPOP, [&] { QTest::keyClick(baud, Qt::Key_Space); },
+        [&] {
+            form->BAUDPOP->setActiveAction(form->BAUDPOP->findChild<QAction*>("N144001"));
+            QTest::keyClick(form->BAUDPOP, Qt::Key_Down);
+            QTest::keyClick(form->BAUDPOP, Qt::Key_Return);
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(form->statusPanel(1), "19200");
+    EXPECT_EQ(baud->text(), "19200");
+    EXPECT_EQ(form->com.ComboBaud->currentText(), "19200");
+    EXPECT_EQ(ini("TBAUD"), "19200");
+    EXPECT_EQ(focus(), baud); // back where the menu was opened
+}
+
+// Ctrl+Shift+P and Ctrl+Shift+L open "Map Ports" and "Configured Units" from every page, the
+// terminal's view among them, which sends nothing for them.
+TEST_F(TerminalTest, MapPortsAndConfiguredUnitsOpenByKeyFromEveryPage) {
+    EXPECT_EQ(form->MapPortsItem->shortcut(), QKeySequence("Ctrl+Shift+P"));
+    EXPECT_EQ(form->ConfiguredUnitsItem->shortcut(), QKeySequence("Ctrl+Shift+L"));
+    for (int page = 0; page < 4; ++page) {
+        form->TabControl1->setCurrentIndex(page);
+        showActive();
+        if (page == 1) {
+            connectTerminal();
+            view()->setFocus();
+        }
+        QWidget* from = focus() ? focus() : form.get();
+        QTest::keyClick(from, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* ports = form->findChild<PortMapDialog*>();
+        ASSERT_TRUE(ports && ports->isVisible()) << page;
+        ports->reject();
+        delete ports;
+        showActive();
+        QTest::keyClick(from, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* units = form->findChild<ConfiguredUnitsDialog*>();
+        ASSERT_TRUE(units && units->isVisible()) << page;
+        units->reject();
+        delete units;
+        if (page == 1) {
+            EXPECT_TRUE(form->Term->isOpen());
+            EXPECT_EQ(pty.readAvailable(50), "");
+        }
+    }
+}
+
+// Tab is a byte of the line and keeps the focus in the view; Ctrl+Tab and Ctrl+Shift+Tab
+// leave the view and send nothing.
+TEST_F(TerminalTest, TabGoesToTheLineAndCtrlTabLeavesTheView) {
+    form->TabControl1->setCurrentIndex(1);
+    showActive();
+    connectTerminal();
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Tab);
+    EXPECT_EQ(pty.readAvailable(100), "\t");
+    EXPECT_EQ(focus(), view());
+
+    QTest::keyClick(view(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focus(), form->trm.BConnect);
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focus(), form->TabControl1);
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focus(), form->TabControl1);
+    EXPECT_EQ(pty.readAvailable(50), "");
+    EXPECT_TRUE(form->Term->isOpen());
 }
 
 } // namespace

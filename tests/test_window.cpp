@@ -4,13 +4,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -194,7 +197,16 @@ TEST_F(WindowTest, StatusBarSpeaksItsMessageAndPanels) {
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* p = bar->child(i);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->role(), QAccessible::StaticText);
+        // The port and baud panels are buttons with a menu, which they show as their action.
+        if (i < 2) {
+            EXPECT_EQ(p->role(), QAccessible::ButtonMenu) << i;
+            ASSERT_NE(p->actionInterface(), nullptr);
+            EXPECT_TRUE(p->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
+            EXPECT_TRUE(p->state().focusable);
+        } else {
+            EXPECT_EQ(p->role(), QAccessible::StaticText);
+        }
         EXPECT_EQ(p->parent(), bar);
         EXPECT_EQ(bar->indexOfChild(p), i);
         panels << p->text(QAccessible::Name);
@@ -214,9 +226,25 @@ TEST_F(WindowTest, StatusBarSpeaksItsMessageAndPanels) {
                          "Setup Parameters Used with Terminal Tab"}));
     EXPECT_TRUE(wasTold({QAccessible::NameChanged, QAccessible::StaticText,
                          "Setup Parameters Used with Terminal Tab"}));
-    EXPECT_TRUE(wasTold({QAccessible::NameChanged, QAccessible::StaticText, "COM3"}));
     EXPECT_EQ(bar->text(QAccessible::Name), "Setup Parameters Used with Terminal Tab");
     EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "COM3");
+
+    // A screen reader's "show menu" opens the port menu (in a nested loop: look, then close).
+    form->show();
+    {
+        bool shown = false;
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            shown = form->PORTPOP->isVisible();
+            form->PORTPOP->close();
+        });
+        look.start(100);
+        bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        while (look.isActive())
+            QTest::qWait(20);
+        EXPECT_TRUE(shown);
+    }
 }
 
 // All four captions show in full, neither scrolled nor shortened, at the window's start width
@@ -435,6 +463,59 @@ TEST_F(ProgramRun, WithoutADisplayItSaysSoInOneLine) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("talvorin.INI")));
+}
+
+// What a screen reader finds of the status bar over AT-SPI: the port and baud panels are push
+// buttons whose ShowMenu action opens their menu. Needs Xvfb, a D-Bus session, the AT-SPI bus
+// and pyatspi; the script that plays the screen reader prints what it found.
+TEST_F(ProgramRun, AScreenReaderFindsThePortAndBaudPanelsAsButtonsWithMenus) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString session = QStandardPaths::findExecutable("dbus-run-session");
+    const QString launcher = "/usr/libexec/at-spi-bus-launcher";
+    const QString python = "/usr/bin/python3";
+    QProcess probe;
+    probe.start(python, {"-c", "import pyatspi"});
+    const bool pyatspi = probe.waitForFinished(30000) &&
+                         probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    if (xvfb.isEmpty() || session.isEmpty() || !QFileInfo(launcher).isExecutable() || !pyatspi)
+        GTEST_SKIP() << "needs Xvfb, dbus-run-session, the AT-SPI bus and pyatspi (packages "
+                        "xvfb, dbus-daemon, at-spi2-core, python3-pyatspi)";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray number;
+    for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display number";
+
+    QProcess reader;
+    QProcessEnvironment env =
+        environment({"DISPLAY=:" + QString::fromLatin1(number.trimmed()), "QT_QPA_PLATFORM=xcb",
+                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    reader.setProcessEnvironment(env);
+    const QString script = "\"$1\" --launch-immediately & bus=$!; \"$2\" & app=$!; \"$3\" \"$4\"; "
+                           "status=$?; kill $app; wait $app; kill $bus; exit $status";
+    reader.start(session, {"--", "sh", "-c", script, "sh", launcher, exe(), python,
+                           TALVORIN_TEST_SOURCE_DIR "/atspi_statusbar.py"});
+    const bool ended = reader.waitForFinished(90000);
+    if (!ended) reader.kill();
+    reader.waitForFinished(5000);
+    server.terminate();
+    server.waitForFinished(5000);
+    ASSERT_TRUE(ended);
+    // The script's lines; the AT-SPI registry says it started on the same output.
+    const QStringList lines =
+        QString::fromUtf8(reader.readAllStandardOutput()).split('\n').filter(QStringLiteral("|"));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    ASSERT_GE(lines.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0].toStdString(), "push button|COM1|Port menu|ShowMenu");
+    EXPECT_EQ(lines[1].toStdString(), "push button|9600|Baud rate menu|ShowMenu");
+    EXPECT_EQ(lines[2].toStdString(), "label| ||");
+    EXPECT_EQ(lines[5].toStdString(),
+              "menu: COM1|COM2|COM3|COM4|COM5|COM6|COM7|COM8|Map Ports...|Configured Units...");
 }
 
 // What the window manager shows as the title: the product once. Needs Xvfb and xprop.

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/addressnote.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace addressnote {
+
+QString text(const std::vector<unitrecord::Record>& records, const QString& address,
+             const QDateTime& now) {
+    if (address.size() != 2) return {};
+    const QString today = unitrecord::timeText(now).left(10);
+    const unitrecord::Record* last = nullptr;
+    int times = 0;
+    for (const unitrecord::Record& r : records)
+        if (r.result == "complete" && r.time.left(10) == today &&
+            r.address.compare(address, Qt::CaseInsensitive) == 0) {
+            last = &r;
+            ++times;
+        }
+    if (!last) return {};
+    const QString at = last->time.mid(11, 5) + (last->port.isEmpty() ? "" : " on " + last->port);
+    const QString addr = address.toUpper();
+    if (times == 1) return addr + " was set up today at " + at;
+    return QStringLiteral("%1 was set up %2 times today, last at %3").arg(addr).arg(times).arg(at);
+}
+
+Checker::Checker(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFutureWatcher<QString>::finished, this, &Checker::finished);
+}
+
+void Checker::check(const QString& recordPath, const QString& address, const QDateTime& now) {
+    const Request r{recordPath, address, now};
+    if (busy())
+        waiting_ = r;
+    else
+        start(r);
+}
+
+void Checker::start(const Request& r) {
+    running_ = r.address;
+    watcher_.setFuture(QtConcurrent::run([r] {
+        // Today's records, as talvorin-cli reads them for its note on a repeated address.
+        return text(unitrecord::read(r.path).records, r.address, r.now);
+    }));
+}
+
+void Checker::finished() {
+    const QString address = running_;
+    const QString note = watcher_.result();
+    if (waiting_) {
+        start(*waiting_);
+        waiting_.reset();
+    }
+    emit ready(address, note);
+}
+
+} // namespace addressnote
