@@ -448,11 +448,11 @@ TEST(CliUploadPauses, AClockJumpAfterAByteEndsTheUpload) {
         EXPECT_EQ(line.wire, c.wire) << name;
         if (*c.verdict == 0) {
             EXPECT_EQ(status, 0) << name;
-            EXPECT_EQ(result, "complete") << name;
+            EXPECT_EQ(result.toStdString(), "complete") << name;
             continue;
         }
         EXPECT_EQ(status, 1) << name;
-        EXPECT_EQ(result, "incomplete") << name;
+        EXPECT_EQ(result.toStdString(), "incomplete") << name;
         EXPECT_EQ(
             detail.toStdString(),
             "Upload incomplete - setup parameters were not all sent: " + std::string(c.verdict) +
