@@ -708,24 +708,25 @@ TEST_F(StoredElsewhere, TakenInWhileTheWindowRuns) {
     cliStores();
     ASSERT_TRUE(waitFor([&] { return form->wiz.Addr->text() == "07"; }))
         << form->wiz.Addr->text().toStdString();
-    EXPECT_EQ(form->statusMessage(), "Settings stored by talvorin-cli: address 07, 19200, #");
-    EXPECT_EQ(form->wiz.AtCh->text(), "#");
-    EXPECT_EQ(form->wiz.AttenChar->text(), "23");
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Settings stored by talvorin-cli: address 07, 19200, #");
+    EXPECT_EQ(form->wiz.AtCh->text().toStdString(), "#");
+    EXPECT_EQ(form->wiz.AttenChar->text().toStdString(), "23");
     EXPECT_TRUE(form->wiz.B4->isChecked());
     EXPECT_EQ(form->WizardBaudCode, '4');
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     form->close();
-    EXPECT_EQ(stored("Addr"), "07");
-    EXPECT_EQ(stored("AttenChar"), "23");
-    EXPECT_EQ(stored("Baud"), "4");
+    EXPECT_EQ(stored("Addr").toStdString(), "07");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+    EXPECT_EQ(stored("Baud").toStdString(), "4");
 }
 
 TEST_F(StoredElsewhere, ACloseRightAfterKeepsThem) {
     cliStores(); // no event runs before the close
     form->close();
-    EXPECT_EQ(stored("Addr"), "07");
-    EXPECT_EQ(stored("AttenChar"), "23");
-    EXPECT_EQ(stored("Baud"), "4");
+    EXPECT_EQ(stored("Addr").toStdString(), "07");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+    EXPECT_EQ(stored("Baud").toStdString(), "4");
 }
 
 TEST_F(StoredElsewhere, WhatTheUserTypesAfterwardsIsNewer) {
@@ -734,9 +735,9 @@ TEST_F(StoredElsewhere, WhatTheUserTypesAfterwardsIsNewer) {
     form->wiz.Addr->setText("09");
     form->wiz.B6->click();
     form->close();
-    EXPECT_EQ(stored("Addr"), "09");
-    EXPECT_EQ(stored("Baud"), "6");
-    EXPECT_EQ(stored("AttenChar"), "23");
+    EXPECT_EQ(stored("Addr").toStdString(), "09");
+    EXPECT_EQ(stored("Baud").toStdString(), "6");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
 }
 
 } // namespace
