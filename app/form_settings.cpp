@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/colors.h"
+#include "app/settingswatch.h"
 #include "app/talvorinmain.h"
 #include "app/terminalfont.h"
 #include "app/widget_statusbar.h"
@@ -157,9 +158,42 @@ void TForm1::FormCreate() {
     move(pos);
 }
 
+void TForm1::takeStoredValues(const std::map<QString, QString>& values, const QString& by) {
+    auto value = [&values](const char* key) {
+        const auto it = values.find(key);
+        return it == values.end() ? std::optional<QString>() : std::optional<QString>(it->second);
+    };
+    // As the start takes them, through the fields' own handlers.
+    if (auto v = value("Addr")) wiz.Addr->setText(*v);
+    if (auto v = value("AttenChar")) wiz.AttenChar->setText(params::storedAttention(*v));
+    if (auto v = value("Timeout")) wiz.TimeOut->setText(params::storedTimeOut(*v));
+    if (auto v = value("Baud")) {
+        QRadioButton* baud[] = {wiz.B0, wiz.B1, wiz.B2, wiz.B3, wiz.B4,
+                                wiz.B5, wiz.B6, wiz.B7, wiz.B8};
+        const int index = inifile::parseInteger(*v).value_or(-1);
+        if (index >= 0 && index <= 8) {
+            WizardBaudIndex = index;
+            WizardBaudCode = static_cast<char>('0' + index);
+            baud[index]->setChecked(true);
+        }
+    }
+    if (auto v = value("Parity")) {
+        ParityCode = (inifile::parseInteger(*v).value_or(78) & 0xFF) == 'Y' ? 'Y' : 'N';
+        (ParityCode == 'Y' ? wiz.Parity1 : wiz.Parity0)->setChecked(true);
+    }
+    setStatusMessage(settingswatch::storedText(values, by));
+}
+
 void TForm1::FormClose() {
     if (Timer1->isActive())
         recordUpload("stopped", "The window was closed during the upload", UploadFields);
+    // Values stored meanwhile by another program are newer than the fields: they are taken in
+    // first, so the save below keeps them.
+    if (StoredValuesWatch) {
+        StoredValuesWatch->check();
+        delete StoredValuesWatch;
+        StoredValuesWatch = nullptr;
+    }
     Steps step(*this);
     step([&] { Ini.writeString(kSection, "TBAUD", com.ComboBaud->currentText()); });
     step([&] { Ini.writeString(kSection, "TPORT", com.ComboPort->currentText()); });

@@ -14,8 +14,11 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/settingslocation.h"
+#include "app/settingswatch.h"
+#include "app/signalexit.h"
 #include "app/widget_failurepanel.h"
 #include "app/widget_statusbar.h"
 #include "config/upload.h"
@@ -66,6 +69,11 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     errorDisplay = errorDisplayForNewWindows;
     if (!errorDisplay)
         errorDisplay = [this](const QString& text) {
+            // Ended by a signal, the program may have nobody to answer a box.
+            if (signalexit::received()) {
+                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+                return;
+            }
             QMessageBox::critical(this, QApplication::applicationName(), text);
         };
     buildWindow();
@@ -80,6 +88,12 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     // The port names map to devices through [PORTS] of the settings file.
     reloadPortMap();
     guarded([this] { FormCreate(); });
+    StoredValuesWatch = new SettingsWatch(Ini.path(), "MERIDANT",
+                                          {"Addr", "AttenChar", "Baud", "Parity", "Timeout"}, this);
+    connect(StoredValuesWatch, &SettingsWatch::changed, this,
+            [this](const std::map<QString, QString>& values, const QString& by) {
+                guarded([&] { takeStoredValues(values, by); });
+            });
     guarded([this] {
         refreshPortTips();
         offerPortMapping();

@@ -192,12 +192,14 @@ bool replaceFile(const QString& path, const QByteArray& data) {
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tempName = dir + "/." + base + "." +
                    QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        // A second signal may end the program mid-save: the new file must not stay behind.
+        // Its name is known for removal before it exists, so no moment is left between.
+        signalexit::setUnfinishedFile(tempName.constData());
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) signalexit::clearUnfinishedFile();
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
-    // A second signal may end the program mid-save: the new file must not stay behind.
-    signalexit::setUnfinishedFile(tempName.constData());
     bool ok = true;
     if (existed) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {

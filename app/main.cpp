@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Talvorin: set up and check KOV serial port switch units.
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <QMessageBox>
 #include <cstdio>
@@ -66,7 +67,9 @@ QString environment(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    signalexit::ignoreWriteSignals();
+    // A kill, a logout or a closed terminal from here on ends the program in order, also while
+    // the window is being built or a message box of its start waits for an answer.
+    signalexit::install();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -89,6 +92,27 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(holdMessage);
     TApplication app(argc, argv);
     releaseMessages();
+    // A signal saves the settings as closing the window does, and ends the program with status
+    // 128 + its number. Nobody may be there to answer a message box: errors of that save go
+    // to stderr.
+    SignalExit signalExit;
+    TForm1* window = nullptr;
+    auto endBySignal = [](TForm1& form, int signo) {
+        form.errorDisplay = [](const QString& text) {
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        };
+        form.close();
+        return 128 + signo;
+    };
+    QObject::connect(&signalExit, &SignalExit::received, &app, [&](int signo) {
+        if (window) {
+            QApplication::exit(endBySignal(*window, signo));
+            return;
+        }
+        // The window is still being built: a message box of its start is answered for the
+        // user, and the window closes once it stands.
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
     int status = 0;
     try {
         // No display name: Qt would append it to every window title, and the window's caption
@@ -97,17 +121,13 @@ int main(int argc, char** argv) {
         // The installed menu entry carries this name: the desktop matches the window to it.
         QApplication::setDesktopFileName("com.vestranor.Talvorin");
         TForm1 Form1;
+        window = &Form1;
+        struct Forget {
+            TForm1*& window;
+            ~Forget() { window = nullptr; }
+        } forget{window};
+        if (const int signo = signalexit::received()) return endBySignal(Form1, signo);
         Form1.show();
-        // A kill, a logout or a closed terminal saves the settings as closing the window does.
-        // Nobody may be there to answer a message box: errors of that save go to stderr.
-        SignalExit signalExit;
-        QObject::connect(&signalExit, &SignalExit::received, &Form1, [&Form1](int signo) {
-            Form1.errorDisplay = [](const QString& text) {
-                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-            };
-            Form1.close();
-            QApplication::exit(128 + signo);
-        });
         status = app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "VESTRANOR TALVORIN 2.1", QString::fromLocal8Bit(e.what()));

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -25,13 +26,23 @@ char unfinishedPath[PATH_MAX];
 std::atomic<bool> unfinishedSet{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// The thread that saves: the handler runs there, never beside a save under way on it.
+pid_t mainThread = 0;
+
 extern "C" void onSignal(int signo) {
+    const int savedErrno = errno;
+    if (static_cast<pid_t>(::syscall(SYS_gettid)) != mainThread) {
+        // Taken by another of the process's threads: handled on the main thread, which is then
+        // between two steps of its work.
+        ::syscall(SYS_tgkill, ::getpid(), mainThread, signo);
+        errno = savedErrno;
+        return;
+    }
     int expected = 0;
     if (!firstSignal.compare_exchange_strong(expected, signo)) {
         if (unfinishedSet.load()) ::unlink(unfinishedPath);
         _exit(128 + signo);
     }
-    const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &byte, 1);
     errno = savedErrno;
@@ -55,10 +66,11 @@ void signalexit::clearUnfinishedFile() {
     unfinishedSet.store(false);
 }
 
-SignalExit::SignalExit(QObject* parent) : QObject(parent) {
-    if (wakePipe[0] >= 0 || ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SignalExit::readSignal);
+bool signalexit::install() {
+    ignoreWriteSignals();
+    if (wakePipe[0] >= 0) return true;
+    if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    mainThread = static_cast<pid_t>(::syscall(SYS_gettid));
     struct sigaction sa {};
     sa.sa_handler = onSignal;
     sa.sa_flags = SA_RESTART;
@@ -67,6 +79,17 @@ SignalExit::SignalExit(QObject* parent) : QObject(parent) {
         sigaddset(&sa.sa_mask, s);
     for (int s : kSignals)
         sigaction(s, &sa, nullptr);
+    return true;
+}
+
+int signalexit::received() {
+    return firstSignal.load();
+}
+
+SignalExit::SignalExit(QObject* parent) : QObject(parent) {
+    if (!signalexit::install()) return;
+    notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalExit::readSignal);
 }
 
 SignalExit::~SignalExit() {

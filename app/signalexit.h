@@ -4,8 +4,9 @@
 // closed terminal). The first of them reaches the event loop as `received`, whose handler saves
 // and quits; any further one ends the process at once, with status 128 + its number, even while
 // that handler runs, removing first a file that a save was writing (see
-// signalexit::setUnfinishedFile). One instance per process; the handlers stay until it is
-// destroyed.
+// signalexit::setUnfinishedFile). The handlers are put in place by signalexit::install at the
+// first line of main, before any window or message box; a signal that comes before this object
+// exists waits for it. One instance per process; the handlers stay until it is destroyed.
 #include <QObject>
 
 class QSocketNotifier;
@@ -30,6 +31,12 @@ private:
 };
 
 namespace signalexit {
+// Puts the handlers of SIGTERM, SIGINT and SIGHUP in place and ignores the write signals (see
+// ignoreWriteSignals). Called once, from the main thread, first thing in main; false when it
+// could not (the signals then act as by default).
+bool install();
+// The first signal received, or 0.
+int received();
 // Makes a failed write an error to report instead of a death: SIGXFSZ (a file-size limit)
 // and SIGPIPE (a reader that left) are ignored for the whole process. Each program's main
 // calls it first, before anything is written.

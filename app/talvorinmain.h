@@ -35,6 +35,7 @@ class QLineEdit;
 class QRadioButton;
 class TStatusBar;
 class FailurePanel;
+class SettingsWatch;
 
 // The shared serial line settings: six codes of the serial component's tables.
 struct TLineSettings {
@@ -155,6 +156,10 @@ public:
     char ParityCode = 'N';
     std::int32_t WizardPortIndex = 0;
     std::int32_t JumperSetting = 0; // "Jumper" key, kept for the save
+    // Values another program (talvorin-cli after an upload) stores in the settings file while
+    // the window runs: taken into the wizard's fields, and said on the bar.
+    SettingsWatch* StoredValuesWatch = nullptr;
+    void takeStoredValues(const std::map<QString, QString>& values, const QString& by);
 
     // Terminal font and colours as loaded at start (wired to their controls by the terminal).
     QFont TermFont;
@@ -173,6 +178,17 @@ public:
     // A "Send Configuration" refused while the upload ran is on the bar; a complete end
     // leaves it there.
     bool UploadRefusalShown = false;
+    // Judges every byte's pause as the unit sees it; one over the unit's limit stops the upload.
+    upload::PauseRule UploadPauses;
+    // Ends the running upload at once after a pause of `pauseMs`: nothing more goes out.
+    void uploadHeldUp(long long pauseMs);
+    // Records how the upload of `f` ended and puts it on the line beside "Send Configuration"
+    // (`reason`: why it did not go through).
+    void uploadEnded(const QString& result, const QString& detail, const QString& reason,
+                     const upload::Fields& f);
+    // The line beside "Send Configuration"; a text too long for it is shortened, whole in its
+    // tooltip.
+    void setUploadOutcome(const QString& text);
 
     // ---- Unit method selection, port tests, automatic cycling --------------------------
     void ComboBox1Change();

@@ -41,13 +41,14 @@ Defaults readDefaults(const IniFile& ini) {
     return d;
 }
 
-void storeUploaded(IniFile& ini, const upload::Fields& f) {
+void storeUploaded(IniFile& ini, const upload::Fields& f, const QString& when) {
     // One replacement of the file: the stored values are all the unit's, or all as before.
     ini.writeStrings(kSection, {{"Addr", upload::twoCharAddress(f.addr)},
                                 {"AttenChar", params::attentionHex(f.atCh).value_or("00")},
                                 {"Baud", QString::number(f.baudCode - '0')},
                                 {"Parity", QString::number(static_cast<signed char>(f.parityCode))},
-                                {"Timeout", f.timeOut}});
+                                {"Timeout", f.timeOut},
+                                {"StoredBy", "talvorin-cli " + when}});
 }
 
 TCom::PortMap readPortMap(const IniFile& ini) {

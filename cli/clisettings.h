@@ -22,7 +22,9 @@ Defaults readDefaults(const IniFile& ini);
 TCom::PortMap readPortMap(const IniFile& ini);
 // Keeps what an upload sent as the wizard's stored values, under the keys the window saves
 // at close, so that the next test or cycle (and the window) speak to the unit as it is now
-// set up. Throws IniWriteError when the file cannot take them; it then stays as it was.
-void storeUploaded(IniFile& ini, const upload::Fields& f);
+// set up. Beside them, "StoredBy" says "talvorin-cli WHEN", so that a window open on the file
+// can say who stored them. Throws IniWriteError when the file cannot take them; it then stays
+// as it was.
+void storeUploaded(IniFile& ini, const upload::Fields& f, const QString& when);
 
 } // namespace cli

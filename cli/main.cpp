@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         const int status = runner.upload(fields, line);
         if (status != 0) return status;
         try {
-            cli::storeUploaded(ini, fields);
+            cli::storeUploaded(ini, fields, unitrecord::timeText(QDateTime::currentDateTime()));
         } catch (const IniWriteError& e) {
             fail("the unit took the setup, but " + settingsShown +
                  " could not keep it as the stored values (" + QString::fromStdString(e.what()) +

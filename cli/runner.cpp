@@ -14,19 +14,45 @@ namespace cli {
 
 namespace {
 
-long long monotonicMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-// Sleeps `ms`, whatever signals come meanwhile.
-void sleepThrough(long long ms) {
-    const long long end = monotonicMs() + ms;
-    const timespec due{static_cast<time_t>(end / 1000), static_cast<long>(end % 1000) * 1000000};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) != 0) {
+class SystemClock : public Clock {
+public:
+    long long nowMs() override {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
     }
-}
+    bool sleepUntil(long long ms) override {
+        const timespec due{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+        // A signal cuts the sleep short (EINTR).
+        return clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == 0;
+    }
+};
+
+class SerialPort : public Port {
+public:
+    std::string open(const Target& t, const LineCodes& line) override {
+        com_.setPortMap(t.map);
+        // The window's order: port, baud, flow control, stop bits, data bits, parity.
+        com_.setCOMport(t.code);
+        com_.setBaud(line.baud);
+        com_.setFlowCtl(line.flowControl);
+        com_.setStopBits(line.stopBits);
+        com_.setDataBits(line.dataBits);
+        com_.setParity(line.parity);
+        com_.comClose();
+        if (com_.comOpen() == 0) return {};
+        return com_.openFailure().empty() ? std::string("cannot open") : com_.openFailure();
+    }
+    bool write(char byte) override { return com_.comTxChar(byte) == 1; }
+    int queued() override {
+        int n = 0;
+        return ioctl(com_.handle(), TIOCOUTQ, &n) == 0 ? n : 0;
+    }
+    void close() override { com_.comClose(); }
+
+private:
+    TCom com_;
+};
 
 // The message printed last: an upload's record keeps it.
 QString& lastLine() {
@@ -61,36 +87,34 @@ Target resolveTarget(const QString& device, const TCom::PortMap& ports) {
     return t;
 }
 
-Runner::Runner(Target target, std::function<bool()> stopRequested, bool showProgress)
+Runner::Runner(Target target, std::function<bool()> stopRequested, bool showProgress,
+               std::unique_ptr<Clock> clock, std::unique_ptr<Port> port)
     : target_(std::move(target)), stopRequested_(std::move(stopRequested)),
-      showProgress_(showProgress) {
-    com_.setPortMap(target_.map);
-}
+      showProgress_(showProgress),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      port_(port ? std::move(port) : std::make_unique<SerialPort>()) {}
 
 bool Runner::open(const LineCodes& line) {
-    // The window's order: port, baud, flow control, stop bits, data bits, parity.
-    com_.setCOMport(target_.code);
-    com_.setBaud(line.baud);
-    com_.setFlowCtl(line.flowControl);
-    com_.setStopBits(line.stopBits);
-    com_.setDataBits(line.dataBits);
-    com_.setParity(line.parity);
-    com_.comClose();
-    if (com_.comOpen() == 0) return true;
+    const std::string failure = port_->open(target_, line);
+    if (failure.empty()) return true;
+    openFailed_ = true;
     endProgress();
-    printLine(stderr,
-              "talvorin-cli: " + openFailureText(target_.device, target_.path,
-                                                 QString::fromStdString(com_.openFailure())));
+    printLine(stderr, "talvorin-cli: " + openFailureText(target_.device, target_.path,
+                                                         QString::fromStdString(failure)));
     return false;
 }
 
 bool Runner::waitUntil(long long ms) {
-    const timespec due{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
     for (;;) {
         if (stopRequested_()) return false;
-        // A signal cuts the sleep short (EINTR); the loop asks again.
-        if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == 0)
-            return !stopRequested_();
+        // A signal cuts the sleep short; the loop asks again.
+        if (clock_->sleepUntil(ms)) return !stopRequested_();
+    }
+}
+
+void Runner::sleepThrough(long long ms) {
+    const long long end = clock_->nowMs() + ms;
+    while (!clock_->sleepUntil(end)) {
     }
 }
 
@@ -110,31 +134,31 @@ void Runner::endProgress() {
 int Runner::upload(const upload::Fields& f, const LineCodes& line) {
     const int status = sendUpload(f, line);
     if (uploadEnded)
-        uploadEnded(status == 0                   ? "complete"
-                    : !com_.openFailure().empty() ? "not opened"
-                    : stopRequested_()            ? "stopped"
-                                                  : "incomplete",
+        uploadEnded(status == 0        ? "complete"
+                    : openFailed_      ? "not opened"
+                    : stopRequested_() ? "stopped"
+                                       : "incomplete",
                     lastLine());
     return status;
 }
 
 int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
     if (!open(line)) return 1;
-    Pacer pacer(monotonicMs(), upload::StepIntervalMs);
+    Pacer pacer(clock_->nowMs(), upload::StepIntervalMs);
     const QString label = portLabel(target_.device, target_.path);
     int sent = 0;
-    long long lastByteAt = -1; // when the write of the byte before began
+    upload::PauseRule pauses;
     progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
     for (int step = 0; step <= upload::LastStep; ++step) {
         if (!waitUntil(pacer.due())) {
-            com_.comClose();
+            port_->close();
             endProgress();
             printLine(stderr, "talvorin-cli: interrupted after " + uploadStoppedText(sent, step) +
                                   "; port closed");
             return 1;
         }
         if (step == upload::LastStep) {
-            com_.comClose();
+            port_->close();
             progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
             break;
         }
@@ -142,7 +166,7 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
         // A program held up for over a second (a stopped process, a swapping machine) would
         // hand the unit a sequence it drops: say so rather than finish it.
         const auto heldUp = [&](long long pause) {
-            com_.comClose();
+            port_->close();
             endProgress();
             printLine(stderr, QString("talvorin-cli: Upload incomplete - setup parameters were "
                                       "not all sent: step %1 of 15 came %2 ms after the byte "
@@ -152,17 +176,12 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                                   .arg(pause));
             return 1;
         };
-        if (!bytes.empty() && lastByteAt >= 0 &&
-            monotonicMs() - lastByteAt > upload::UnitPauseLimitMs)
-            return heldUp(monotonicMs() - lastByteAt);
+        if (!bytes.empty())
+            if (auto pause = pauses.overLimit(clock_->nowMs())) return heldUp(*pause);
         for (char b : bytes) {
-            // A byte leaves somewhere between the start and the end of its write, and the
-            // process may be held up on either side of it: the gap the unit saw is judged
-            // from the start of the byte before to the end of this one, so a hold-up can only
-            // make the verdict more careful, never hide a pause.
-            const long long writeStart = monotonicMs();
-            if (com_.comTxChar(b) != 1) {
-                com_.comClose();
+            const long long writeStart = clock_->nowMs();
+            if (!port_->write(b)) {
+                port_->close();
                 endProgress();
                 printLine(stderr,
                           QString("talvorin-cli: Upload incomplete - setup parameters were not "
@@ -173,11 +192,10 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                 return 1;
             }
             ++sent;
-            const long long gap = monotonicMs() - lastByteAt;
-            if (lastByteAt >= 0 && gap > upload::UnitPauseLimitMs) return heldUp(gap);
-            lastByteAt = writeStart;
+            if (auto pause = pauses.overLimit(clock_->nowMs())) return heldUp(*pause);
+            pauses.wrote(writeStart);
         }
-        pacer.wentOut(monotonicMs());
+        pacer.wentOut(clock_->nowMs());
         progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
     }
     endProgress();
@@ -188,9 +206,8 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
 void Runner::holdQuiet(const QByteArray& bytes) {
     // What was written leaves the driver first (bounded: a line held up by flow control
     // does not keep the program forever), then the line stays quiet while still held.
-    const long long until = monotonicMs() + 1000;
-    int queued = 0;
-    while (ioctl(com_.handle(), TIOCOUTQ, &queued) == 0 && queued > 0 && monotonicMs() < until)
+    const long long until = clock_->nowMs() + 1000;
+    while (port_->queued() > 0 && clock_->nowMs() < until)
         sleepThrough(2);
     sleepThrough(quietAfterMs(bytes));
 }
@@ -198,8 +215,8 @@ void Runner::holdQuiet(const QByteArray& bytes) {
 bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long* wentOutAt) {
     if (!open(line)) return false;
     for (int i = 0; i < bytes.size(); ++i) {
-        if (com_.comTxChar(bytes[i]) != 1) {
-            com_.comClose();
+        if (!port_->write(bytes[i])) {
+            port_->close();
             endProgress();
             printLine(stderr, QString("talvorin-cli: test command incomplete: byte %1 of %2 was "
                                       "not written within the time-out")
@@ -208,9 +225,9 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
             return false;
         }
     }
-    if (wentOutAt) *wentOutAt = monotonicMs();
+    if (wentOutAt) *wentOutAt = clock_->nowMs();
     holdQuiet(bytes);
-    com_.comClose();
+    port_->close();
     return true;
 }
 
@@ -228,7 +245,7 @@ int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
     int round = 1, steps = 0, lastPort = -1;
     // One port every TicksPerStep ticks of the window's cycling timer, each step at least
     // that long after the one before went out.
-    Pacer pacer(monotonicMs(), autocycle::TickMs * autocycle::TicksPerStep);
+    Pacer pacer(clock_->nowMs(), autocycle::TickMs * autocycle::TicksPerStep);
     auto where = [&] {
         return lastPort < 0 ? QString("before the first port")
                             : QString("in round %1 with port %2 of %3 on")

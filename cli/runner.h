@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "cli/cliargs.h"
 #include "serial/ComV5.h"
@@ -22,10 +24,34 @@ struct Target {
 };
 Target resolveTarget(const QString& device, const TCom::PortMap& ports);
 
+// The monotonic clock the runner paces and judges by; tests hand in their own.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual long long nowMs() = 0;
+    // Sleeps until `ms` on this clock; false when a signal cut the sleep short.
+    virtual bool sleepUntil(long long ms) = 0;
+};
+
+// The serial line the runner sends on; tests hand in their own.
+class Port {
+public:
+    virtual ~Port() = default;
+    // Opens `t` with the window's order of settings; empty when open, else the reason.
+    virtual std::string open(const Target& t, const LineCodes& line) = 0;
+    // One byte within the line's time-out; false when it was not written.
+    virtual bool write(char byte) = 0;
+    // Bytes written that have not left the driver yet (0 when unknown).
+    virtual int queued() = 0;
+    virtual void close() = 0;
+};
+
 class Runner {
 public:
-    // `stopRequested` is asked after every wait; a signal cuts a wait short.
-    Runner(Target target, std::function<bool()> stopRequested, bool showProgress);
+    // `stopRequested` is asked after every wait; a signal cuts a wait short. Without `clock`
+    // or `port`, the system's monotonic clock and the serial component.
+    Runner(Target target, std::function<bool()> stopRequested, bool showProgress,
+           std::unique_ptr<Clock> clock = nullptr, std::unique_ptr<Port> port = nullptr);
 
     int upload(const upload::Fields& f, const LineCodes& line);
     // Told when an upload ends: "complete", "incomplete", "stopped" or "not opened", and the
@@ -46,6 +72,8 @@ private:
     void holdQuiet(const QByteArray& bytes);
     // Waits until `ms` on the monotonic clock (milliseconds); false when asked to stop.
     bool waitUntil(long long ms);
+    // Sleeps `ms`, whatever signals come meanwhile.
+    void sleepThrough(long long ms);
     void progress(const QString& text);
     void endProgress();
 
@@ -53,7 +81,9 @@ private:
     std::function<bool()> stopRequested_;
     bool showProgress_;
     bool progressShown_ = false;
-    TCom com_;
+    bool openFailed_ = false;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Port> port_;
 };
 
 } // namespace cli

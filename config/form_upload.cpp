@@ -2,14 +2,20 @@
 // The configuration upload: a timed byte sequence, one step per Timer1 tick.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <chrono>
 
 #include "app/talvorinmain.h"
+#include "config/unitrecord.h"
 #include "config/upload.h"
+#include "config/uploadoutcome.h"
 
 namespace {
 const char* const kIdleMessage = "Press \"Send Configuration\" to transmit setup parameters.";
+const char* const kIncomplete = "Upload incomplete - setup parameters were not all sent";
 
 upload::Fields currentFields(const TForm1& f) {
     upload::Fields v;
@@ -21,6 +27,12 @@ upload::Fields currentFields(const TForm1& f) {
     v.altMode = f.wiz.ALTMODECHECK->isChecked();
     return v;
 }
+
+long long monotonicMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
 void TForm1::SendConfigClick() {
@@ -31,6 +43,7 @@ void TForm1::SendConfigClick() {
         setStatusMessage("Enter a two-digit hex address first");
         setBarColor(QColor(Qt::red));
         UploadRefusalShown = Timer1->isActive();
+        if (!UploadRefusalShown) setUploadOutcome("Not sent: enter a two-digit hex address first");
         return;
     }
     SetTerminalConnection(false);
@@ -39,7 +52,10 @@ void TForm1::SendConfigClick() {
     if (ComCtrl1.comOpen() != 0) {
         setStatusMessage(openFailureMessage("Error opening communications port"));
         setBarColor(QColor(Qt::red));
-        recordUpload("not opened", statusMessage(), currentFields(*this));
+        uploadEnded("not opened", statusMessage(),
+                    "the port did not open (" + QString::fromStdString(ComCtrl1.openFailure()) +
+                        ")",
+                    currentFields(*this));
         return;
     }
     if (Timer1->isActive())
@@ -47,6 +63,7 @@ void TForm1::SendConfigClick() {
     UploadStep = 0;
     UploadIncomplete = false;
     UploadRefusalShown = false;
+    UploadPauses = {};
     // What goes out is what was accepted here: fields edited while the upload runs wait for
     // the next "Send Configuration".
     UploadFields = currentFields(*this);
@@ -54,6 +71,9 @@ void TForm1::SendConfigClick() {
     if (!Timer1->isActive()) Timer1->start();
     setStatusMessage("Sending Setup Parameters, Please Wait!!");
     setBarColor(QColor(0, 128, 0));
+    setUploadOutcome(QString("Sending to %1 since %2...")
+                         .arg(QString::fromStdString(ComCtrl1.getPortName()),
+                              QTime::currentTime().toString("HH:mm")));
 }
 
 void TForm1::Timer1Timer() {
@@ -62,22 +82,72 @@ void TForm1::Timer1Timer() {
     // sequence must not go out on its line, nor may the upload close it.
     const bool portIsOurs = !Term->isOpen();
     if (step < upload::LastStep) {
-        for (char b : upload::stepBytes(step, UploadFields))
-            if (!portIsOurs || ComCtrl1.comTxChar(b) != 1) UploadIncomplete = true;
+        const std::string bytes = upload::stepBytes(step, UploadFields);
+        // The window may have been held up (a stopped process, a loaded machine, a long
+        // handler): a unit that waited over a second for this byte has dropped the upload.
+        if (!bytes.empty())
+            if (auto pause = UploadPauses.overLimit(monotonicMs())) return uploadHeldUp(*pause);
+        for (char b : bytes) {
+            const long long start = monotonicMs();
+            if (!portIsOurs || ComCtrl1.comTxChar(b) != 1) {
+                UploadIncomplete = true;
+                continue;
+            }
+            if (auto pause = UploadPauses.overLimit(monotonicMs())) return uploadHeldUp(*pause);
+            UploadPauses.wrote(start);
+        }
     } else if (step == upload::LastStep) {
         if (portIsOurs) ComCtrl1.comClose();
         Timer1->stop();
         if (UploadIncomplete) {
             setBarColor(QColor(Qt::red));
-            setStatusMessage("Upload incomplete - setup parameters were not all sent");
+            setStatusMessage(kIncomplete);
         } else if (!UploadRefusalShown) {
             setBarColor(QApplication::palette().color(QPalette::Button));
             setStatusMessage(kIdleMessage);
         }
         if (UploadIncomplete)
-            recordUpload("incomplete", "Upload incomplete - setup parameters were not all sent",
-                         UploadFields);
+            uploadEnded("incomplete", kIncomplete, "setup parameters were not all sent",
+                        UploadFields);
         else
-            recordUpload("complete", "Setup parameters sent", UploadFields);
+            uploadEnded("complete", "Setup parameters sent", QString(), UploadFields);
     }
+}
+
+void TForm1::uploadHeldUp(long long pauseMs) {
+    if (!Term->isOpen()) ComCtrl1.comClose();
+    Timer1->stop();
+    UploadStep = upload::LastStep + 1;
+    const QString held = "the window was held up for " + upload::pauseText(pauseMs);
+    const QString text = "Upload stopped - " + held +
+                         "; the unit gives up after 1 s: press \"Send Configuration\" again";
+    setBarColor(QColor(Qt::red));
+    setStatusMessage(text);
+    uploadEnded("stopped", text, held + "; press \"Send Configuration\" again", UploadFields);
+}
+
+void TForm1::uploadEnded(const QString& result, const QString& detail, const QString& reason,
+                         const upload::Fields& f) {
+    recordUpload(result, detail, f);
+    unitrecord::Record r;
+    r.time = unitrecord::timeText(QDateTime::currentDateTime());
+    r.port = QString::fromStdString(ComCtrl1.getPortName());
+    unitrecord::setFields(r, f);
+    r.result = result;
+    setUploadOutcome(upload::outcomeLine(r, reason));
+}
+
+void TForm1::setUploadOutcome(const QString& text) {
+    QLabel* line = wiz.UploadOutcome;
+    // What does not fit in its lines ends in "...".
+    const QFontMetrics metrics = line->fontMetrics();
+    const QRect room(QPoint(0, 0), line->contentsRect().size());
+    QString shown = text;
+    for (int width = 3 * room.width();
+         metrics.boundingRect(room, Qt::TextWordWrap, shown).height() > room.height() && width > 0;
+         width -= 10)
+        shown = metrics.elidedText(text, Qt::ElideRight, width);
+    line->setText(shown);
+    line->setToolTip(shown == text ? QString() : text);
+    line->setAccessibleName(text);
 }

@@ -56,4 +56,16 @@ std::string sequence(const Fields& f) {
     return out;
 }
 
+std::optional<long long> PauseRule::overLimit(long long nowMs) const {
+    if (!lastStart_) return std::nullopt;
+    const long long pause = nowMs - *lastStart_;
+    if (pause > UnitPauseLimitMs) return pause;
+    return std::nullopt;
+}
+
+QString pauseText(long long ms) {
+    const long long tenths = (ms + 99) / 100;
+    return QString("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+}
+
 } // namespace upload

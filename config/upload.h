@@ -4,6 +4,7 @@
 // widgets; the window reads the fields when an upload is accepted and hands them in at each
 // step.
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace upload {
@@ -43,5 +44,26 @@ std::string stepBytes(int step, const Fields& f);
 
 // The whole sequence in order, every step's bytes concatenated (14 bytes).
 std::string sequence(const Fields& f);
+
+// The rule the window and talvorin-cli judge every byte of an upload by. A byte leaves
+// somewhere between the start and the end of its write, and the sender may be held up on
+// either side of it: the pause the unit may have seen runs from the start of the byte
+// before's write to now. Ask before a write and again at its end; an answer ends the upload
+// at once, as the unit has given up on it.
+class PauseRule {
+public:
+    // The pause if the next byte left at `nowMs` (monotonic), when it is over
+    // UnitPauseLimitMs; nothing while it is within, or before the first byte was written.
+    std::optional<long long> overLimit(long long nowMs) const;
+    // A byte's write that began at `startMs` went through.
+    void wrote(long long startMs) { lastStart_ = startMs; }
+
+private:
+    std::optional<long long> lastStart_;
+};
+
+// A pause for the user: tenths of a second, rounded up ("1.7 s"), so a pause just over the
+// limit never reads as the limit itself.
+QString pauseText(long long ms);
 
 } // namespace upload

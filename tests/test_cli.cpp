@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <regex>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "cli/pacing.h"
 #include "cli/portlist.h"
 #include "cli/progress.h"
+#include "cli/runner.h"
 #include "programs.h"
 #include "ptypair.h"
 
@@ -297,18 +299,167 @@ TEST(CliSettings, AnUploadIsStoredUnderTheWindowsKeys) {
     sent.timeOut = "1000";
     sent.atCh = "#";
     sent.addr = "0B";
-    cli::storeUploaded(ini, sent);
+    cli::storeUploaded(ini, sent, "2026-12-16T10:32:05+01:00");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString(),
               "; kept\r\n[MERIDANT]\r\nTBAUD=38400\r\nBaud=4\r\nAttenChar=23\r\nAddr=0B\r\n"
-              "Parity=89\r\nTimeout=1000\r\n");
+              "Parity=89\r\nTimeout=1000\r\nStoredBy=talvorin-cli 2026-12-16T10:32:05+01:00\r\n");
     // What the next test or cycle takes from it.
     const cli::Defaults d = cli::readDefaults(ini);
     EXPECT_EQ(d.atCh, "#");
     EXPECT_EQ(d.baudIndex, 4);
     sent.atCh = ""; // NUL
-    cli::storeUploaded(ini, sent);
+    cli::storeUploaded(ini, sent, "2026-12-16T10:33:00+01:00");
     EXPECT_EQ(cli::readDefaults(ini).atCh, "");
+}
+
+// A settings file under a file-size limit that lets it grow by one key but not by all five: the
+// upload's values go in together or not at all, and the limit ends no process (SIGXFSZ is
+// ignored, as the program does).
+TEST(CliSettings, StoredValuesGoInAllOrNone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    const QByteArray before = "[MERIDANT]\nJumper=0\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    upload::Fields sent;
+    sent.baudCode = '4';
+    sent.parityCode = 'Y';
+    sent.timeOut = "1000";
+    sent.atCh = "#";
+    sent.addr = "07";
+    const rlim_t limit = static_cast<rlim_t>(before.size()) + sizeof "Addr=07\n" + 4;
+    // Runs `write` in a child under the limit: 0 when it wrote, 1 on IniWriteError.
+    auto underLimit = [&](const std::function<void(IniFile&)>& write) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit lim{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &lim);
+            IniFile ini(path);
+            try {
+                write(ini);
+            } catch (const IniWriteError&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    };
+    auto contents = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    EXPECT_EQ(underLimit([&](IniFile& ini) {
+                  cli::storeUploaded(ini, sent, "2026-12-16T10:32:05+01:00");
+              }),
+              1);
+    EXPECT_EQ(contents().toStdString(), before.toStdString()) << "none of the values";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "t.INI");
+    // The limit does admit one key: a write of the values one at a time would leave it alone.
+    EXPECT_EQ(underLimit([](IniFile& ini) { ini.writeString("MERIDANT", "Addr", "07"); }), 0);
+    EXPECT_EQ(contents().toStdString(), "[MERIDANT]\nJumper=0\nAddr=07\n");
+}
+
+// talvorin-cli's upload on a clock and a line of the test's own: the clock jumps 1.2 s once
+// byte k is out, either inside its write (the process held up right after the byte left) or in
+// the wait for the next step. A unit waits at most 1 s between bytes, so nothing may follow
+// that could reach it later; the message names the step judged late.
+class FakeLine {
+public:
+    long long now = 0;
+    std::string wire;
+    std::size_t jumpAfter = 0;
+    bool jumpInWrite = true;
+    long long pending = 0;
+
+    struct Clock : cli::Clock {
+        FakeLine& l;
+        explicit Clock(FakeLine& line) : l(line) {}
+        long long nowMs() override { return l.now; }
+        bool sleepUntil(long long ms) override {
+            l.now = std::max(l.now, ms) + l.pending;
+            l.pending = 0;
+            return true;
+        }
+    };
+    struct Port : cli::Port {
+        FakeLine& l;
+        explicit Port(FakeLine& line) : l(line) {}
+        std::string open(const cli::Target&, const cli::LineCodes&) override { return {}; }
+        bool write(char byte) override {
+            l.wire += byte;
+            if (l.wire.size() == l.jumpAfter) (l.jumpInWrite ? l.now : l.pending) += 1200;
+            return true;
+        }
+        int queued() override { return 0; }
+        void close() override {}
+    };
+};
+
+TEST(CliUploadPauses, AClockJumpAfterAByteEndsTheUpload) {
+    struct Case {
+        std::size_t byte; // 1..14: the jump comes once this byte is written
+        bool inWrite;
+        const char* wire;    // what the unit got
+        const char* verdict; // "" when the upload is complete
+    };
+    const Case cases[] = {
+        {1, true, "\r", "step 2 of 15 came 1300 ms"},
+        {1, false, "\r", "step 2 of 15 came 1300 ms"},
+        {2, true, "\r2", "step 2 of 15 came 1300 ms"},
+        {3, false, "\r22", "step 4 of 15 came 1300 ms"},
+        {4, true, "\r22N", "step 4 of 15 came 1300 ms"},
+        {4, false, "\r22N", "step 6 of 15 came 1400 ms"}, // past the idle step
+        {5, true, "\r22N0", "step 6 of 15 came 1400 ms"},
+        {10, true, "\r22N0064*0", "step 11 of 15 came 1300 ms"},
+        {11, true, "\r22N0064*05", "step 11 of 15 came 1200 ms"}, // the address's second digit
+        {11, false, "\r22N0064*05", "step 12 of 15 came 1300 ms"},
+        {14, true, "\r22N0064*05\r4N", "step 14 of 15 came 1300 ms"},
+        {14, false, "\r22N0064*05\r4N", ""}, // late only for the end: every byte was in time
+    };
+    upload::Fields f;
+    f.timeOut = "100";
+    f.atCh = "*";
+    f.addr = "05";
+    cli::Target target;
+    target.device = "COM1";
+    target.path = "/dev/ttyS0";
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.byte) + (c.inWrite ? " in write" : " in wait");
+        FakeLine line;
+        line.jumpAfter = c.byte;
+        line.jumpInWrite = c.inWrite;
+        cli::Runner runner(
+            target, [] { return false; }, false, std::make_unique<FakeLine::Clock>(line),
+            std::make_unique<FakeLine::Port>(line));
+        QString result, detail;
+        runner.uploadEnded = [&](const QString& r, const QString& d) {
+            result = r;
+            detail = d;
+        };
+        const int status = runner.upload(f, cli::LineCodes{});
+        EXPECT_EQ(line.wire, c.wire) << name;
+        if (*c.verdict == 0) {
+            EXPECT_EQ(status, 0) << name;
+            EXPECT_EQ(result.toStdString(), "complete") << name;
+            continue;
+        }
+        EXPECT_EQ(status, 1) << name;
+        EXPECT_EQ(result.toStdString(), "incomplete") << name;
+        EXPECT_EQ(
+            detail.toStdString(),
+            "Upload incomplete - setup parameters were not all sent: " + std::string(c.verdict) +
+                " after the byte before, and a unit drops an upload that pauses over 1 s; "
+                "port closed")
+            << name;
+    }
 }
 
 TEST(CliTexts, ProgressAndFailures) {

@@ -18,9 +18,12 @@
 
 #include "app/colors.h"
 #include "app/inifile.h"
+#include "app/settingswatch.h"
 #include "app/signalexit.h"
 #include "app/windowplacement.h"
+#include "cli/clisettings.h"
 #include "formfixture.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -652,6 +655,89 @@ TEST_F(SettingsTest, WindowsFileKeepsItsLineEndsAndOtherSections) {
     EXPECT_EQ(after.count("\n"), after.count("\r\n"));
     EXPECT_EQ(after.count("[Meridant]"), 1);
     EXPECT_EQ(after.count("[MERIDANT]"), 0);
+}
+
+// ---- Values another program stores while the window runs -----------------------------------
+
+TEST(StoredValuesText, WhatTheBarSays) {
+    const struct {
+        std::map<QString, QString> values;
+        const char* by;
+        const char* text;
+    } cases[] = {
+        {{{"Addr", "07"}, {"Baud", "4"}, {"AttenChar", "23"}},
+         "talvorin-cli",
+         "Settings stored by talvorin-cli: address 07, 19200, #"},
+        {{{"Addr", "0B"},
+          {"Baud", "8"},
+          {"Parity", "89"},
+          {"Timeout", "1000"},
+          {"AttenChar", "0D"}},
+         "talvorin-cli",
+         "Settings stored by talvorin-cli: address 0B, 115200, parity Y, time-out 1000, "
+         "attention hex 0D"},
+        {{{"Timeout", "250"}}, "", "Settings stored by another program: time-out 250"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settingswatch::storedText(c.values, c.by).toStdString(), c.text) << c.text;
+}
+
+// talvorin-cli stores a unit's new values in the settings file of an open window: the window
+// takes them into its fields and says so, and its close keeps them (a value the user types
+// afterwards is newer, and is what the close keeps).
+class StoredElsewhere : public SettingsTest {
+protected:
+    void SetUp() override {
+        writeIni("[MERIDANT]\nAddr=0E\nAttenChar=2A\nBaud=2\nParity=78\nTimeout=100\n");
+        create();
+    }
+    // What talvorin-cli stores after `upload --addr 07 --attention '#' --baud 19200`.
+    void cliStores() {
+        upload::Fields f;
+        f.baudCode = '4';
+        f.parityCode = 'N';
+        f.timeOut = "100";
+        f.atCh = "#";
+        f.addr = "07";
+        IniFile ini(iniPath());
+        cli::storeUploaded(ini, f, "2026-12-16T10:32:05+01:00");
+    }
+};
+
+TEST_F(StoredElsewhere, TakenInWhileTheWindowRuns) {
+    cliStores();
+    ASSERT_TRUE(waitFor([&] { return form->wiz.Addr->text() == "07"; }))
+        << form->wiz.Addr->text().toStdString();
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Settings stored by talvorin-cli: address 07, 19200, #");
+    EXPECT_EQ(form->wiz.AtCh->text().toStdString(), "#");
+    EXPECT_EQ(form->wiz.AttenChar->text().toStdString(), "23");
+    EXPECT_TRUE(form->wiz.B4->isChecked());
+    EXPECT_EQ(form->WizardBaudCode, '4');
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    form->close();
+    EXPECT_EQ(stored("Addr").toStdString(), "07");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+    EXPECT_EQ(stored("Baud").toStdString(), "4");
+}
+
+TEST_F(StoredElsewhere, ACloseRightAfterKeepsThem) {
+    cliStores(); // no event runs before the close
+    form->close();
+    EXPECT_EQ(stored("Addr").toStdString(), "07");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+    EXPECT_EQ(stored("Baud").toStdString(), "4");
+}
+
+TEST_F(StoredElsewhere, WhatTheUserTypesAfterwardsIsNewer) {
+    cliStores();
+    ASSERT_TRUE(waitFor([&] { return form->wiz.Addr->text() == "07"; }));
+    form->wiz.Addr->setText("09");
+    form->wiz.B6->click();
+    form->close();
+    EXPECT_EQ(stored("Addr").toStdString(), "09");
+    EXPECT_EQ(stored("Baud").toStdString(), "6");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
 }
 
 } // namespace

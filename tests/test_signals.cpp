@@ -182,4 +182,36 @@ TEST_F(ProgramRun, ASecondSignalDuringASaveLeavesNoTemporaryFile) {
     EXPECT_EQ(temporaries().join(' ').toStdString(), "");
 }
 
+// Whether the process's main thread waits for events (in poll or ppoll), from
+// /proc/PID/syscall.
+bool waitingForEvents(qint64 pid) {
+    QFile f(QString("/proc/%1/syscall").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray number = f.readAll().split(' ').value(0);
+    return number == "7" || number == "271";
+}
+
+// The start cannot write the settings file (a file-size limit that lets it grow by nothing):
+// a message box says so and waits. A kill then still saves as a close does (the save's error
+// on stderr, as nobody answers boxes) and ends the program with 128 + SIGTERM, not by the
+// signal.
+TEST_F(ProgramRun, ASignalWhileAStartUpMessageWaitsSavesAndExits) {
+    start({}, 0);
+    const auto pid = program.processId();
+    // The box is up once the program waits for events; bounded, as a program that never gets
+    // there fails below anyway.
+    for (int calm = 0, i = 0; calm < 6 && i < 400; ++i) {
+        calm = waitingForEvents(pid) ? calm + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the signal";
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(program.readAllStandardError().contains("Unable to write to " +
+                                                        QFile::encodeName(iniPath())));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "talvorin talvorin.INI");
+}
+
 } // namespace

@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <thread>
 
+#include "config/unitrecord.h"
 #include "config/upload.h"
+#include "config/uploadoutcome.h"
 #include "formfixture.h"
 #include "ptypair.h"
 #include "waitfor.h"
@@ -86,6 +91,57 @@ TEST(UploadWire, FieldsOfTheOtherSteps) {
     }
     EXPECT_FALSE(upload::addressComplete("7"));
     EXPECT_TRUE(upload::addressComplete("07"));
+}
+
+// The pause a unit may have seen runs from the start of the byte before's write; over a
+// second, the unit has dropped the upload.
+TEST(UploadPauses, OverTheUnitsLimit) {
+    upload::PauseRule rule;
+    EXPECT_EQ(rule.overLimit(50000), std::nullopt) << "nothing before the first byte";
+    rule.wrote(1000);
+    const struct {
+        long long now;
+        std::optional<long long> over;
+    } rows[] = {{1100, std::nullopt}, {2000, std::nullopt}, {2001, 1001}, {2700, 1700}};
+    for (const auto& r : rows)
+        EXPECT_EQ(rule.overLimit(r.now), r.over) << r.now;
+    rule.wrote(2500);
+    EXPECT_EQ(rule.overLimit(3400), std::nullopt) << "judged from the latest byte";
+
+    const struct {
+        long long ms;
+        const char* text;
+    } texts[] = {
+        {1001, "1.1 s"}, {1700, "1.7 s"}, {1650, "1.7 s"}, {2000, "2.0 s"}, {12345, "12.4 s"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(upload::pauseText(t.ms).toStdString(), t.text) << t.ms;
+}
+
+TEST(UploadOutcome, TheLineBesideSendConfiguration) {
+    unitrecord::Record r;
+    r.time = "2026-12-16T10:32:05+01:00";
+    r.port = "COM1";
+    r.address = "05";
+    r.baud = 9600;
+    r.parity = "N";
+    r.timeout = 100;
+    r.attention = "2A";
+    r.result = "complete";
+    EXPECT_EQ(upload::outcomeLine(r, "").toStdString(),
+              "Sent to COM1 at 10:32: address 05, 9600 baud, parity N, time-out 100, attention *");
+    r.attention = "0D";
+    r.port = "COM3";
+    r.baud = 115200;
+    r.parity = "Y";
+    EXPECT_EQ(upload::outcomeLine(r, "").toStdString(),
+              "Sent to COM3 at 10:32: address 05, 115200 baud, parity Y, time-out 100, "
+              "attention hex 0D");
+    r.result = "stopped";
+    EXPECT_EQ(upload::outcomeLine(r, "the window was held up for 1.7 s").toStdString(),
+              "Not sent to COM3 at 10:32: the window was held up for 1.7 s");
+    r.result = "not opened";
+    EXPECT_EQ(upload::outcomeLine(r, "the port did not open (no such device)").toStdString(),
+              "Not sent to COM3 at 10:32: the port did not open (no such device)");
 }
 
 // A window whose COM1 is a pty; the upload's ticks are driven by calling Timer1Timer().
@@ -338,4 +394,77 @@ TEST_F(UploadForm, ButtonRunsTheUploadOnTheTimer) {
     EXPECT_GT(took, 1200);
     EXPECT_LT(took, stalledMs);
     EXPECT_EQ(form->statusMessage(), kIdle);
+}
+
+// The record's last line, as written by the window.
+std::string lastRecord(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
+    return lines.back().toStdString();
+}
+
+// The window held up for 1.2 s in the middle of an upload (a stopped process, a loaded
+// machine, a long handler): the unit gave up after 1 s, so nothing more goes out; the bar, the
+// record and the line beside the button say it did not go through.
+TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
+    setDefaults();
+    form->SendConfigClick();
+    EXPECT_EQ(ticks(6), "\x0D"
+                        "22N0");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(ticks(upload::LastStep + 1 - 6), "") << "nothing after the hold-up";
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    const QRegularExpression message(
+        "^Upload stopped - the window was held up for 1\\.[2-9] s; the unit gives up after 1 s: "
+        "press \"Send Configuration\" again$");
+    EXPECT_TRUE(message.match(form->statusMessage()).hasMatch())
+        << form->statusMessage().toStdString();
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+    const std::string record = lastRecord(dir.filePath("units.jsonl"));
+    EXPECT_NE(record.find("\"result\":\"stopped\",\"detail\":\"Upload stopped - the window was "
+                          "held up for 1."),
+              std::string::npos)
+        << record;
+    EXPECT_TRUE(QRegularExpression("^Not sent to COM1 at \\d\\d:\\d\\d: the window was held up for "
+                                   "1\\.[2-9] s; press \"Send Configuration\" again$")
+                    .match(form->wiz.UploadOutcome->accessibleName())
+                    .hasMatch())
+        << form->wiz.UploadOutcome->accessibleName().toStdString();
+
+    // The next upload starts afresh and goes through.
+    form->SendConfigClick();
+    EXPECT_EQ(ticks(upload::LastStep + 1), upload::sequence(defaults()));
+    EXPECT_EQ(form->statusMessage(), kIdle);
+    EXPECT_NE(lastRecord(dir.filePath("units.jsonl")).find("\"result\":\"complete\""),
+              std::string::npos);
+}
+
+// The outcome stays beside "Send Configuration" after the bar has gone back to its prompt,
+// until the next upload.
+TEST_F(UploadForm, TheLastOutcomeStaysBesideTheButton) {
+    setDefaults();
+    QLabel* line = form->wiz.UploadOutcome;
+    EXPECT_EQ(line->text(), "");
+    form->SendConfigClick();
+    EXPECT_TRUE(line->text().startsWith("Sending to COM1 since ")) << line->text().toStdString();
+    ticks(upload::LastStep + 1);
+    EXPECT_EQ(form->statusMessage(), kIdle);
+    EXPECT_TRUE(QRegularExpression("^Sent to COM1 at \\d\\d:\\d\\d: address 0E, 9600 baud, "
+                                   "parity N, time-out 100, attention \\*$")
+                    .match(line->text())
+                    .hasMatch())
+        << line->text().toStdString();
+
+    // A port that does not open: why, in the line too; a long reason is shortened there and
+    // whole in the tooltip.
+    form->ComCtrl1.setPortMap({{"COM1", "/nonexistent/tty"}});
+    form->SendConfigClick();
+    EXPECT_TRUE(QRegularExpression("^Not sent to COM1 at \\d\\d:\\d\\d: the port did not open "
+                                   "\\(no such device\\)$")
+                    .match(line->accessibleName())
+                    .hasMatch())
+        << line->accessibleName().toStdString();
+    EXPECT_EQ(line->text() == line->accessibleName(), line->toolTip().isEmpty());
 }

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/settingswatch.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+#include "app/inifile.h"
+#include "config/params.h"
+
+namespace {
+const int kRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+}
+
+SettingsWatch::SettingsWatch(const QString& path, const QString& section, const QStringList& keys,
+                             QObject* parent)
+    : QObject(parent), path_(QFileInfo(path).absoluteFilePath()), section_(section), keys_(keys),
+      watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)) {
+    known_ = read();
+    // A save may come as several writes, each a rename: the file is read once they settle.
+    settle_->setSingleShot(true);
+    settle_->setInterval(50);
+    connect(settle_, &QTimer::timeout, this, &SettingsWatch::check);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    rewatch();
+}
+
+std::map<QString, QString> SettingsWatch::read() const {
+    // One reading of the file: its names in any letter case, the first of a repeated key.
+    std::map<QString, QString> inFile;
+    for (const auto& [key, value] : IniFile(path_).readSection(section_))
+        inFile.emplace(QString::fromUtf8(key).toLower(), QString::fromUtf8(value));
+    std::map<QString, QString> values;
+    for (const QString& key : keys_ + QStringList{settingswatch::kStoredByKey}) {
+        const auto it = inFile.find(key.toLower());
+        values[key] = it == inFile.end() ? QString() : it->second;
+    }
+    return values;
+}
+
+void SettingsWatch::rewatch() {
+    // A file replaced by a rename is another file: the watch follows the name.
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!watcher_->directories().contains(folder) && QFileInfo(folder).isDir())
+        watcher_->addPath(folder);
+    if (!watcher_->files().contains(path_) && QFileInfo(path_).exists()) watcher_->addPath(path_);
+}
+
+void SettingsWatch::check() {
+    settle_->stop();
+    rewatch();
+    const std::map<QString, QString> now = read();
+    std::map<QString, QString> changedValues;
+    for (const QString& key : keys_)
+        if (now.at(key) != known_[key] && !now.at(key).isEmpty()) changedValues[key] = now.at(key);
+    const QString marker = now.at(settingswatch::kStoredByKey);
+    const bool marked = marker != known_[settingswatch::kStoredByKey];
+    known_ = now;
+    if (changedValues.empty()) return;
+    emit changed(changedValues, marked ? marker.section(' ', 0, 0) : QString());
+}
+
+void SettingsWatch::wrote(const QString& key, const QString& value) {
+    known_[key] = value;
+}
+
+QString settingswatch::storedText(const std::map<QString, QString>& values, const QString& by) {
+    QStringList parts;
+    auto value = [&values](const char* key) {
+        const auto it = values.find(key);
+        return it == values.end() ? std::optional<QString>() : std::optional<QString>(it->second);
+    };
+    if (auto v = value("Addr")) parts << "address " + *v;
+    if (auto v = value("Baud")) {
+        const int index = v->toInt();
+        parts << (index >= 0 && index <= 8 ? QString::number(kRates[index]) : "baud " + *v);
+    }
+    if (auto v = value("Parity"))
+        parts << "parity " + QString(QChar((v->toInt() & 0xFF) == 'Y' ? 'Y' : 'N'));
+    if (auto v = value("Timeout")) parts << "time-out " + *v;
+    if (auto v = value("AttenChar")) {
+        const auto atCh = params::attentionChar(params::storedAttention(*v));
+        const bool prints =
+            atCh && atCh->size() == 1 && atCh->at(0) > QChar(' ') && atCh->at(0) < QChar(0x7F);
+        parts << (prints ? *atCh : "attention hex " + *v);
+    }
+    return "Settings stored by " + (by.isEmpty() ? QString("another program") : by) + ": " +
+           parts.join(", ");
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Notices values that another program (talvorin-cli after an upload, an editor) stores in the
+// settings file while the window runs. Watches the file and its folder (a save replaces the
+// file by a rename), reads the watched keys afresh after each change and reports the ones whose
+// value differs from what the window last knew the file to hold. No widgets.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+class QFileSystemWatcher;
+class QTimer;
+
+class SettingsWatch : public QObject {
+    Q_OBJECT
+public:
+    // Watches `keys` of `section` in the file at `path`; what the file holds now is known.
+    SettingsWatch(const QString& path, const QString& section, const QStringList& keys,
+                  QObject* parent = nullptr);
+
+    // Reads the file now and reports a change at once (as `changed`), without waiting for the
+    // watch; a close calls it before saving, so that it keeps newer values.
+    void check();
+    // The program itself wrote `value` under `key`: not another program's change.
+    void wrote(const QString& key, const QString& value);
+
+signals:
+    // Keys another program set since the last look, with their new values; `by` is the program
+    // the file names as having stored them ("talvorin-cli"), or empty.
+    void changed(const std::map<QString, QString>& values, const QString& by);
+
+private:
+    std::map<QString, QString> read() const;
+    void rewatch();
+    QString path_;
+    QString section_;
+    QStringList keys_;
+    std::map<QString, QString> known_;
+    QFileSystemWatcher* watcher_;
+    QTimer* settle_;
+};
+
+namespace settingswatch {
+// The key a program writes beside the values it stores: its name, a blank and the time.
+inline const char* const kStoredByKey = "StoredBy";
+// "Settings stored by talvorin-cli: address 07, 19200, #" for the wizard's keys among `values`
+// (Addr, Baud as the index of the baud buttons, Parity as its character code, Timeout,
+// AttenChar as two hex digits), in that order; "another program" when `by` is empty.
+QString storedText(const std::map<QString, QString>& values, const QString& by);
+} // namespace settingswatch
