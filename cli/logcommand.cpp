@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "app/fsname.h"
 #include "app/settingslocation.h"
 #include "serial/devicediscovery.h"
 #include "terminal/portmap.h"
@@ -54,7 +55,7 @@ QString logUsage() {
 QString recordPathFor(const std::optional<QString>& settings, const QString& exeDir) {
     const settingsloc::Place place = settingsloc::lookAround(exeDir, "talvorin");
     const QString file = settings ? *settings : settingsloc::settingsPath(place);
-    return unitrecord::recordPath(file, place, qEnvironmentVariable("XDG_DATA_HOME"));
+    return unitrecord::recordPath(file, place, fsname::fromBytes(qgetenv("XDG_DATA_HOME")));
 }
 
 int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std::FILE* err) {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/fsname.h"
 #include "app/inifile.h"
 #include "app/settingslocation.h"
 #include "app/signalexit.h"
@@ -38,7 +39,7 @@ bool isRegularFile(const QByteArray& path) {
 }
 
 QString exeDir() {
-    return QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath();
+    return fsname::folderOf(fsname::executable());
 }
 
 } // namespace
@@ -78,17 +79,11 @@ int main(int argc, char** argv) {
         }
     } else {
         // The window's settings file: talvorin is installed beside this program.
-        settingsBytes = QFile::encodeName(
+        settingsBytes = fsname::toBytes(
             settingsloc::settingsPath(settingsloc::lookAround(exeDir(), "talvorin")));
     }
     const QString settingsShown = cli::argText(settingsBytes);
-    const QString settings = cli::reachablePath(settingsBytes);
-    if (settings.isEmpty()) {
-        fail("settings file " + settingsShown +
-             " cannot be opened by this name (its own name is not UTF-8): rename it");
-        return 2;
-    }
-    IniFile ini(settings);
+    IniFile ini(settingsShown);
     const cli::Defaults defaults = cli::readDefaults(ini);
     const TCom::PortMap ports = cli::readPortMap(ini);
 
@@ -136,7 +131,7 @@ int main(int argc, char** argv) {
             cli::storeUploaded(ini, fields, unitrecord::timeText(QDateTime::currentDateTime()));
         } catch (const IniWriteError& e) {
             fail("the unit took the setup, but " + settingsShown +
-                 " could not keep it as the stored values (" + QString::fromStdString(e.what()) +
+                 " could not keep it as the stored values (" + fsname::fromBytes(e.what()) +
                  "): give test and cycle --baud and --attention until it can");
             return 1;
         }
