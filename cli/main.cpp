@@ -11,6 +11,7 @@
 
 #include "app/fsname.h"
 #include "app/inifile.h"
+#include "app/printable.h"
 #include "app/settingslocation.h"
 #include "app/signalexit.h"
 #include "cli/cliargs.h"
@@ -30,7 +31,8 @@ void onInterrupt(int) {
 }
 
 void fail(const QString& message) {
-    std::fprintf(stderr, "talvorin-cli: %s\n", cli::argBytes(message).constData());
+    std::fprintf(stderr, "talvorin-cli: %s\n",
+                 cli::argBytes(printable::escaped(message)).constData());
 }
 
 bool isRegularFile(const QByteArray& path) {
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
         const bool found = isRegularFile(settingsBytes);
         const QString text = a.json ? cli::portsJson(devices, map, settingsShown, found) + "\n"
                                     : cli::portsText(devices, map, settingsShown, found);
-        std::fputs(cli::argBytes(text).constData(), stdout);
+        std::fputs(cli::argBytes(a.json ? text : printable::escapedLines(text)).constData(),
+                   stdout);
         return 0;
     }
 

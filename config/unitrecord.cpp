@@ -55,8 +55,11 @@ void appendJsonString(QByteArray& out, const QString& s) {
     out += '"';
 }
 
+// A field that a spreadsheet would take for a formula (one that starts with "=", "+", "-",
+// "@", a tab or a CR) gets a single quote in front, so it opens as text.
 QByteArray csvField(const QString& s) {
     QByteArray b = s.toUtf8();
+    if (!b.isEmpty() && QByteArrayView("=+-@\t\r").contains(b.front())) b.prepend('\'');
     if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r'))
         return '"' + b.replace("\"", "\"\"") + '"';
     return b;

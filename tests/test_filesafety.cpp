@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' own files under pressure: links that another user planted (the rule as a
 // table, then as root and as a plain user on the disk, through talvorin-cli and the window),
-// a record's append cut short by a file-size limit, folder names that are not UTF-8, and a
-// missing HOME.
+// a record's append cut short by a file-size limit, folder names that are not UTF-8, a
+// missing HOME, and what the record's texts and [PORTS] paths do on a terminal.
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "app/fsname.h"
 #include "app/inifile.h"
 #include "app/linkrule.h"
+#include "app/printable.h"
 #include "app/settingslocation.h"
 #include "app/signalexit.h"
 #include "config/unitrecord.h"
@@ -462,4 +463,85 @@ TEST(NoHome, HomeComesFromThePasswordDatabase) {
     EXPECT_EQ(settingsloc::lookAround("/usr/bin", "talvorin").home, expected) << "HOME empty";
     ::setenv("HOME", keptHome.constData(), 1);
     if (!keptConfig.isNull()) ::setenv("XDG_CONFIG_HOME", keptConfig.constData(), 1);
+}
+
+// ---- Texts from files on a terminal ---------------------------------------------------------
+
+TEST(ShownText, ControlCharactersAreEscaped) {
+    const struct {
+        const char* what;
+        QString text;
+        const char* shown;
+    } cases[] = {
+        {"window title", "/dev/x\x1b]0;owned\x07", "/dev/x\\x1b]0;owned\\x07"},
+        {"clear screen", "\x1b[2J\x1b[H", "\\x1b[2J\\x1b[H"},
+        {"line ends and a tab", "a\r\nb\tc", "a\\r\\nb\\x09c"},
+        {"DEL and NUL", QString("x\x7f") + QChar(0) + "y", "x\\x7f\\x00y"},
+        {"C1 CSI as a character", QString("a") + QChar(0x9B) + "2J", "a\\u009b2J"},
+        {"C1 CSI as a byte of a name", "a" + fsname::fromBytes("\x9b") + "2J", "a\\x9b2J"},
+        {"right-to-left override", QString("abc") + QChar(0x202E) + "txt", "abc\\u202etxt"},
+        {"text as it is", QString::fromUtf8("caf\xc3\xa9 C:\\dir 50%"), "caf\xc3\xa9 C:\\dir 50%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printable::escaped(c.text).toStdString(), c.shown) << c.what;
+    // A byte of a name that is no control stays the byte it was.
+    const QString latin = fsname::fromBytes("caf\xe9");
+    EXPECT_EQ(printable::escaped(latin), latin);
+    EXPECT_EQ(printable::escapedLines("one\x1b\ntwo\n").toStdString(), "one\\x1b\ntwo\n");
+}
+
+TEST(ShownText, CsvFieldsAreNoFormulas) {
+    const struct {
+        const char* detail;
+        const char* field;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        unitrecord::Record r = sample();
+        r.detail = c.detail;
+        const QByteArray row = unitrecord::csv({r}).split('\n').at(1);
+        EXPECT_EQ(row.mid(row.indexOf(",complete,") + 10).toStdString(), c.field) << c.detail;
+    }
+}
+
+// talvorin-cli log shows a record written to drive the terminal escaped in its table, and
+// gives it exactly in JSON and CSV; a [PORTS] path in a message is escaped too.
+TEST(ShownText, CliLogAndMessages) {
+    QTemporaryDir dir;
+    const std::string ini = dir.filePath("site.INI").toStdString();
+    putBytes(ini, "[PORTS]\nCOM2=/nowhere/\x1b[2J\n");
+    unitrecord::Record r = sample();
+    r.device = "/dev/tty\x1b]0;owned\x07";
+    r.detail = "\x1b[2J=1+1";
+    const QString record = dir.filePath("units.jsonl");
+    ASSERT_EQ(unitrecord::append(record, r), "");
+
+    const RunResult table = runCli({"log", "--settings", ini});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out.find_first_of("\x1b\x07"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("/dev/tty\\x1b]0;owned\\x07  complete  \\x1b[2J=1+1\n"),
+              std::string::npos)
+        << table.out;
+    const RunResult json = runCli({"log", "--json", "--settings", ini});
+    EXPECT_EQ(json.out, bytesOf(record.toStdString()));
+    const RunResult csv = runCli({"log", "--csv", "--settings", ini});
+    EXPECT_NE(csv.out.find(",/dev/tty\x1b]0;owned\x07,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",complete,\x1b[2J=1+1\n"), std::string::npos) << csv.out;
+
+    const RunResult test = runCli({"test", "--device", "COM2", "--model", "QUORDA", "--addr", "05",
+                                   "--port", "1", "--settings", ini});
+    EXPECT_EQ(test.status, 1);
+    EXPECT_EQ(test.err, "talvorin-cli: Error opening communications port: COM2 is "
+                        "/nowhere/\\x1b[2J - no such device\n");
+    const RunResult ports = runCli({"ports", "--settings", ini});
+    EXPECT_EQ(ports.out.find('\x1b'), std::string::npos) << ports.out;
+    EXPECT_NE(ports.out.find("/nowhere/\\x1b[2J"), std::string::npos) << ports.out;
 }
