@@ -33,6 +33,7 @@
 #include "config/unitrecord.h"
 #include "formfixture.h"
 #include "programs.h"
+#include "terminal/portmap.h"
 
 namespace {
 
@@ -488,6 +489,13 @@ TEST(ShownText, ControlCharactersAreEscaped) {
     const QString latin = fsname::fromBytes("caf\xe9");
     EXPECT_EQ(printable::escaped(latin), latin);
     EXPECT_EQ(printable::escapedLines("one\x1b\ntwo\n").toStdString(), "one\\x1b\ntwo\n");
+    // The window's messages about a port, from a path in [PORTS].
+    EXPECT_EQ(portmap::openFailureText("Error Opening Port Check Settings", "COM2", "/dev/x\x1b[2J",
+                                       "no such device")
+                  .toStdString(),
+              "Error Opening Port Check Settings: COM2 is /dev/x\\x1b[2J - no such device");
+    EXPECT_EQ(portmap::portTip("COM2", "/dev/x\x1b]0;t\x07", false, {}).toStdString(),
+              "COM2 is /dev/x\\x1b]0;t\\x07 - not present");
 }
 
 TEST(ShownText, CsvFieldsAreNoFormulas) {
