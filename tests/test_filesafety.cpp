@@ -71,6 +71,16 @@ void removeTree(const std::string& path) {
         FTW_DEPTH | FTW_PHYS);
 }
 
+// The program at `to` too: a hard link, or a copy on another file system.
+bool placeProgram(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    const std::string bytes = bytesOf(from);
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+    if (fd < 0) return false;
+    const bool whole = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && whole;
+}
+
 // Runs `work` in a child process as the plain user `uid` and gives back what it returns.
 std::string asUser(uid_t uid, const std::function<std::string()>& work) {
     int out[2];
@@ -418,7 +428,7 @@ TEST_F(NotUtf8Folder, CliUploadKeepsTheRecordBesideTheSettings) {
 // A portable copy in such a folder uses its own settings file, not ~/.config.
 TEST_F(NotUtf8Folder, PortableWindowUsesTheSettingsBesideIt) {
     const std::string exe = folder + "/talvorin";
-    ASSERT_EQ(::link(TALVORIN_EXE, exe.c_str()), 0) << std::strerror(errno);
+    ASSERT_TRUE(placeProgram(TALVORIN_EXE, exe));
     putBytes(folder + "/talvorin.INI", "[MERIDANT]\nAddr=3B\n");
     const std::string home = dir.path().toStdString() + "/home";
     ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
@@ -430,10 +440,18 @@ TEST_F(NotUtf8Folder, PortableWindowUsesTheSettingsBesideIt) {
         ::execl(exe.c_str(), exe.c_str(), nullptr);
         ::_exit(127);
     }
-    // Once the start has written its keys, a SIGTERM saves as a close does.
+    // Once the start has written its keys and the program catches SIGTERM, that signal saves
+    // as a close does.
+    auto catchesTerm = [child] {
+        const std::string status = bytesOf("/proc/" + std::to_string(child) + "/status");
+        const size_t at = status.find("SigCgt:");
+        return at != std::string::npos &&
+               (std::stoull(status.substr(at + 7, 24), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+    };
     bool started = false;
     for (int i = 0; i < 600 && !started; ++i) {
-        started = bytesOf(folder + "/talvorin.INI").find("TBAUD=") != std::string::npos;
+        started =
+            bytesOf(folder + "/talvorin.INI").find("TBAUD=") != std::string::npos && catchesTerm();
         if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ::kill(child, SIGTERM);
@@ -462,7 +480,10 @@ TEST(NoHome, HomeComesFromThePasswordDatabase) {
               expected + "/.local/share/talvorin/units.jsonl");
     ::setenv("HOME", "", 1);
     EXPECT_EQ(settingsloc::lookAround("/usr/bin", "talvorin").home, expected) << "HOME empty";
-    ::setenv("HOME", keptHome.constData(), 1);
+    if (keptHome.isNull())
+        ::unsetenv("HOME");
+    else
+        ::setenv("HOME", keptHome.constData(), 1);
     if (!keptConfig.isNull()) ::setenv("XDG_CONFIG_HOME", keptConfig.constData(), 1);
 }
 
