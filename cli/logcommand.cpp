@@ -2,7 +2,6 @@
 #include "cli/logcommand.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 #include "app/fsname.h"
 #include "app/printable.h"

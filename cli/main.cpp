@@ -2,7 +2,6 @@
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>

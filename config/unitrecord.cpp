@@ -2,7 +2,6 @@
 #include "config/unitrecord.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
