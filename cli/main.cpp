@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
 #include <QDateTime>
-#include <QFile>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
