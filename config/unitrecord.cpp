@@ -191,7 +191,7 @@ QByteArray jsonLine(const Record& r) {
 namespace {
 
 // Takes the record's lock, waiting at most about a second for another writer's append (one
-// line and an fsync); false when it stays taken.
+// write); false when it stays taken.
 bool lockForAppend(int fd) {
     for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
         // A file system without locks (some network ones): the append goes on unlocked.
@@ -237,6 +237,7 @@ QString append(const QString& path, const Record& r) {
     if (n != line.size() && ::ftruncate(fd, st.st_size) != 0) {
         // The part stays; reading skips and counts it.
     }
+    ::flock(fd, LOCK_UN); // the next writer need not wait for this one's fsync
     const bool synced = n == line.size() && ::fsync(fd) == 0;
     const int syncErr = errno;
     ::close(fd);

@@ -364,11 +364,12 @@ TEST(RecordAppend, AnAppendWaitsForAnotherWritersLock) {
     std::atomic<bool> done{false};
     unitrecord::Record mine = sample();
     mine.address = "06";
+    QString said = "not run";
     std::thread appender([&] {
-        unitrecord::append(record, mine);
+        said = unitrecord::append(record, mine);
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(done) << "the append did not wait for the lock";
     unitrecord::Record theirs = sample();
     theirs.address = "07";
@@ -376,6 +377,7 @@ TEST(RecordAppend, AnAppendWaitsForAnotherWritersLock) {
     ASSERT_EQ(::write(held, line.constData(), static_cast<size_t>(line.size())), line.size());
     ::close(held); // the lock goes with it
     appender.join();
+    EXPECT_EQ(said, "");
     const unitrecord::ReadResult r = unitrecord::read(record);
     ASSERT_EQ(r.records.size(), 3u);
     EXPECT_EQ(r.records[1].address, "07");
