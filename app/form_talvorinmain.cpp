@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/fsname.h"
 #include "app/settingslocation.h"
 #include "app/settingswatch.h"
 #include "app/signalexit.h"
@@ -57,9 +58,9 @@ QColor btnFace() {
 } // namespace
 
 QString TForm1::defaultIniPath() {
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QString exe = fsname::executable();
     return settingsloc::settingsPath(
-        settingsloc::lookAround(exe.absolutePath(), exe.completeBaseName()));
+        settingsloc::lookAround(fsname::folderOf(exe), QFileInfo(exe).completeBaseName()));
 }
 
 TForm1::TForm1(const QString& iniPath, QWidget* parent)

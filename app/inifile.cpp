@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/inifile.h"
 
+#include "app/fsname.h"
+#include "app/linkrule.h"
 #include "app/signalexit.h"
 #include "config/params.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdint>
@@ -49,13 +49,17 @@ QByteArray shortenLongLines(const char* data, qsizetype size) {
     return out;
 }
 
-// The file's bytes for reading: empty when it is missing, unreadable, not a regular file or
-// unreasonably large.
+// The file's bytes for reading: empty when it is missing, unreadable, not a regular file,
+// reached through a link that is not followed (linkrule) or unreasonably large.
 QByteArray readBytes(const QString& path) {
-    QFileInfo info(path);
-    if (!info.isFile() || info.size() > IniFile::kMaxFileSize) return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    const linkrule::Opened opened = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
+    if (opened.fd < 0) return {};
+    QFile f;
+    if (!f.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        return {};
+    }
+    if (f.size() > IniFile::kMaxFileSize) return {};
     if (f.size() <= kMaxLine) return f.read(kMaxLine + 1);
     // Large files are looked at in place rather than copied.
     if (uchar* m = f.map(0, f.size()))
@@ -181,12 +185,12 @@ qsizetype keyEquals(QByteArrayView text, const QByteArray& key) {
 // The new file takes the old one's permissions (and owner, where allowed); a file made anew
 // gets the usual ones for the user's umask. (QSaveFile is not used: it takes a write cut
 // short by a file-size limit for a whole one.)
-bool replaceFile(const QString& path, const QByteArray& data) {
-    const QByteArray finalName = QFile::encodeName(path);
+bool replaceFile(const QByteArray& finalName, const QByteArray& data) {
     struct stat old {};
-    const bool existed = ::stat(finalName.constData(), &old) == 0;
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    const QByteArray base = QFile::encodeName(QFileInfo(path).fileName());
+    const bool existed = ::lstat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const qsizetype slash = finalName.lastIndexOf('/');
+    const QByteArray dir = slash < 0 ? QByteArray(".") : finalName.left(slash);
+    const QByteArray base = finalName.mid(slash + 1);
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -223,17 +227,6 @@ bool replaceFile(const QString& path, const QByteArray& data) {
     if (!ok) ::unlink(tempName.constData());
     signalexit::clearUnfinishedFile();
     return ok;
-}
-
-// The file a path finally names: symbolic links followed, also to a target that does not
-// exist yet; the path itself when it is no link or the links go round in a circle.
-QString finalTarget(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink(); ++depth) {
-        if (depth == 40) return path;
-        info.setFile(info.symLinkTarget());
-    }
-    return info.absoluteFilePath();
 }
 
 } // namespace
@@ -384,26 +377,35 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 void IniFile::writeStrings(const QString& section,
                            const std::vector<std::pair<QString, QString>>& values) {
     if (values.empty()) return;
-    const QString fullPath = QFileInfo(path_).absoluteFilePath();
-    auto fail = [&fullPath]() {
-        return IniWriteError(QString("Unable to write to %1").arg(fullPath).toStdString());
+    const QString fullPath = fsname::absolute(path_);
+    auto fail = [&fullPath](const QString& why = QString()) {
+        const QString text =
+            "Unable to write to " + fullPath + (why.isEmpty() ? "" : " (" + why + ")");
+        return IniWriteError(fsname::toBytes(text).toStdString());
     };
-    // A symbolic link stays a link: the file it leads to is the one replaced.
-    const QString target = finalTarget(path_);
-    QFileInfo info(target);
+    // A symbolic link stays a link: the file it leads to is the one replaced. Nothing but a
+    // regular file is opened, and a link is followed only as linkrule allows.
+    const linkrule::Opened in = linkrule::openRegular(fsname::toBytes(fullPath), O_RDONLY);
+    if (!in.refusal.isEmpty()) throw fail(in.refusal);
     QByteArray data;
-    if (info.exists()) {
-        if (!info.isFile() || info.size() > kMaxFileSize) throw fail();
-        QFile in(target);
-        if (!in.open(QIODevice::ReadOnly)) throw fail();
-        data = in.readAll();
-        if (in.error() != QFileDevice::NoError) throw fail();
-    } else if (!QDir().mkpath(info.absolutePath())) {
+    if (in.fd >= 0) {
+        QFile f;
+        if (!f.open(in.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(in.fd);
+            throw fail();
+        }
+        if (f.size() > kMaxFileSize) throw fail();
+        data = f.readAll();
+        if (f.error() != QFileDevice::NoError) throw fail();
+    } else if (in.error != ENOENT) {
         throw fail();
+    } else {
+        const qsizetype slash = in.path.lastIndexOf('/');
+        if (slash > 0 && !fsname::makeFolders(in.path.left(slash))) throw fail();
     }
     for (const auto& [key, value] : values)
         data = inifile::setValue(data, section.toUtf8(), key.toUtf8(), value.toUtf8());
-    if (!replaceFile(target, data)) throw fail();
+    if (!replaceFile(in.path, data)) throw fail();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {

@@ -12,7 +12,9 @@
 // A write replaces the file at once (a new file beside it, renamed over it): a write that
 // fails part-way, on a full disk or at a file-size limit, leaves the old file whole. The
 // file keeps its permissions; through a symbolic link the link's target is replaced and the
-// link stays. A missing folder of the file is created.
+// link stays. A link is followed only as linkrule allows (one that another user may have
+// planted is refused: it reads as no file, and a write names it). Only a regular file is ever
+// opened. A missing folder of the file is created. Paths are fsname texts.
 #include <QByteArray>
 #include <QString>
 #include <map>

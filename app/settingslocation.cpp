@@ -2,7 +2,10 @@
 #include "app/settingslocation.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/fsname.h"
 
 namespace settingsloc {
 
@@ -30,12 +33,15 @@ QString settingsPath(const Place& place) {
 
 Place lookAround(const QString& exeDir, const QString& exeBaseName) {
     Place place;
-    place.exeDir = QDir(exeDir).absolutePath();
+    // Names as bytes throughout: a folder named in Latin-1 is still this folder.
+    place.exeDir = fsname::absolute(exeDir);
     place.exeBaseName = exeBaseName;
-    place.fileBesideExe = QFileInfo::exists(place.exeDir + "/" + exeBaseName + ".INI");
-    place.exeDirWritable = QFileInfo(place.exeDir).isWritable();
-    place.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    place.home = QDir::homePath();
+    struct stat st {};
+    place.fileBesideExe =
+        ::lstat(fsname::toBytes(place.exeDir + "/" + exeBaseName + ".INI").constData(), &st) == 0;
+    place.exeDirWritable = ::access(fsname::toBytes(place.exeDir).constData(), W_OK) == 0;
+    place.xdgConfigHome = fsname::fromBytes(qgetenv("XDG_CONFIG_HOME"));
+    place.home = fsname::home();
     return place;
 }
 

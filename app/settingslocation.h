@@ -14,7 +14,7 @@ struct Place {
     bool fileBesideExe;    // exeDir/exeBaseName.INI exists
     bool exeDirWritable;   // the user may create files in exeDir
     QString xdgConfigHome; // $XDG_CONFIG_HOME, may be empty
-    QString home;          // the user's home folder
+    QString home;          // the user's home folder (fsname::home())
 };
 
 // Whether `dir` is a folder of installed software: /usr, /opt, /bin, /sbin, /lib, /snap,

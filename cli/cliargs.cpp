@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <map>
 
+#include "app/fsname.h"
 #include "config/params.h"
 #include "terminal/linesettings.h"
 
@@ -159,54 +160,11 @@ std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
 } // namespace
 
 QString argText(const QByteArray& bytes) {
-    QString out;
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const int n = bytes.size();
-    for (int i = 0; i < n;) {
-        // The length and smallest value of a sequence by its lead byte.
-        int len = 0;
-        char32_t cp = 0, min = 0;
-        if (b[i] < 0x80) {
-            len = 1, cp = b[i];
-        } else if (b[i] >= 0xC2 && b[i] < 0xE0) {
-            len = 2, cp = b[i] & 0x1F, min = 0x80;
-        } else if (b[i] >= 0xE0 && b[i] < 0xF0) {
-            len = 3, cp = b[i] & 0x0F, min = 0x800;
-        } else if (b[i] >= 0xF0 && b[i] < 0xF5) {
-            len = 4, cp = b[i] & 0x07, min = 0x10000;
-        }
-        bool ok = len > 0 && i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            ok = (b[i + k] & 0xC0) == 0x80;
-            cp = (cp << 6) | (b[i + k] & 0x3F);
-        }
-        ok = ok && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (ok) {
-            out += QString::fromUcs4(&cp, 1);
-            i += len;
-        } else {
-            out += QChar(0xDC00 + b[i]);
-            ++i;
-        }
-    }
-    return out;
+    return fsname::fromBytes(bytes);
 }
 
 QByteArray argBytes(const QString& text) {
-    QByteArray out;
-    QString run; // characters that are UTF-8 as they stand
-    for (int i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const bool pairedLow = i > 0 && text[i - 1].isHighSurrogate();
-        if (c >= 0xDC80 && c <= 0xDCFF && !pairedLow) {
-            out += run.toUtf8();
-            run.clear();
-            out += static_cast<char>(c - 0xDC00);
-        } else {
-            run += text[i];
-        }
-    }
-    return out + run.toUtf8();
+    return fsname::toBytes(text);
 }
 
 const char* commandName(Command c) {

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clisettings.h"
 
-#include <QFile>
-#include <fcntl.h>
-
 #include "config/params.h"
 #include "terminal/linesettings.h"
 
@@ -11,20 +8,6 @@ namespace cli {
 
 namespace {
 const QString kSection = "MERIDANT";
-}
-
-QString reachablePath(const QByteArray& path) {
-    const QString plain = QFile::decodeName(path);
-    if (QFile::encodeName(plain) == path) return plain;
-    const int slash = path.lastIndexOf('/');
-    const QByteArray dir = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : path.left(slash);
-    const QByteArray base = path.mid(slash + 1);
-    const QString baseText = QFile::decodeName(base);
-    if (base.isEmpty() || QFile::encodeName(baseText) != base) return {};
-    // Kept open until the program ends: the name below lives as long as the descriptor.
-    const int fd = ::open(dir.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {};
-    return QString("/proc/self/fd/%1/").arg(fd) + baseText;
 }
 
 Defaults readDefaults(const IniFile& ini) {

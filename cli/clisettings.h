@@ -10,12 +10,6 @@
 
 namespace cli {
 
-// A name for the settings file at `path` (its bytes) that the program's file functions open
-// and replace as that file: the path itself when it is UTF-8; otherwise the file's name in
-// its folder reached through a descriptor this process keeps open. Empty when the file's own
-// name is not UTF-8 or its folder does not open.
-QString reachablePath(const QByteArray& path);
-
 // The window's stored values, read and normalised as the window does at start.
 Defaults readDefaults(const IniFile& ini);
 // The [PORTS] section: COM names to device paths.

@@ -2,8 +2,9 @@
 #include "cli/logcommand.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
+#include "app/fsname.h"
+#include "app/printable.h"
 #include "app/settingslocation.h"
 #include "serial/devicediscovery.h"
 #include "terminal/portmap.h"
@@ -14,6 +15,21 @@ namespace {
 void put(std::FILE* f, const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
     std::fflush(f);
+}
+
+// A message line: what it quotes from files (paths, the record's texts) cannot drive the
+// terminal.
+void say(std::FILE* f, const QString& text) {
+    put(f, fsname::toBytes(printable::escaped(text)) + "\n");
+}
+
+// The records as the table shows them, control characters escaped.
+std::vector<unitrecord::Record> shown(std::vector<unitrecord::Record> records) {
+    for (unitrecord::Record& r : records)
+        for (QString* t : {&r.time, &r.source, &r.model, &r.method, &r.port, &r.device, &r.adapter,
+                           &r.address, &r.parity, &r.attention, &r.altMode, &r.result, &r.detail})
+            *t = printable::escaped(*t);
+    return records;
 }
 } // namespace
 
@@ -54,13 +70,13 @@ QString logUsage() {
 QString recordPathFor(const std::optional<QString>& settings, const QString& exeDir) {
     const settingsloc::Place place = settingsloc::lookAround(exeDir, "talvorin");
     const QString file = settings ? *settings : settingsloc::settingsPath(place);
-    return unitrecord::recordPath(file, place, qEnvironmentVariable("XDG_DATA_HOME"));
+    return unitrecord::recordPath(file, place, fsname::fromBytes(qgetenv("XDG_DATA_HOME")));
 }
 
 int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std::FILE* err) {
     const auto parsed = parseLogArgs(args);
     if (const auto* message = std::get_if<QString>(&parsed)) {
-        put(err, "talvorin-cli: " + message->toLocal8Bit() + "\n");
+        say(err, "talvorin-cli: " + *message);
         return 2;
     }
     const LogArgs& a = std::get<LogArgs>(parsed);
@@ -71,7 +87,7 @@ int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std:
     const QString path = recordPathFor(a.settings, exeDir);
     const unitrecord::ReadResult r = unitrecord::read(path);
     if (!r.error.isEmpty()) {
-        put(err, "talvorin-cli: " + r.error.toLocal8Bit() + "\n");
+        say(err, "talvorin-cli: " + r.error);
         return 1;
     }
     switch (a.format) {
@@ -83,13 +99,13 @@ int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std:
         break;
     case LogArgs::Format::Table:
         if (r.records.empty())
-            put(out, ("No units in " + path + " yet: every upload adds one.\n").toLocal8Bit());
+            say(out, "No units in " + path + " yet: every upload adds one.");
         else
-            put(out, unitrecord::table(r.records).toLocal8Bit());
+            put(out, unitrecord::table(shown(r.records)).toUtf8());
         break;
     }
     const QString notes = unitrecord::readNotes(r);
-    if (!notes.isEmpty()) put(err, ("talvorin-cli: " + path + ": " + notes + "\n").toLocal8Bit());
+    if (!notes.isEmpty()) say(err, "talvorin-cli: " + path + ": " + notes);
     return 0;
 }
 
@@ -111,11 +127,10 @@ void recordUpload(const QString& recordPath, const unitrecord::Record& r, std::F
         const QString note =
             unitrecord::sameDayNote(unitrecord::read(recordPath).records, r.address,
                                     QDateTime::fromString(r.time, Qt::ISODate));
-        if (!note.isEmpty()) put(err, ("talvorin-cli: " + note + "\n").toLocal8Bit());
+        if (!note.isEmpty()) say(err, "talvorin-cli: " + note);
     }
     const QString error = unitrecord::append(recordPath, r);
-    if (!error.isEmpty())
-        put(err, ("talvorin-cli: " + error + "; the upload's result above stands\n").toLocal8Bit());
+    if (!error.isEmpty()) say(err, "talvorin-cli: " + error + "; the upload's result above stands");
 }
 
 } // namespace cli

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/fsname.h"
 #include "app/inifile.h"
+#include "app/printable.h"
 #include "app/settingslocation.h"
 #include "app/signalexit.h"
 #include "cli/cliargs.h"
@@ -29,7 +29,8 @@ void onInterrupt(int) {
 }
 
 void fail(const QString& message) {
-    std::fprintf(stderr, "talvorin-cli: %s\n", cli::argBytes(message).constData());
+    std::fprintf(stderr, "talvorin-cli: %s\n",
+                 cli::argBytes(printable::escaped(message)).constData());
 }
 
 bool isRegularFile(const QByteArray& path) {
@@ -38,7 +39,7 @@ bool isRegularFile(const QByteArray& path) {
 }
 
 QString exeDir() {
-    return QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath();
+    return fsname::folderOf(fsname::executable());
 }
 
 } // namespace
@@ -78,17 +79,11 @@ int main(int argc, char** argv) {
         }
     } else {
         // The window's settings file: talvorin is installed beside this program.
-        settingsBytes = QFile::encodeName(
+        settingsBytes = fsname::toBytes(
             settingsloc::settingsPath(settingsloc::lookAround(exeDir(), "talvorin")));
     }
     const QString settingsShown = cli::argText(settingsBytes);
-    const QString settings = cli::reachablePath(settingsBytes);
-    if (settings.isEmpty()) {
-        fail("settings file " + settingsShown +
-             " cannot be opened by this name (its own name is not UTF-8): rename it");
-        return 2;
-    }
-    IniFile ini(settings);
+    IniFile ini(settingsShown);
     const cli::Defaults defaults = cli::readDefaults(ini);
     const TCom::PortMap ports = cli::readPortMap(ini);
 
@@ -98,7 +93,8 @@ int main(int argc, char** argv) {
         const bool found = isRegularFile(settingsBytes);
         const QString text = a.json ? cli::portsJson(devices, map, settingsShown, found) + "\n"
                                     : cli::portsText(devices, map, settingsShown, found);
-        std::fputs(cli::argBytes(text).constData(), stdout);
+        std::fputs(cli::argBytes(a.json ? text : printable::escapedLines(text)).constData(),
+                   stdout);
         return 0;
     }
 
@@ -136,7 +132,7 @@ int main(int argc, char** argv) {
             cli::storeUploaded(ini, fields, unitrecord::timeText(QDateTime::currentDateTime()));
         } catch (const IniWriteError& e) {
             fail("the unit took the setup, but " + settingsShown +
-                 " could not keep it as the stored values (" + QString::fromStdString(e.what()) +
+                 " could not keep it as the stored values (" + fsname::fromBytes(e.what()) +
                  "): give test and cycle --baud and --attention until it can");
             return 1;
         }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <sys/ioctl.h>
 
+#include "app/printable.h"
 #include "cli/pacing.h"
 #include "cli/progress.h"
 #include "test/autocycle.h"
@@ -62,7 +63,7 @@ QString& lastLine() {
 
 void printLine(std::FILE* f, const QString& text) {
     lastLine() = text.startsWith("talvorin-cli: ") ? text.mid(14) : text;
-    std::fputs(argBytes(text).constData(), f);
+    std::fputs(argBytes(printable::escaped(text)).constData(), f);
     std::fputc('\n', f);
     std::fflush(f);
 }
@@ -120,7 +121,7 @@ void Runner::sleepThrough(long long ms) {
 
 void Runner::progress(const QString& text) {
     if (!showProgress_) return;
-    std::fputs(argBytes("\r" + text + "\033[K").constData(), stderr);
+    std::fputs(argBytes("\r" + printable::escaped(text) + "\033[K").constData(), stderr);
     std::fflush(stderr);
     progressShown_ = true;
 }

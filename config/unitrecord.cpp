@@ -2,8 +2,6 @@
 #include "config/unitrecord.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,10 +9,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/fsname.h"
+#include "app/linkrule.h"
 #include "config/params.h"
 
 namespace unitrecord {
@@ -52,8 +54,11 @@ void appendJsonString(QByteArray& out, const QString& s) {
     out += '"';
 }
 
+// A field that a spreadsheet would take for a formula (one that starts with "=", "+", "-",
+// "@", a tab or a CR) gets a single quote in front, so it opens as text.
 QByteArray csvField(const QString& s) {
     QByteArray b = s.toUtf8();
+    if (!b.isEmpty() && QByteArrayView("=+-@\t\r").contains(b.front())) b.prepend('\'');
     if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r'))
         return '"' + b.replace("\"", "\"\"") + '"';
     return b;
@@ -154,7 +159,7 @@ QString recordPath(const QString& settingsFile, const settingsloc::Place& place,
                    const QString& xdgDataHome) {
     const QString own = settingsloc::settingsPath(place);
     const QString beside = QDir::cleanPath(place.exeDir) + '/' + place.exeBaseName + ".INI";
-    const QString file = QDir::cleanPath(QFileInfo(settingsFile).absoluteFilePath());
+    const QString file = fsname::absolute(settingsFile);
     if (own != beside && file == own) {
         QString data = xdgDataHome;
         if (!data.startsWith('/'))
@@ -162,7 +167,8 @@ QString recordPath(const QString& settingsFile, const settingsloc::Place& place,
                    "/.local/share";
         return QDir::cleanPath(data) + "/talvorin/units.jsonl";
     }
-    return QFileInfo(file).absolutePath() + "/units.jsonl";
+    const QString folder = fsname::folderOf(file);
+    return (folder == "/" ? QString() : folder) + "/units.jsonl";
 }
 
 QByteArray jsonLine(const Record& r) {
@@ -182,16 +188,43 @@ QByteArray jsonLine(const Record& r) {
     return out;
 }
 
+namespace {
+
+// Takes the record's lock, waiting at most about a second for another writer's append (one
+// write); false when it stays taken.
+bool lockForAppend(int fd) {
+    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
+        // A file system without locks (some network ones): the append goes on unlocked.
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (waited == 1000) return false;
+        const timespec ms{0, 1000000};
+        ::nanosleep(&ms, nullptr);
+    }
+    return true;
+}
+
+} // namespace
+
 QString append(const QString& path, const Record& r) {
     const QString failure = "Unable to write to " + path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-    if (fd < 0) return failure + " (" + reasonText(errno) + ")";
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const QByteArray name = fsname::toBytes(path);
+    fsname::makeFolders(fsname::toBytes(fsname::folderOf(fsname::absolute(path))));
+    const linkrule::Opened file = linkrule::openRegular(name, O_RDWR | O_APPEND, true, 0644);
+    if (!file.refusal.isEmpty()) return failure + " (" + file.refusal + ")";
+    if (file.special) return failure + " (not a regular file)";
+    if (file.fd < 0) return failure + " (" + reasonText(file.error) + ")";
+    const int fd = file.fd;
+    // Every writer appends under the lock, so the size taken here is where this line begins
+    // and cutting a short write back to it takes no other writer's line.
+    if (!lockForAppend(fd)) {
         ::close(fd);
-        return failure + " (not a regular file)";
+        return failure + " (another program keeps it locked; try again)";
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return failure + " (" + reasonText(err) + ")";
     }
     QByteArray line = jsonLine(r);
     // A line torn by a writer that died mid-write must not swallow this one.
@@ -200,6 +233,11 @@ QString append(const QString& path, const Record& r) {
         line.prepend('\n');
     const ssize_t n = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
     const int writeErr = errno;
+    // A part of a line (a full disk, a file-size limit) would stay unreadable for good.
+    if (n != line.size() && ::ftruncate(fd, st.st_size) != 0) {
+        // The part stays; reading skips and counts it.
+    }
+    ::flock(fd, LOCK_UN); // the next writer need not wait for this one's fsync
     const bool synced = n == line.size() && ::fsync(fd) == 0;
     const int syncErr = errno;
     ::close(fd);
@@ -258,22 +296,23 @@ ReadResult parse(const QByteArray& text) {
 
 ReadResult read(const QString& path, qint64 maxBytes) {
     ReadResult result;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A folder, FIFO or device node is refused before it is opened.
+    const linkrule::Opened file = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
+    const int fd = file.fd;
     if (fd < 0) {
-        if (errno != ENOENT)
-            result.error = "Unable to read " + path + " (" + reasonText(errno) + ")";
+        if (!file.refusal.isEmpty())
+            result.error = "Unable to read " + path + " (" + file.refusal + ")";
+        else if (file.special || file.error == EISDIR)
+            result.error =
+                "Unable to read " + path + " (" +
+                (file.special ? QString("not a regular file") : QString("it is a folder")) +
+                "): move it aside so that a new record can be kept";
+        else if (file.error != ENOENT)
+            result.error = "Unable to read " + path + " (" + reasonText(file.error) + ")";
         return result;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        result.error =
-            "Unable to read " + path + " (" +
-            (S_ISDIR(st.st_mode) ? QString("it is a folder") : QString("not a regular file")) +
-            "): move it aside so that a new record can be kept";
-        return result;
-    }
+    ::fstat(fd, &st);
     const qint64 size = st.st_size;
     const qint64 from = size > maxBytes ? size - maxBytes : 0;
     QByteArray text;

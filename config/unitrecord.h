@@ -88,6 +88,8 @@ QString sameDayNote(const std::vector<Record>& records, const QString& address,
                     const QDateTime& now);
 
 // CSV with a header row of keys(); fields quoted where they hold a comma, quote or line end.
+// A field that starts with "=", "+", "-", "@", a tab or a CR gets a single quote in front, so
+// that a spreadsheet opens it as text, not as a formula; the texts are otherwise exact.
 QByteArray csv(const std::vector<Record>& records);
 // One JSON object per line, as in the file.
 QByteArray jsonLines(const std::vector<Record>& records);

@@ -4,16 +4,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/fsname.h"
 #include "app/talvorinmain.h"
 #include "config/unitrecord.h"
 #include "terminal/portmap.h"
 #include "terminal/widget_configuredunits.h"
 
 QString TForm1::unitRecordPath() const {
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QString exe = fsname::executable();
     return unitrecord::recordPath(
-        Ini.path(), settingsloc::lookAround(exe.absolutePath(), exe.completeBaseName()),
-        qEnvironmentVariable("XDG_DATA_HOME"));
+        Ini.path(),
+        settingsloc::lookAround(fsname::folderOf(exe), QFileInfo(exe).completeBaseName()),
+        fsname::fromBytes(qgetenv("XDG_DATA_HOME")));
 }
 
 void TForm1::recordUpload(const QString& result, const QString& detail, const upload::Fields& f) {

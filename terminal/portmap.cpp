@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/printable.h"
+
 namespace portmap {
 
 namespace {
@@ -105,9 +107,9 @@ QString presenceText(bool present) {
 
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices) {
-    QString device = path;
+    QString device = printable::escaped(path);
     if (const SerialDevice* d = findDevice(path, devices); d && !d->description.empty())
-        device += " (" + qs(d->description) + ")";
+        device += " (" + printable::escaped(qs(d->description)) + ")";
     return name + " is " + device + " - " + presenceText(present);
 }
 
@@ -115,7 +117,7 @@ QString openFailureText(const QString& lead, const QString& port, const QString&
                         const QString& reason) {
     QString text = lead + ": ";
     if (!port.isEmpty()) text += port + " is ";
-    text += device.isEmpty() ? QStringLiteral("no device") : device;
+    text += device.isEmpty() ? QStringLiteral("no device") : printable::escaped(device);
     if (!reason.isEmpty()) text += " - " + reason;
     return text;
 }

@@ -64,7 +64,8 @@ bool builtinSerialPort(const QString& resolvedPath);
 // "present" or "not present".
 QString presenceText(bool present);
 // Tooltip of a port item: "COM1 is /dev/ttyUSB0 - present", with the device's description in
-// brackets after the path when it is a detected one.
+// brackets after the path when it is a detected one. Control characters of the path and
+// the description show escaped (printable::escaped), as in openFailureText.
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices);
 

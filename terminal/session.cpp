@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 
 #include "serial/ComV5.h"
 
@@ -303,15 +304,18 @@ bool Session::writeInPlace(const QString& path, const QByteArray& bytes, QString
         *error = QStringLiteral("a save to %1 is still going").arg(save_.path());
         return false;
     }
-    if (!save_.open(path, true) ||
-        !save_.write(bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+    saveBytes_ = bytes;
+    saveAt_ = 0;
+    if (!save_.open(path, true) || !feedSave()) {
         *error = save_.error();
         save_.close();
+        saveBytes_.clear();
         return false;
     }
-    if (!save_.pending()) {
+    if (!save_.pending() && saveAt_ == saveBytes_.size()) {
         const QString done = save_.path();
         save_.close();
+        saveBytes_.clear();
         emit saved(done, QString());
         return true;
     }
@@ -320,15 +324,29 @@ bool Session::writeInPlace(const QString& path, const QByteArray& bytes, QString
     return true;
 }
 
+bool Session::feedSave() {
+    // The writer is handed the next piece once the reader has taken the last: what waits for
+    // a slow reader is one piece, not the whole rest of a large view.
+    constexpr qsizetype kPiece = 64 * 1024;
+    while (!save_.pending() && saveAt_ < saveBytes_.size()) {
+        const qsizetype n = std::min(kPiece, saveBytes_.size() - saveAt_);
+        if (!save_.write(saveBytes_.constData() + saveAt_, static_cast<std::size_t>(n)))
+            return false;
+        saveAt_ += n;
+    }
+    return true;
+}
+
 void Session::saveWritable() {
-    const bool ok = save_.flush();
-    if (ok && save_.pending()) return;
+    const bool ok = save_.flush() && feedSave();
+    if (ok && (save_.pending() || saveAt_ < saveBytes_.size())) return;
     saveNotifier_->setEnabled(false);
     saveNotifier_->deleteLater();
     saveNotifier_ = nullptr;
     const QString path = save_.path();
     const QString error = ok ? QString() : save_.error();
     save_.close();
+    saveBytes_.clear();
     emit saved(path, error);
 }
 

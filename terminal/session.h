@@ -115,6 +115,7 @@ private:
     void logWritable();
     void failLog();
     void saveWritable();
+    bool feedSave();
     void lost();
 
     TCom& com_;
@@ -133,6 +134,8 @@ private:
     QSocketNotifier* logNotifier_ = nullptr;
     LogWriter save_;
     QSocketNotifier* saveNotifier_ = nullptr;
+    QByteArray saveBytes_; // the view being saved in place; saveAt_ bytes handed on
+    qsizetype saveAt_ = 0;
 };
 
 } // namespace terminal

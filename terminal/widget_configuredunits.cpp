@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/printable.h"
+
 namespace {
 enum Column {
     Time,
@@ -65,7 +67,7 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return text(r, marked, index.column());
+            return printable::escaped(text(r, marked, index.column()));
         case Qt::UserRole: // sorting
             if (index.column() == Baud) return r.baud;
             if (index.column() == TimeOut) return r.timeout;
@@ -78,8 +80,9 @@ public:
         case Qt::ToolTipRole:
             if (marked)
                 return "Address " + r.address + " was also set up earlier on " + r.time.left(10);
-            return index.column() == Result && !r.detail.isEmpty() ? QVariant(r.detail)
-                                                                   : QVariant();
+            return index.column() == Result && !r.detail.isEmpty()
+                       ? QVariant(printable::escaped(r.detail))
+                       : QVariant();
         default:
             return {};
         }

@@ -9,10 +9,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "ptypair.h"
@@ -215,6 +218,42 @@ TEST_F(SessionTest, ALogOnAFifoNeitherFreezesNorEndsTheProgram) {
     EXPECT_FALSE(session.log().isOpen());
     EXPECT_EQ(session.log().error(), "the program reading it has closed it");
     EXPECT_TRUE(session.isOpen());
+}
+
+TEST_F(SessionTest, ALargeViewGoesWholeToAFifoAsItsReaderTakesIt) {
+    const QString path = fifo("view");
+    const int r = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(r, 0);
+    // 24 MB, more than the bytes kept for a reader that lags.
+    QByteArray view;
+    for (int i = 0; view.size() < 24 * 1024 * 1024; ++i)
+        view += "view line " + QByteArray::number(i) + "\r\n";
+    QSignalSpy saved(&session, &terminal::Session::saved);
+    QString error;
+    ASSERT_TRUE(session.writeInPlace(path, view, &error)) << error.toStdString();
+    // A reader as fast as cat, on its own thread, until the save closes its end.
+    QByteArray got;
+    std::atomic<bool> giveUp{false};
+    std::thread reader([&] {
+        char buf[65536];
+        while (!giveUp) {
+            pollfd p{r, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            const ssize_t n = ::read(r, buf, sizeof buf);
+            if (n > 0)
+                got.append(buf, n);
+            else if (n == 0)
+                break;
+        }
+    });
+    const bool ended = waitFor([&] { return saved.count() == 1; }, 60000);
+    giveUp = !ended;
+    reader.join();
+    ::close(r);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(saved.at(0).at(1).toString(), "");
+    EXPECT_EQ(got.size(), view.size());
+    EXPECT_TRUE(got == view);
 }
 
 } // namespace
