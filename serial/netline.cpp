@@ -122,7 +122,72 @@ bool connectionGone(int err) {
            err == EHOSTUNREACH || err == ENETUNREACH || err == EBADF;
 }
 
+// A connected non-blocking socket to `name`'s server by `deadline`, or -1 with the errno and
+// the words that say why.
+int connectSocket(const NetPortName& name, Clock::time_point deadline, int& err,
+                  std::string& reason) {
+    const Addresses found = resolve(name.host, name.port, msLeft(deadline));
+    if (found.timedOut) {
+        err = ETIMEDOUT;
+        reason = "no answer within 5 s (the name " + name.host + " could not be looked up)";
+        return -1;
+    }
+    if (found.rc == EAI_NONAME || found.rc == EAI_NODATA || found.rc == EAI_ADDRFAMILY ||
+        (found.rc == 0 && found.addrs.empty())) {
+        err = ENOENT;
+        reason = "no such host";
+        return -1;
+    }
+    if (found.rc != 0) {
+        err = ENOENT;
+        reason = std::string("no such host (") + ::gai_strerror(found.rc) + ")";
+        return -1;
+    }
+    // Each address in turn (a name may stand for an IPv6 and an IPv4 address), within the
+    // one time limit.
+    int lastErr = ETIMEDOUT;
+    for (std::size_t i = 0; i < found.addrs.size(); ++i) {
+        const int s = ::socket(found.families[i], SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (s < 0) {
+            lastErr = errno;
+            continue;
+        }
+        int r = ::connect(s, reinterpret_cast<const sockaddr*>(&found.addrs[i]), found.lens[i]);
+        if (r != 0 && errno == EINPROGRESS) {
+            pollfd p{s, POLLOUT, 0};
+            int ready;
+            do {
+                ready = ::poll(&p, 1, msLeft(deadline));
+            } while (ready < 0 && errno == EINTR);
+            int soErr = ETIMEDOUT;
+            socklen_t len = sizeof soErr;
+            if (ready > 0) ::getsockopt(s, SOL_SOCKET, SO_ERROR, &soErr, &len);
+            r = soErr == 0 ? 0 : -1;
+            errno = soErr;
+        }
+        if (r == 0) return s;
+        lastErr = errno;
+        ::close(s);
+        if (msLeft(deadline) == 0) break;
+    }
+    err = lastErr;
+    reason = lastErr == ECONNREFUSED ? "connection refused"
+             : lastErr == ETIMEDOUT  ? "no answer within 5 s"
+                                     : std::strerror(lastErr);
+    return -1;
+}
+
 } // namespace
+
+bool NetLine::reachable(const NetPortName& name, int timeoutMs) {
+    int err = 0;
+    std::string reason;
+    const int s =
+        connectSocket(name, Clock::now() + std::chrono::milliseconds(timeoutMs), err, reason);
+    if (s < 0) return false;
+    ::close(s);
+    return true;
+}
 
 NetLine::~NetLine() {
     close();
@@ -200,51 +265,10 @@ int NetLine::attempt(const NetPortName& name, const LineSettings& settings,
     rfc2217_ = name.kind == NetPortName::Kind::Rfc2217;
     baud_ = settings.baud;
 
-    const Addresses found = resolve(name.host, name.port, AnswerMs);
-    if (found.timedOut)
-        return fail(-1, ETIMEDOUT,
-                    "no answer within 5 s (the name " + name.host + " could not be looked up)");
-    if (found.rc == EAI_NONAME || found.rc == EAI_NODATA || found.rc == EAI_ADDRFAMILY ||
-        (found.rc == 0 && found.addrs.empty()))
-        return fail(-1, ENOENT, "no such host");
-    if (found.rc != 0)
-        return fail(-1, ENOENT, std::string("no such host (") + ::gai_strerror(found.rc) + ")");
-
-    // Each address in turn (a name may stand for an IPv6 and an IPv4 address), within the
-    // one time limit.
-    int lastErr = ETIMEDOUT;
-    for (std::size_t i = 0; i < found.addrs.size() && fd_ < 0; ++i) {
-        const int s = ::socket(found.families[i], SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (s < 0) {
-            lastErr = errno;
-            continue;
-        }
-        int r = ::connect(s, reinterpret_cast<const sockaddr*>(&found.addrs[i]), found.lens[i]);
-        if (r != 0 && errno == EINPROGRESS) {
-            pollfd p{s, POLLOUT, 0};
-            int ready;
-            do {
-                ready = ::poll(&p, 1, msLeft(deadline));
-            } while (ready < 0 && errno == EINTR);
-            int err = ETIMEDOUT;
-            socklen_t len = sizeof err;
-            if (ready > 0) ::getsockopt(s, SOL_SOCKET, SO_ERROR, &err, &len);
-            r = err == 0 ? 0 : -1;
-            errno = err;
-        }
-        if (r == 0) {
-            fd_ = s;
-            break;
-        }
-        lastErr = errno;
-        ::close(s);
-        if (msLeft(deadline) == 0) break;
-    }
-    if (fd_ < 0) {
-        if (lastErr == ECONNREFUSED) return fail(-1, lastErr, "connection refused");
-        if (lastErr == ETIMEDOUT) return fail(-1, lastErr, "no answer within 5 s");
-        return fail(-1, lastErr, std::strerror(lastErr));
-    }
+    int err = 0;
+    std::string reason;
+    fd_ = connectSocket(name, deadline, err, reason);
+    if (fd_ < 0) return fail(-1, err, reason);
 
     // Each write leaves at once: an upload's steps must reach the unit on time.
     const int one = 1;

@@ -49,6 +49,9 @@ public:
     // and errorNumber() say why.
     int open(const NetPortName& name, const LineSettings& settings);
     void close();
+    // Connects to `name`'s server within `timeoutMs` and closes again at once: whether it takes
+    // connections now. Blocks; meant for a thread of its own (see NetProbe).
+    static bool reachable(const NetPortName& name, int timeoutMs);
     bool isOpen() const { return fd_ >= 0; }
     const std::string& failure() const { return failure_; }
     int errorNumber() const { return errno_; }

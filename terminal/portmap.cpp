@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "serial/netport.h"
+
 namespace portmap {
 
 namespace {
@@ -61,8 +63,10 @@ QString pathForText(const QString& text, const std::vector<SerialDevice>& device
 }
 
 QString pathProblem(const QString& path) {
+    if (isNetPortName(path.toStdString())) return qs(netPortNameProblem(path.toStdString()));
     if (!path.startsWith('/'))
-        return QStringLiteral("enter a device path such as /dev/ttyUSB0 or pick a device");
+        return QStringLiteral("enter a device path such as /dev/ttyUSB0, a network port such as "
+                              "rfc2217://HOST:PORT, or pick a device");
     // The settings file keeps a value on one line: such a path would be saved as another one.
     for (const QChar c : path)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
@@ -103,8 +107,14 @@ QString presenceText(bool present) {
     return present ? QStringLiteral("present") : QStringLiteral("not present");
 }
 
+QString presenceText(const QString& path, bool present) {
+    return isNetPortName(path.toStdString()) ? QStringLiteral("network port")
+                                             : presenceText(present);
+}
+
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices) {
+    if (isNetPortName(path.toStdString())) return name + " is " + path + " - network port";
     QString device = path;
     if (const SerialDevice* d = findDevice(path, devices); d && !d->description.empty())
         device += " (" + qs(d->description) + ")";

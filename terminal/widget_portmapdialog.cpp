@@ -140,7 +140,7 @@ void PortMapDialog::updatePresence(int row) {
                                               portmap::defaultPath(start_[i].name));
     const bool present =
         portmap::findDevice(path, devices_) || (present_ && present_(path.toStdString()));
-    presence_[i]->setText(portmap::presenceText(present));
+    presence_[i]->setText(portmap::presenceText(path, present));
     // The whole text, for a path longer than the box.
     boxes_[i]->setToolTip(boxes_[i]->currentText());
 }
