@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serial ports on the network: their names, the telnet bytes of RFC 2217, and TCom through a
 // real serial device server (ser2net in front of a pty the test holds).
+#include "programs.h"
 #include "ptypair.h"
 #include "ser2net.h"
 #include "serial/ComV5.h"
@@ -8,7 +9,10 @@
 #include "serial/telnet.h"
 #include "waitfor.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -326,6 +330,106 @@ TEST(NetComOpen, FailuresSayWhy) {
         EXPECT_EQ(com.comTxChar('x'), 0);
         EXPECT_EQ(com.comRxChar(), 0);
     }
+}
+
+// ---- talvorin-cli ---------------------------------------------------------------------------
+
+std::string writeSettings(const QTemporaryDir& dir, const std::string& text) {
+    const QString path = dir.filePath("talvorin.INI");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text.data(), static_cast<qint64>(text.size()));
+    return path.toStdString();
+}
+
+TEST(NetCli, UploadTestAndCycleThroughTheServer) {
+    for (const bool rfc : {true, false}) {
+        SCOPED_TRACE(rfc ? "rfc2217" : "tcp");
+        Ser2net server;
+        ASSERT_TRUE(server.ok());
+        QTemporaryDir dir;
+        const std::string ini = writeSettings(dir, "");
+        const std::string device = rfc ? server.rfc2217() : server.tcp();
+        const RunResult up =
+            runCli({"upload", "--device", device, "--addr", "05", "--settings", ini});
+        EXPECT_EQ(up.status, 0) << up.err;
+        EXPECT_EQ(readPty(server.pty, 14), "\r22N0064*05\r4N");
+        const RunResult t = runCli({"test", "--device", device, "--model", "QUORDA", "--addr", "05",
+                                    "--port", "3", "--settings", ini});
+        EXPECT_EQ(t.status, 0) << t.err;
+        EXPECT_EQ(readPty(server.pty, 4), "*16 ");
+        EXPECT_EQ(t.out.rfind("Sent port 3 on for QUORDA 05 to " + device + " at ", 0), 0u)
+            << t.out;
+        const RunResult c = runCli({"cycle", "--device", device, "--model", "QUORDA", "--addr",
+                                    "01", "--rounds", "1", "--settings", ini});
+        EXPECT_EQ(c.status, 0) << c.err;
+        EXPECT_EQ(readPty(server.pty, 16), "*04 *05 *06 *07 ");
+    }
+}
+
+TEST(NetCli, FailuresExitOneWithTheReason) {
+    Ser2net server;
+    ASSERT_TRUE(server.ok());
+    QTemporaryDir dir;
+    const std::string ini = writeSettings(dir, "[PORTS]\nCOM2=" + server.refused() + "\n");
+    const RunResult refused =
+        runCli({"upload", "--device", "COM2", "--addr", "05", "--settings", ini});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "talvorin-cli: Error opening communications port: COM2 is " +
+                               server.refused() + " - connection refused\n");
+    const RunResult host = runCli({"test", "--device", "tcp://no-such-host.invalid:4001", "--model",
+                                   "QUORDA", "--addr", "05", "--port", "3", "--settings", ini});
+    EXPECT_EQ(host.status, 1);
+    EXPECT_EQ(host.err, "talvorin-cli: Error opening communications port: "
+                        "tcp://no-such-host.invalid:4001 - no such host\n");
+    // The line is in use: the server turns the second user away.
+    TCom holder;
+    holder.setPortMap({{"COM2", server.tcp()}});
+    applySettings(holder, 4);
+    ASSERT_EQ(holder.comOpen(), 0) << holder.openFailure();
+    const RunResult busy = runCli({"cycle", "--device", server.tcp(), "--model", "QUORDA", "--addr",
+                                   "01", "--rounds", "1", "--settings", ini});
+    EXPECT_EQ(busy.status, 1);
+    EXPECT_EQ(busy.err.rfind("talvorin-cli: Error opening communications port: " + server.tcp() +
+                                 " - the server closed the connection (it said \"Port already "
+                                 "in use\")\n",
+                             0),
+              0u)
+        << busy.err;
+    const RunResult malformed =
+        runCli({"upload", "--device", "rfc2217://rack-7:99999", "--addr", "05", "--settings", ini});
+    EXPECT_EQ(malformed.status, 2);
+    EXPECT_EQ(malformed.err,
+              "talvorin-cli: device \"rfc2217://rack-7:99999\": port number 99999 is not 1 to "
+              "65535\n");
+}
+
+TEST(NetCli, PortsListsNetworkNamesWithoutConnecting) {
+    // A listening socket that would see any connection.
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    const std::string name = "rfc2217://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    QTemporaryDir dir;
+    const std::string ini = writeSettings(dir, "[PORTS]\nCOM2=" + name + "\n");
+    const RunResult r = runCli({"ports", "--settings", ini});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  COM2   " + name), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("network port, not contacted  [PORTS]\n"), std::string::npos) << r.out;
+    const RunResult j = runCli({"ports", "--json", "--settings", ini});
+    EXPECT_NE(j.out.find("{\"device\":\"" + name +
+                         "\",\"mapped\":true,\"name\":\"COM2\",\"network\":true,"
+                         "\"present\":false}"),
+              std::string::npos)
+        << j.out;
+    pollfd p{listener, POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 0), 0) << "a connection came";
+    ::close(listener);
 }
 
 } // namespace
