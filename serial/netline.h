@@ -21,7 +21,7 @@ public:
     // A modem-line change is confirmed within this time, or counts as not taken.
     static constexpr int ControlAnswerMs = 1000;
     // A raw server that refuses the line closes the connection within this time.
-    static constexpr int RawCloseMs = 25;
+    static constexpr int RawCloseMs = 15;
     // A server may turn a connection away for this long after this process closed its last
     // one to it, while it releases the line; the open tries again meanwhile.
     static constexpr int ReleaseMs = 1000;

@@ -100,6 +100,7 @@ public:
             const int null = ::open("/dev/null", O_RDWR);
             ::dup2(null, 1);
             ::dup2(null, 2);
+            ::closefrom(3); // the server must not hold this process's other lines
             ::execlp("ser2net", "ser2net", "-n", "-u", "-P", pidFile.c_str(), "-c", conf.c_str(),
                      static_cast<char*>(nullptr));
             ::_exit(127);
