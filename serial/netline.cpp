@@ -331,11 +331,14 @@ int NetLine::negotiate(const LineSettings& s) {
     if (lost_) return closedByServer();
 
     if (modemControl_) {
-        // The flow mode's modem lines, as a local port sets them.
+        // The flow mode's modem lines, as a local port sets them; shown as the server confirms.
         const bool dtr = s.flowMode == 1, rts = s.flowMode == 2;
+        const unsigned before = answers_[SetControl];
         sendAll(comPort(SetControl, dtr ? DtrOn : DtrOff) +
                     comPort(SetControl, rts ? RtsOn : RtsOff),
                 ControlAnswerMs);
+        waitFor([&] { return answers_[SetControl] >= before + 2; }, 300);
+        if (lost_) return closedByServer();
     }
     return 0;
 }

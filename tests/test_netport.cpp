@@ -11,10 +11,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 
 namespace {
 
@@ -299,6 +302,151 @@ TEST(NetComRfc2217, LineSettingsReachTheFarLine) {
         },
         2000))
         << std::hex << t.c_cflag;
+}
+
+// ---- A server that switches modem lines --------------------------------------------------------
+
+// An RFC 2217 server of the test's own on 127.0.0.1, for what ser2net in front of a pty cannot
+// show: it answers every com port command as a server in front of a real line does (DTR and
+// RTS included), or leaves the line settings unanswered, or refuses the option.
+class ScriptedServer {
+public:
+    enum class Mode { Answers, LeavesSettingsUnanswered, RefusesOption };
+    explicit ScriptedServer(Mode mode) : mode_(mode) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~ScriptedServer() {
+        stop_ = true;
+        thread_.join();
+        if (conn_ >= 0) ::close(conn_);
+        ::close(listener_);
+    }
+    std::string name() const { return "rfc2217://127.0.0.1:" + std::to_string(port_); }
+    // The com port commands received, as "COMMAND:VALUE BYTES" in hex.
+    std::vector<std::string> commands() {
+        std::lock_guard<std::mutex> lock(m_);
+        return commands_;
+    }
+    // Sends IAC SB COM-PORT-OPTION `payload` IAC SE.
+    void notify(const std::string& payload) {
+        std::lock_guard<std::mutex> lock(m_);
+        send(bytes({0xFF, 0xFA, 44}) + payload + bytes({0xFF, 0xF0}));
+    }
+
+private:
+    void send(const std::string& b) {
+        if (conn_ >= 0) ::send(conn_, b.data(), b.size(), MSG_NOSIGNAL);
+    }
+    void serve() {
+        telnet::Decoder decoder;
+        while (!stop_) {
+            pollfd p{conn_ >= 0 ? conn_ : listener_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            if (conn_ < 0) {
+                std::lock_guard<std::mutex> lock(m_);
+                conn_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                continue;
+            }
+            unsigned char buf[512];
+            const ssize_t n = ::recv(conn_, buf, sizeof buf, 0);
+            if (n <= 0) return;
+            std::string data;
+            std::vector<telnet::Event> events;
+            decoder.feed(buf, static_cast<std::size_t>(n), data, events);
+            std::lock_guard<std::mutex> lock(m_);
+            for (const telnet::Event& e : events) {
+                if (e.verb == telnet::WILL && e.opt == 44)
+                    send(bytes(
+                        {0xFF, mode_ == Mode::RefusesOption ? telnet::DONT : telnet::DO, 44}));
+                if (e.verb != telnet::SB || e.opt != 44 || e.payload.empty()) continue;
+                const unsigned char command = static_cast<unsigned char>(e.payload[0]);
+                std::string value = e.payload.substr(1);
+                char hex[8];
+                std::string text = std::to_string(command) + ":";
+                for (char c : value) {
+                    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+                    text += hex;
+                }
+                commands_.push_back(text);
+                if (mode_ == Mode::LeavesSettingsUnanswered && command != 5) continue;
+                if (command == 5 && value.size() == 1) {
+                    const unsigned char v = static_cast<unsigned char>(value[0]);
+                    if (v == 8 || v == 9) dtr_ = v == 8;
+                    if (v == 11 || v == 12) rts_ = v == 11;
+                    if (v == 7) value = std::string(1, dtr_ ? 8 : 9);
+                    if (v == 10) value = std::string(1, rts_ ? 11 : 12);
+                }
+                send(bytes({0xFF, 0xFA, 44}) + std::string(1, static_cast<char>(command + 100)) +
+                     telnet::escape(value.data(), value.size()) + bytes({0xFF, 0xF0}));
+            }
+        }
+    }
+
+    Mode mode_;
+    int listener_ = -1;
+    int conn_ = -1;
+    int port_ = 0;
+    bool dtr_ = true, rts_ = true;
+    std::atomic<bool> stop_{false};
+    std::mutex m_;
+    std::vector<std::string> commands_;
+    std::thread thread_;
+};
+
+TEST(NetComModemLines, AServerThatSwitchesThemIsObeyedAndShown) {
+    ScriptedServer server(ScriptedServer::Mode::Answers);
+    TCom com;
+    com.setPortMap({{"COM2", server.name()}});
+    applySettings(com, 10);
+    com.setFlowCtl(1); // DTR/DSR: DTR on, RTS off at the open
+    ASSERT_EQ(com.comOpen(), 0) << com.openFailure();
+    // 115200 (0x0001C200), eight data bits, no parity, one stop bit, DSR flow, the two
+    // questions, then the flow mode's lines.
+    const std::vector<std::string> opened = {"1:0001c200", "2:08", "3:01", "4:01", "5:13",
+                                             "5:07",       "5:0a", "5:08", "5:0c"};
+    EXPECT_TRUE(waitFor([&] { return server.commands().size() >= opened.size(); }, 2000));
+    EXPECT_EQ(server.commands(), opened);
+    EXPECT_EQ(com.comModemLines(), TIOCM_DTR);
+    EXPECT_TRUE(com.CtrlFlowLines(3));
+    EXPECT_EQ(com.comModemLines(), TIOCM_DTR | TIOCM_RTS);
+    EXPECT_TRUE(com.CtrlFlowLines(6));
+    EXPECT_EQ(com.comModemLines(), TIOCM_RTS);
+    // The server reports CTS and DSR (NOTIFY-MODEMSTATE 0x30).
+    server.notify(bytes({107, 0x30}));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            com.comRxChar();
+            return com.comModemLines() == (TIOCM_RTS | TIOCM_CTS | TIOCM_DSR);
+        },
+        2000))
+        << com.comModemLines();
+}
+
+TEST(NetComModemLines, ServersThatDoNotTakeTheOptionOrSettingsFailTheOpen) {
+    {
+        ScriptedServer server(ScriptedServer::Mode::RefusesOption);
+        TCom com;
+        com.setPortMap({{"COM2", server.name()}});
+        applySettings(com, 4);
+        EXPECT_EQ(com.comOpen(), -2);
+        EXPECT_EQ(com.openFailure(), "the server does not speak RFC 2217");
+    }
+    ScriptedServer server(ScriptedServer::Mode::LeavesSettingsUnanswered);
+    TCom com;
+    com.setPortMap({{"COM2", server.name()}});
+    applySettings(com, 4);
+    EXPECT_EQ(com.comOpen(), -3);
+    EXPECT_EQ(com.openFailure(), "the server did not confirm the line settings");
+    EXPECT_FALSE(com.comStatus());
 }
 
 // ---- Open failures ---------------------------------------------------------------------------
