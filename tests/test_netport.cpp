@@ -449,6 +449,42 @@ TEST(NetComModemLines, ServersThatDoNotTakeTheOptionOrSettingsFailTheOpen) {
     EXPECT_FALSE(com.comStatus());
 }
 
+TEST(NetComOpen, HostNamesAndIpv6Addresses) {
+    // "localhost" may stand for ::1 first, where ser2net does not listen: the next address is
+    // tried.
+    Ser2net server;
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", "tcp://localhost:" + std::to_string(server.tcpPort())}});
+    applySettings(com, 4);
+    ASSERT_EQ(com.comOpen(), 0) << com.openFailure();
+    EXPECT_EQ(com.comTxChar('n'), 1);
+    EXPECT_EQ(readPty(server.pty, 1), "n");
+    com.comClose();
+
+    const int listener = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    socklen_t len = sizeof a;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(listener);
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    ::listen(listener, 1);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    com.setPortMap({{"COM2", "tcp://[::1]:" + std::to_string(ntohs(a.sin6_port))}});
+    ASSERT_EQ(com.comOpen(), 0) << com.openFailure();
+    EXPECT_EQ(com.comTxChar('6'), 1);
+    const int conn = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ASSERT_GE(conn, 0);
+    char c = 0;
+    EXPECT_EQ(::recv(conn, &c, 1, 0), 1);
+    EXPECT_EQ(c, '6');
+    ::close(conn);
+    ::close(listener);
+}
+
 // ---- Open failures ---------------------------------------------------------------------------
 
 TEST(NetComOpen, FailuresSayWhy) {
