@@ -564,8 +564,11 @@ TEST(NetCli, FailuresExitOneWithTheReason) {
     const RunResult host = runCli({"test", "--device", "tcp://no-such-host.invalid:4001", "--model",
                                    "QUORDA", "--addr", "05", "--port", "3", "--settings", ini});
     EXPECT_EQ(host.status, 1);
-    EXPECT_EQ(host.err, "talvorin-cli: Error opening communications port: "
-                        "tcp://no-such-host.invalid:4001 - no such host\n");
+    EXPECT_EQ(host.err.rfind("talvorin-cli: Error opening communications port: "
+                             "tcp://no-such-host.invalid:4001 - no such host",
+                             0),
+              0u)
+        << host.err;
     // The line is in use: the server turns the second user away.
     TCom holder;
     holder.setPortMap({{"COM2", server.tcp()}});

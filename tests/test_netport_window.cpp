@@ -159,8 +159,11 @@ TEST_F(NetFormFailure, OpenFailuresNameThePortAndWhy) {
     form->ComCtrl1.setPortMap({{"COM1", "rfc2217://no-such-host.invalid:2001"}});
     form->wiz.Addr->setText("0E");
     form->SendConfigClick();
-    EXPECT_EQ(form->statusMessage(), "Error opening communications port: COM1 is "
-                                     "rfc2217://no-such-host.invalid:2001 - no such host");
+    // (A resolver without a DNS server adds why after "no such host".)
+    EXPECT_TRUE(form->statusMessage().startsWith("Error opening communications port: COM1 is "
+                                                 "rfc2217://no-such-host.invalid:2001 - no such "
+                                                 "host"))
+        << form->statusMessage().toStdString();
     EXPECT_FALSE(form->Timer1->isActive());
 }
 
