@@ -7,6 +7,7 @@
 
 #include "app/fsname.h"
 #include "config/params.h"
+#include "serial/netport.h"
 #include "terminal/linesettings.h"
 
 namespace cli {
@@ -119,7 +120,9 @@ QString refusal(const QCommandLineParser& parser, const QStringList& args, Comma
 std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
     if (a.help || a.command == Command::Ports) return std::nullopt;
     if (attentionTwice) return QString("give either --attention or --attention-hex, not both");
-    if (!a.device) return QString("--device is needed: a COM name (COM1 to COM8) or a device path");
+    if (!a.device)
+        return QString("--device is needed: a COM name (COM1 to COM8), a device path or a "
+                       "network port (rfc2217://HOST:PORT, tcp://HOST:PORT)");
     if (!a.addr) return QString("--addr is needed: the unit address as two hex digits");
     if (a.command == Command::Upload) return std::nullopt;
     if (!a.model) return QString("--model is needed: VORDA, MERIDANT, BELTRO or QUORDA");
@@ -228,12 +231,17 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
         } else if (opt == "--device") {
             static const QRegularExpression com("^COM[1-8]$",
                                                 QRegularExpression::CaseInsensitiveOption);
+            const std::string problem = netPortNameProblem(value.toStdString());
             if (com.match(value).hasMatch())
                 a.device = value.toUpper();
+            else if (isNetPortName(value.toStdString()) && !problem.empty())
+                return "device " + quote(value) + ": " + QString::fromStdString(problem);
             else if (value.contains('/'))
                 a.device = value;
             else
-                return "device " + quote(value) + " is neither COM1 to COM8 nor a device path";
+                return "device " + quote(value) +
+                       " is neither COM1 to COM8, a device path nor a network port "
+                       "(rfc2217://HOST:PORT, tcp://HOST:PORT)";
         } else if (opt == "--model") {
             a.model = testcmd::parseModel(value);
             if (!a.model)
@@ -411,7 +419,8 @@ QString usage(std::optional<Command> command) {
     const QString line =
         "  --data-bits 7|8, --stop-bits 1|2   line settings (default: the terminal's)\n";
     const QString unit =
-        "  --device DEV      COM1 to COM8 (mapped by [PORTS]) or a device path\n"
+        "  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a\n"
+        "                    network port rfc2217://HOST:PORT or tcp://HOST:PORT\n"
         "  --model M         VORDA, MERIDANT, BELTRO or QUORDA\n"
         "  --addr HH         the unit address: 00 to 07 on a MERIDANT, 00 to 3F on a BELTRO\n"
         "                    or QUORDA, 00 to FF on a VORDA\n";
@@ -439,7 +448,8 @@ QString usage(std::optional<Command> command) {
     switch (*command) {
     case Command::Ports:
         return "Usage: talvorin-cli ports [--json] [--settings FILE]\n"
-               "Lists the serial devices found on this machine and what COM1 to COM8 open.\n" +
+               "Lists the serial devices found on this machine and what COM1 to COM8 open.\n"
+               "A name mapped to a network port is listed as such, not contacted.\n" +
                common;
     case Command::Upload:
         return "Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]\n"
@@ -450,7 +460,8 @@ QString usage(std::optional<Command> command) {
                "time-out and attention character it sent are stored in the settings file as\n"
                "the window's wizard values, so that test and cycle (and the window) then speak\n"
                "to the unit as it is set up.\n"
-               "  --device DEV      COM1 to COM8 (mapped by [PORTS]) or a device path\n"
+               "  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a\n"
+               "                    network port rfc2217://HOST:PORT or tcp://HOST:PORT\n"
                "  --addr HH         unit address to store, 00 to FF\n"
                "  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT\n"
                "                    line off 9600)\n"

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "serial/netport.h"
+
 namespace cli {
 
 std::vector<PortRow> comMap(const TCom::PortMap& ports,
@@ -21,6 +23,12 @@ std::vector<PortRow> comMap(const TCom::PortMap& ports,
                                                   Qt::CaseInsensitive) == 0)
                 mapped = true;
         const std::string device = com.devicePath(name);
+        if (isNetPortName(device)) {
+            // A connection could take the line from whoever uses it: not even a look.
+            rows.push_back({QString::fromStdString(name), QString::fromStdString(device), mapped,
+                            false, QString(), true});
+            continue;
+        }
         const bool there = present(device);
         rows.push_back({QString::fromStdString(name), QString::fromStdString(device), mapped, there,
                         there ? QString::fromStdString(noPermission(device)) : QString()});
@@ -29,6 +37,7 @@ std::vector<PortRow> comMap(const TCom::PortMap& ports,
 }
 
 QString presenceText(const PortRow& row) {
+    if (row.network) return "network port, not contacted";
     if (!row.present) return "absent";
     if (row.noPermission.isEmpty()) return "present";
     return "present, no permission (" + row.noPermission + ")";
@@ -68,6 +77,7 @@ QString portsJson(const std::vector<SerialDevice>& devices, const std::vector<Po
         QJsonObject row{
             {"name", r.name}, {"device", r.device}, {"mapped", r.mapped}, {"present", r.present}};
         if (!r.noPermission.isEmpty()) row.insert("no_permission", r.noPermission);
+        if (r.network) row.insert("network", true);
         rows.append(row);
     }
     const QJsonObject o{{"settings", settings},

@@ -3,6 +3,8 @@
 
 #include "serial/lineconfig.h"
 #include "serial/linerate.h"
+#include "serial/netline.h"
+#include "serial/netport.h"
 
 #include <cctype>
 #include <cerrno>
@@ -139,6 +141,7 @@ int TCom::comInit(long /*unused*/) {
     if (!portSet || !baudSet) return failOpen(-1, EINVAL, "no port or baud rate chosen");
 
     const std::string path = devicePath(portName);
+    if (isNetPortName(path)) return openNetwork(path);
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
@@ -206,6 +209,11 @@ int TCom::failOpen(int code, int err, std::string reason) {
 }
 
 void TCom::comClose() {
+    if (net) {
+        net.reset(); // closes the connection
+        fd = -1;
+        openRate = 0;
+    }
     if (fd >= 0) {
         if (exclusive) ioctl(fd, TIOCNXCL);
         exclusive = false;
@@ -220,6 +228,7 @@ void TCom::comClose() {
 int TCom::writeBytes(const char* data, std::size_t n) {
     using clock = std::chrono::steady_clock;
     if (fd < 0) return 0;
+    if (net) return net->write(data, n);
     if (lost) return -5;
     const auto deadline =
         clock::now() + std::chrono::milliseconds(static_cast<long>(n) + kWriteConstantMs);
@@ -270,6 +279,7 @@ int TCom::comSendString(const char* s) {
 
 char TCom::comRxChar() {
     if (fd < 0) return 0;
+    if (net) return net->readByte(kReadTimeoutMs);
     if (rxHead < rxTail) return static_cast<char>(rxBuf[rxHead++]);
     if (lost) return 0;
     using clock = std::chrono::steady_clock;
@@ -300,6 +310,7 @@ char TCom::comRxChar() {
 
 bool TCom::comRxReady(int ms) {
     if (fd < 0) return false;
+    if (net) return net->rxReady(ms);
     if (rxHead < rxTail) return true;
     if (lost) return false;
     pollfd p{fd, POLLIN, 0};
@@ -313,6 +324,7 @@ bool TCom::comRxReady(int ms) {
 
 int TCom::comRxBytes(char* buf, int max) {
     if (fd < 0 || max <= 0) return fd < 0 ? -1 : 0;
+    if (net) return net->readAvailable(buf, max);
     int n = 0;
     while (rxHead < rxTail && n < max)
         buf[n++] = static_cast<char>(rxBuf[rxHead++]);
@@ -343,11 +355,13 @@ int TCom::comRxBytes(char* buf, int max) {
 
 int TCom::comModemLines() const {
     int bits = 0;
+    if (net) return net->modemLines();
     if (fd < 0 || ioctl(fd, TIOCMGET, &bits) != 0) return -1;
     return bits;
 }
 
 bool TCom::comTxReady() const {
+    if (net) return net->txReady();
     if (fd < 0 || lost) return false;
     pollfd p{fd, POLLOUT, 0};
     // A hang-up counts as ready: the next comTxChar finds it out and marks the line lost.
@@ -357,6 +371,7 @@ bool TCom::comTxReady() const {
 int TCom::comChangeParity(eParity code) {
     setParity(code);
     if (fd < 0) return 1;
+    if (net) return net->setParity(parityMode);
     termios t{};
     if (tcgetattr(fd, &t) != 0) return -2;
     setParityBits(t, parityMode);
@@ -370,6 +385,7 @@ int TCom::comChangeParity(eParity code) {
 
 bool TCom::CtrlFlowLines(unsigned long code) {
     if (fd < 0) return false;
+    if (net) return net->setModemLine(code);
     switch (code) {
     case 3:
         return modemLines(fd, TIOCM_RTS, true);
@@ -382,4 +398,24 @@ bool TCom::CtrlFlowLines(unsigned long code) {
     default:
         return false;
     }
+}
+
+bool TCom::lineLost() const {
+    return lost || (net && net->lost());
+}
+
+int TCom::openNetwork(const std::string& path) {
+    const auto name = parseNetPortName(path);
+    if (!name) return failOpen(-1, EINVAL, netPortNameProblem(path));
+    net = std::make_unique<NetLine>();
+    const int r = net->open(*name, {baudRate, byteSize ? byteSize : 8,
+                                    stopBitsCount ? stopBitsCount : 1, parityMode, flowMode});
+    if (r != 0) {
+        const std::string why = net->failure();
+        const int err = net->errorNumber();
+        return failOpen(r, err, why);
+    }
+    fd = net->fd();
+    openRate = baudRate;
+    return 0;
 }

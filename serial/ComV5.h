@@ -2,10 +2,13 @@
 #pragma once
 // TCom: the program's only access to the serial line. Synchronous, with fixed time-outs set
 // at every open: a one-byte read returns within about 15 ms, a write of n bytes within about
-// n + 1000 ms. Built directly on the Linux serial API (termios, poll, ioctl).
+// n + 1000 ms. Built directly on the Linux serial API (termios, poll, ioctl). A port mapped to
+// rfc2217://HOST:PORT or tcp://HOST:PORT is a line on a serial device server, reached over the
+// network with the same calls, results and time-outs (see NetLine).
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "serial/portaccess.h"
@@ -17,10 +20,12 @@ using eFlowCtl = int;  // 0 XON/XOFF, 1 DTR/DSR, 2 RTS/CTS, 3 none; other: none,
 using eDataBits = int; // 0 seven, 1 eight; other: byte size unchanged, code kept
 using eStopBits = int; // 0 one, 1 two; other: one, code kept
 
+class NetLine;
+
 class TCom {
 public:
-    // Port name ("COM1".."COM8", "LPT1", "LPT2", any letter case) to device path. Names
-    // missing from the map use /dev/ttyS0../dev/ttyS7, /dev/lp0, /dev/lp1.
+    // Port name ("COM1".."COM8", "LPT1", "LPT2", any letter case) to device path or network
+    // port name. Names missing from the map use /dev/ttyS0../dev/ttyS7, /dev/lp0, /dev/lp1.
     using PortMap = std::map<std::string, std::string>;
 
     TCom();
@@ -62,6 +67,9 @@ public:
     // another program", "in use by PROGRAM (pid N)", "not a serial port", or the system's
     // text of the error; empty after a successful open. A line another program made
     // exclusive is in use even for root, and its exclusive mode is left as it was.
+    // A network port: "no such host", "connection refused", "no answer within 5 s", "the
+    // server closed the connection", "the server does not speak RFC 2217", "the server did
+    // not confirm the line settings", or a malformed name's problem.
     const std::string& openFailure() const { return failure; }
     // The errno behind the last failed open (EBUSY when another process holds the device);
     // 0 after a successful open.
@@ -96,15 +104,16 @@ public:
     // Received bytes without waiting: what the driver holds (after any that comRxChar
     // buffered), at most `max`; 0 when none; -1 when the port is closed or the line is lost.
     int comRxBytes(char* buf, int max);
-    // The open line's descriptor for a readiness notifier, or -1 when closed. Read it only
-    // through comRxChar or comRxBytes.
+    // The open line's descriptor (a network port's socket) for a readiness notifier, or -1
+    // when closed. Read it only through comRxChar or comRxBytes.
     int handle() const { return fd; }
     // The modem lines (TIOCM_DTR, TIOCM_RTS, ... bits), or -1 when the port is closed or the
     // line has none (a pty).
     int comModemLines() const;
 
-    // True once the device went away while open (hang-up, EIO); cleared by the next open.
-    bool lineLost() const { return lost; }
+    // True once the device went away while open (hang-up, EIO, a network connection that
+    // ended); cleared by the next open.
+    bool lineLost() const;
 
 private:
     int fd = -1;
@@ -127,7 +136,11 @@ private:
     std::uint8_t flowSel = 0, portSel = 0, baudSel = 0, dataBitsSel = 0, stopBitsSel = 0,
                  paritySel = 0;
     bool portSet = false, baudSet = false;
-    std::uint32_t openRate = 0; // rate applied by the last successful open
+    std::uint32_t openRate = 0;   // rate applied by the last successful open
+    std::unique_ptr<NetLine> net; // the open line when it is a network port
+
+    // Opens a network port named `path`; results as comOpen.
+    int openNetwork(const std::string& path);
 
     // Writes n bytes within n + 1000 ms; 1, 0 or -5 as comTxChar.
     int writeBytes(const char* data, std::size_t n);

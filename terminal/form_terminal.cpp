@@ -31,6 +31,7 @@
 #include "app/colors.h"
 #include "app/talvorinmain.h"
 #include "app/widget_statusbar.h"
+#include "serial/netport.h"
 #include "terminal/hexlayout.h"
 #include "terminal/linesettings.h"
 #include "terminal/widget_terminalview.h"
@@ -42,6 +43,21 @@ const QString kSection = QStringLiteral("MERIDANT");
 // The terminal's own choices (the view's menu).
 const QString kToolSection = QStringLiteral("TERMINAL");
 const QString kWaitingText = QStringLiteral(" - waiting for the device to return");
+
+bool onNetwork(const TCom& com) {
+    return isNetPortName(com.devicePath(com.getPortName()));
+}
+
+// "Port Closed - device lost", or "- connection lost" for a network port.
+QString lostText(const TCom& com) {
+    return onNetwork(com) ? QStringLiteral("Port Closed - connection lost")
+                          : QStringLiteral("Port Closed - device lost");
+}
+
+QString waitingText(const TCom& com) {
+    return onNetwork(com) ? QStringLiteral(" - waiting for the server to take it again")
+                          : kWaitingText;
+}
 
 // Hands the events of one object to a function; returning true swallows the event.
 class EventHook : public QObject {
@@ -366,22 +382,20 @@ bool TForm1::SetTerminalConnection(bool connect) {
 
 void TForm1::terminalLineLost(const QString& sendEnd) {
     SetTerminalConnection(false);
-    QString text = "Port Closed - device lost" + sendEnd;
-    if (TermActions.reconnect->isChecked()) {
-        Term->waitForDevice();
-        text += kWaitingText;
-    }
-    setStatusMessage(text);
+    const bool waiting = TermActions.reconnect->isChecked();
+    if (waiting) Term->waitForDevice();
+    setStatusMessage(lostText(ComCtrl1) + sendEnd + (waiting ? waitingText(ComCtrl1) : QString()));
 }
 
 void TForm1::ReconnectTimerTimer() {
     // The same device path, back again (a symbolic link is followed to its device).
     applyLineSettings(LineSettings.baud);
-    if (!QFileInfo::exists(QString::fromStdString(ComCtrl1.devicePath(ComCtrl1.getPortName()))))
-        return;
+    // A network port's server was found taking connections by the session.
+    const std::string path = ComCtrl1.devicePath(ComCtrl1.getPortName());
+    if (!onNetwork(ComCtrl1) && !QFileInfo::exists(QString::fromStdString(path))) return;
     if (SetTerminalConnection(true)) return;
     Term->waitForDevice();
-    setStatusMessage("Port Closed - device lost" + kWaitingText);
+    setStatusMessage(lostText(ComCtrl1) + waitingText(ComCtrl1));
 }
 
 void TForm1::BConnectClick() {
@@ -496,7 +510,7 @@ void TForm1::EnterSendsClick(terminal::EnterSends choice) {
 void TForm1::ReconnectClick() {
     if (!TermActions.reconnect->isChecked() && Term->waiting()) {
         Term->stopWaiting();
-        setStatusMessage("Port Closed - device lost");
+        setStatusMessage(lostText(ComCtrl1));
     }
     Ini.writeInteger(kToolSection, "Reconnect", TermActions.reconnect->isChecked() ? 1 : 0);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/printable.h"
+#include "serial/netport.h"
 
 namespace portmap {
 
@@ -63,8 +64,10 @@ QString pathForText(const QString& text, const std::vector<SerialDevice>& device
 }
 
 QString pathProblem(const QString& path) {
+    if (isNetPortName(path.toStdString())) return qs(netPortNameProblem(path.toStdString()));
     if (!path.startsWith('/'))
-        return QStringLiteral("enter a device path such as /dev/ttyUSB0 or pick a device");
+        return QStringLiteral("enter a device path such as /dev/ttyUSB0, a network port such as "
+                              "rfc2217://HOST:PORT, or pick a device");
     // The settings file keeps a value on one line: such a path would be saved as another one.
     for (const QChar c : path)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
@@ -105,8 +108,15 @@ QString presenceText(bool present) {
     return present ? QStringLiteral("present") : QStringLiteral("not present");
 }
 
+QString presenceText(const QString& path, bool present) {
+    return isNetPortName(path.toStdString()) ? QStringLiteral("network port")
+                                             : presenceText(present);
+}
+
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices) {
+    if (isNetPortName(path.toStdString()))
+        return name + " is " + printable::escaped(path) + " - network port";
     QString device = printable::escaped(path);
     if (const SerialDevice* d = findDevice(path, devices); d && !d->description.empty())
         device += " (" + printable::escaped(qs(d->description)) + ")";

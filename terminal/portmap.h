@@ -34,7 +34,8 @@ QString deviceItemText(const SerialDevice& device);
 // device gives its stable path; other text trimmed, as typed; empty text gives `emptyPath`.
 QString pathForText(const QString& text, const std::vector<SerialDevice>& devices,
                     const QString& emptyPath = QString());
-// Empty when `path` can go into [PORTS]; else what to do, for the dialog's message.
+// Empty when `path` can go into [PORTS] (a device path, or a well-formed rfc2217:// or tcp://
+// name); else what to do, for the dialog's message.
 QString pathProblem(const QString& path);
 
 // One row of the dialog: the name and the drop-down text it starts with (the device item for
@@ -63,9 +64,13 @@ bool builtinSerialPort(const QString& resolvedPath);
 
 // "present" or "not present".
 QString presenceText(bool present);
+// The same for the device `path`; "network port" for a network port's name, which is not
+// contacted to tell (a connection could take the line from whoever uses it).
+QString presenceText(const QString& path, bool present);
 // Tooltip of a port item: "COM1 is /dev/ttyUSB0 - present", with the device's description in
-// brackets after the path when it is a detected one. Control characters of the path and
-// the description show escaped (printable::escaped), as in openFailureText.
+// brackets after the path when it is a detected one; "COM2 is rfc2217://rack-7:2001 - network
+// port" for a network port. Control characters of the path and the description show escaped
+// (printable::escaped), as in openFailureText.
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices);
 

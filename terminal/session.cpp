@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "serial/ComV5.h"
+#include "serial/netport.h"
 
 namespace terminal {
 
@@ -23,7 +24,7 @@ Session::Session(TCom& com, QObject* parent) : QObject(parent), com_(com) {
     reconnectTimer_ = new QTimer(this);
     reconnectTimer_->setObjectName("ReconnectTimer");
     reconnectTimer_->setInterval(ReconnectIntervalMs);
-    connect(reconnectTimer_, &QTimer::timeout, this, &Session::reconnectDue);
+    connect(reconnectTimer_, &QTimer::timeout, this, &Session::reconnectTick);
 }
 
 Session::~Session() {
@@ -40,6 +41,8 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
         if (dtr) com_.CtrlFlowLines(*dtr ? 5 : 6);
         if (rts) com_.CtrlFlowLines(*rts ? 3 : 4);
     }
+    // A network port may hold bytes that came during the open, with no news on its socket.
+    QTimer::singleShot(0, this, &Session::receive);
     return true;
 }
 
@@ -357,11 +360,16 @@ int Session::modemLines() const {
 }
 
 bool Session::setDtr(bool on) {
-    return com_.CtrlFlowLines(on ? 5 : 6);
+    const bool ok = com_.CtrlFlowLines(on ? 5 : 6);
+    // Bytes that came while a network port waited for the server's answer.
+    QTimer::singleShot(0, this, &Session::receive);
+    return ok;
 }
 
 bool Session::setRts(bool on) {
-    return com_.CtrlFlowLines(on ? 3 : 4);
+    const bool ok = com_.CtrlFlowLines(on ? 3 : 4);
+    QTimer::singleShot(0, this, &Session::receive);
+    return ok;
 }
 
 void Session::waitForDevice() {
@@ -370,6 +378,26 @@ void Session::waitForDevice() {
 
 void Session::stopWaiting() {
     reconnectTimer_->stop();
+    probe_ = NetProbe();
+}
+
+void Session::reconnectTick() {
+    const auto server = parseNetPortName(com_.devicePath(com_.getPortName()));
+    if (!server) {
+        emit reconnectDue();
+        return;
+    }
+    switch (probe_.take()) {
+    case NetProbe::Result::Reached:
+        emit reconnectDue();
+        break;
+    case NetProbe::Result::Running:
+        break;
+    case NetProbe::Result::None:
+    case NetProbe::Result::Unreached:
+        probe_.start(*server);
+        break;
+    }
 }
 
 bool Session::waiting() const {

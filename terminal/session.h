@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "serial/netprobe.h"
 #include "terminal/filesender.h"
 #include "terminal/logwriter.h"
 
@@ -86,7 +87,9 @@ public:
     bool setRts(bool on);
 
     // ---- Reconnecting ----------------------------------------------------------------------
-    // Looks for the lost device every ReconnectIntervalMs (reconnectDue()) until stopped.
+    // Looks for the lost device every ReconnectIntervalMs (reconnectDue()) until stopped. A
+    // network port's server is tried in the background first: reconnectDue() comes once it
+    // takes connections again.
     void waitForDevice();
     void stopWaiting();
     bool waiting() const;
@@ -117,6 +120,7 @@ private:
     void saveWritable();
     bool feedSave();
     void lost();
+    void reconnectTick();
 
     TCom& com_;
     bool open_ = false;
@@ -124,6 +128,7 @@ private:
     QTimer* pumpTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QTimer* reconnectTimer_ = nullptr;
+    NetProbe probe_;
     QByteArray queue_;
     int pos_ = 0;
     bool timeOutShown_ = false;

@@ -34,7 +34,8 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
 
     auto* intro = new QLabel(
         "Choose the device each port name opens. Detected devices are listed; any device path "
-        "may be typed. A USB adapter keeps its name in another socket.",
+        "may be typed, or a serial device server's port as rfc2217://HOST:PORT or "
+        "tcp://HOST:PORT. A USB adapter keeps its name in another socket.",
         this);
     intro->setWordWrap(true);
 
@@ -140,7 +141,7 @@ void PortMapDialog::updatePresence(int row) {
                                               portmap::defaultPath(start_[i].name));
     const bool present =
         portmap::findDevice(path, devices_) || (present_ && present_(path.toStdString()));
-    presence_[i]->setText(portmap::presenceText(present));
+    presence_[i]->setText(portmap::presenceText(path, present));
     // The whole text, for a path longer than the box.
     boxes_[i]->setToolTip(boxes_[i]->currentText());
 }

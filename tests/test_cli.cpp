@@ -79,10 +79,12 @@ const BadArgs kBadArgs[] = {
      "give either --attention or --attention-hex, not both"},
     {"NoDevice",
      {"upload", "--addr", "05"},
-     "--device is needed: a COM name (COM1 to COM8) or a device path"},
+     "--device is needed: a COM name (COM1 to COM8), a device path or a network port "
+     "(rfc2217://HOST:PORT, tcp://HOST:PORT)"},
     {"DeviceNeitherComNorPath",
      {"upload", "--device", "COM9", "--addr", "05"},
-     "device \"COM9\" is neither COM1 to COM8 nor a device path"},
+     "device \"COM9\" is neither COM1 to COM8, a device path nor a network port "
+     "(rfc2217://HOST:PORT, tcp://HOST:PORT)"},
     {"ParityWord",
      {"upload", "--device", "COM1", "--addr", "05", "--parity", "even"},
      "parity \"even\" is not N (8 bit) or Y (9 bit)"},

@@ -388,7 +388,9 @@ TEST_F(MapPortsDialogTest, ATextThatIsNoPathIsRefusedAndKept) {
     dialog->show();
     button(QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->message(), "COM2: enter a device path such as /dev/ttyUSB0 or pick a device");
+    EXPECT_EQ(dialog->message(),
+              "COM2: enter a device path such as /dev/ttyUSB0, a network port such as "
+              "rfc2217://HOST:PORT, or pick a device");
     EXPECT_EQ(dialog->pathBox("COM2")->currentText(), "ttyUSB0");
     EXPECT_EQ(fileBytes(path()), original);
 }
@@ -428,8 +430,9 @@ TEST_F(MapPortsDialogTest, ScreenReadersHearWhatIsShown) {
 
     dialog->pathBox("COM2")->setEditText("ttyUSB0");
     button(QDialogButtonBox::Ok)->click();
-    EXPECT_TRUE(
-        labelNames().contains("COM2: enter a device path such as /dev/ttyUSB0 or pick a device"))
+    EXPECT_TRUE(labelNames().contains(
+        "COM2: enter a device path such as /dev/ttyUSB0, a network port such as "
+        "rfc2217://HOST:PORT, or pick a device"))
         << labelNames().join('|').toStdString();
 }
 

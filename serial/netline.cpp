@@ -1,0 +1,586 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "serial/netline.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/sockios.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Received data beyond this stays in the socket until it is taken.
+constexpr std::size_t kRxLimit = 1 << 16;
+
+// A name lookup that gives up after `timeoutMs`: the resolver may wait far longer for a DNS
+// server that does not answer. An abandoned lookup finishes on its own thread and frees its
+// result there.
+struct Lookup {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    bool abandoned = false;
+    int rc = 0;
+    addrinfo* result = nullptr;
+};
+
+struct Addresses {
+    int rc = 0; // getaddrinfo's code; EAI_AGAIN also for a lookup that timed out
+    bool timedOut = false;
+    std::vector<sockaddr_storage> addrs;
+    std::vector<socklen_t> lens;
+    std::vector<int> families;
+};
+
+Addresses resolve(const std::string& host, int port, int timeoutMs) {
+    auto job = std::make_shared<Lookup>();
+    std::thread([job, host, port] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICSERV;
+        addrinfo* res = nullptr;
+        const int rc = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &res);
+        std::lock_guard<std::mutex> lock(job->m);
+        if (job->abandoned) {
+            if (res) ::freeaddrinfo(res);
+            return;
+        }
+        job->rc = rc;
+        job->result = res;
+        job->done = true;
+        job->cv.notify_all();
+    }).detach();
+    Addresses out;
+    std::unique_lock<std::mutex> lock(job->m);
+    if (!job->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return job->done; })) {
+        job->abandoned = true;
+        out.rc = EAI_AGAIN;
+        out.timedOut = true;
+        return out;
+    }
+    out.rc = job->rc;
+    for (addrinfo* a = job->result; a; a = a->ai_next) {
+        sockaddr_storage s{};
+        std::memcpy(&s, a->ai_addr, a->ai_addrlen);
+        out.addrs.push_back(s);
+        out.lens.push_back(a->ai_addrlen);
+        out.families.push_back(a->ai_family);
+    }
+    if (job->result) ::freeaddrinfo(job->result);
+    return out;
+}
+
+// The server's last words, when it wrote some text before closing: " (it said \"...\")".
+std::string saidText(const std::string& data) {
+    std::string text;
+    for (const char c : data) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == '\r' || u == '\n') {
+            if (!text.empty() && text.back() != ' ') text += ' ';
+        } else if (u >= 0x20 && u < 0x7f) {
+            text += c;
+        }
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (text.size() > 80) text = text.substr(0, 77) + "...";
+    return text.empty() ? std::string() : " (it said \"" + text + "\")";
+}
+
+// When this process last closed a connection to each server ("host:port"): a server may still
+// be releasing its line for a moment after that, and refuse a new connection meanwhile.
+std::map<std::string, Clock::time_point>& lastClosed() {
+    static std::map<std::string, Clock::time_point> closed;
+    return closed;
+}
+
+bool connectionGone(int err) {
+    return err == EPIPE || err == ECONNRESET || err == ENOTCONN || err == ETIMEDOUT ||
+           err == EHOSTUNREACH || err == ENETUNREACH || err == EBADF;
+}
+
+// A connected non-blocking socket to `name`'s server by `deadline`, or -1 with the errno and
+// the words that say why.
+int connectSocket(const NetPortName& name, Clock::time_point deadline, int& err,
+                  std::string& reason) {
+    const Addresses found = resolve(name.host, name.port, msLeft(deadline));
+    if (found.timedOut) {
+        err = ETIMEDOUT;
+        reason = "no answer within 5 s (the name " + name.host + " could not be looked up)";
+        return -1;
+    }
+    if (found.rc == EAI_NONAME || found.rc == EAI_NODATA || found.rc == EAI_ADDRFAMILY ||
+        (found.rc == 0 && found.addrs.empty())) {
+        err = ENOENT;
+        reason = "no such host";
+        return -1;
+    }
+    if (found.rc != 0) {
+        err = ENOENT;
+        reason = std::string("no such host (") + ::gai_strerror(found.rc) + ")";
+        return -1;
+    }
+    // Each address in turn (a name may stand for an IPv6 and an IPv4 address), within the
+    // one time limit.
+    int lastErr = ETIMEDOUT;
+    for (std::size_t i = 0; i < found.addrs.size(); ++i) {
+        const int s = ::socket(found.families[i], SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (s < 0) {
+            lastErr = errno;
+            continue;
+        }
+        int r = ::connect(s, reinterpret_cast<const sockaddr*>(&found.addrs[i]), found.lens[i]);
+        if (r != 0 && errno == EINPROGRESS) {
+            pollfd p{s, POLLOUT, 0};
+            int ready;
+            do {
+                ready = ::poll(&p, 1, msLeft(deadline));
+            } while (ready < 0 && errno == EINTR);
+            int soErr = ETIMEDOUT;
+            socklen_t len = sizeof soErr;
+            if (ready > 0) ::getsockopt(s, SOL_SOCKET, SO_ERROR, &soErr, &len);
+            r = soErr == 0 ? 0 : -1;
+            errno = soErr;
+        }
+        if (r == 0) return s;
+        lastErr = errno;
+        ::close(s);
+        if (msLeft(deadline) == 0) break;
+    }
+    err = lastErr;
+    reason = lastErr == ECONNREFUSED ? "connection refused"
+             : lastErr == ETIMEDOUT  ? "no answer within 5 s"
+                                     : std::strerror(lastErr);
+    return -1;
+}
+
+} // namespace
+
+bool NetLine::reachable(const NetPortName& name, int timeoutMs) {
+    int err = 0;
+    std::string reason;
+    const int s =
+        connectSocket(name, Clock::now() + std::chrono::milliseconds(timeoutMs), err, reason);
+    if (s < 0) return false;
+    ::close(s);
+    return true;
+}
+
+NetLine::~NetLine() {
+    close();
+}
+
+void NetLine::close() {
+    if (fd_ >= 0 && !lost_ && recentBytes_ > 0) letWritesLand();
+    recentBytes_ = 0;
+    if (fd_ >= 0) ::close(fd_);
+    if (established_) lastClosed()[key_] = Clock::now();
+    established_ = false;
+    fd_ = -1;
+    rx_.clear();
+    rxPos_ = 0;
+    txRest_.clear();
+}
+
+int NetLine::lineTimeMs(std::size_t bytes) const {
+    // Up to twelve bits a byte: start, eight data, parity and two stop bits.
+    const std::uint64_t baud = baud_ > 0 ? baud_ : 9600;
+    return static_cast<int>(std::min<std::uint64_t>(bytes * 12 * 1000 / baud + 1, MaxLandMs));
+}
+
+void NetLine::letWritesLand() {
+    // A server drops what it has not yet passed to its line when the connection closes, as a
+    // local port would not: wait until the server took every byte, then for the line to carry
+    // them.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(MaxLandMs);
+    int queued = 0;
+    while (ioctl(fd_, SIOCOUTQ, &queued) == 0 && queued > 0 && msLeft(deadline) > 0)
+        ::poll(nullptr, 0, 2);
+    const auto landed = lastWrite_ + std::chrono::milliseconds(lineTimeMs(recentBytes_) + LandMs);
+    const int wait = std::min(msLeft(landed), msLeft(deadline));
+    if (wait > 0) ::poll(nullptr, 0, wait);
+}
+
+int NetLine::fail(int code, int err, std::string reason) {
+    close();
+    errno_ = err;
+    failure_ = std::move(reason);
+    return code;
+}
+
+int NetLine::open(const NetPortName& name, const LineSettings& settings) {
+    close();
+    key_ = name.host + ":" + std::to_string(name.port);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(AnswerMs);
+    for (;;) {
+        const int r = attempt(name, settings, deadline);
+        established_ = r == 0;
+        if (r == 0 || !closedEarly_) return r;
+        // Turned away right after this process let go of the same line: the server is still
+        // releasing it. Try again for a moment.
+        const auto it = lastClosed().find(key_);
+        if (it == lastClosed().end() ||
+            Clock::now() > it->second + std::chrono::milliseconds(ReleaseMs) ||
+            msLeft(deadline) == 0)
+            return r;
+        ::poll(nullptr, 0, 20);
+    }
+}
+
+int NetLine::attempt(const NetPortName& name, const LineSettings& settings,
+                     Clock::time_point deadline) {
+    lost_ = false;
+    closedEarly_ = false;
+    failure_.clear();
+    errno_ = 0;
+    decoder_ = {};
+    options_ = {};
+    for (unsigned& a : answers_)
+        a = 0;
+    modemControl_ = dtr_ = rts_ = false;
+    modemState_ = 0;
+    rfc2217_ = name.kind == NetPortName::Kind::Rfc2217;
+    baud_ = settings.baud;
+
+    int err = 0;
+    std::string reason;
+    fd_ = connectSocket(name, deadline, err, reason);
+    if (fd_ < 0) return fail(-1, err, reason);
+
+    // Each write leaves at once: an upload's steps must reach the unit on time.
+    const int one = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    // A server that vanishes without closing (a pulled cable, a powered-off box) shows as a
+    // lost line within about half a minute.
+    const int idle = 10, interval = 5, count = 3;
+    ::setsockopt(fd_, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+    if (rfc2217_) return negotiate(settings);
+    // A raw server that cannot give the line (ser2net's "Port already in use") says so and
+    // closes at once.
+    waitFor([&] { return lost_; }, RawCloseMs);
+    return lost_ ? closedByServer() : 0;
+}
+
+int NetLine::closedByServer() {
+    closedEarly_ = true;
+    return fail(-1, ECONNRESET, "the server closed the connection" + saidText(rx_));
+}
+
+int NetLine::negotiate(const LineSettings& s) {
+    using namespace telnet;
+    sendAll(options_.start(), NegotiationMs);
+    const bool accepted = waitFor(
+        [&] { return options_.comPortAccepted() || options_.comPortRefused(); }, NegotiationMs);
+    if (lost_) return closedByServer();
+    if (!accepted || options_.comPortRefused())
+        return fail(-2, EPROTO, "the server does not speak RFC 2217");
+
+    unsigned before[5];
+    for (int c = SetBaudRate; c <= SetStopSize; ++c)
+        before[c] = answers_[c];
+    std::string requests = comPort(SetBaudRate, baudValue(s.baud)) +
+                           comPort(SetDataSize, static_cast<unsigned char>(s.byteSize)) +
+                           comPort(SetParity, parityValue(s.parity)) +
+                           comPort(SetStopSize, stopSizeValue(s.stopBits)) +
+                           comPort(SetControl, flowValue(s.flowMode));
+    // Whether the server switches modem lines shows in its answer to these questions: a
+    // server in front of a line without them (a pty) answers with the question itself.
+    const unsigned controlBefore = answers_[SetControl];
+    requests += comPort(SetControl, DtrQuery) + comPort(SetControl, RtsQuery);
+    if (sendAll(requests, NegotiationMs) != requests.size()) {
+        if (lost_) return closedByServer();
+        return fail(-1, ETIMEDOUT, "no answer within 5 s");
+    }
+    const bool settled = waitFor(
+        [&] {
+            for (int c = SetBaudRate; c <= SetStopSize; ++c)
+                if (answers_[c] == before[c]) return false;
+            return true;
+        },
+        NegotiationMs);
+    if (lost_) return closedByServer();
+    if (!settled) return fail(-3, EPROTO, "the server did not confirm the line settings");
+    // The flow mode's and the two questions' answers follow the settings' shortly, if at all.
+    waitFor([&] { return answers_[SetControl] >= controlBefore + 3; }, 300);
+    if (lost_) return closedByServer();
+
+    if (modemControl_) {
+        // The flow mode's modem lines, as a local port sets them; shown as the server confirms.
+        const bool dtr = s.flowMode == 1, rts = s.flowMode == 2;
+        const unsigned before = answers_[SetControl];
+        sendAll(comPort(SetControl, dtr ? DtrOn : DtrOff) +
+                    comPort(SetControl, rts ? RtsOn : RtsOff),
+                ControlAnswerMs);
+        waitFor([&] { return answers_[SetControl] >= before + 2; }, 300);
+        if (lost_) return closedByServer();
+    }
+    return 0;
+}
+
+void NetLine::handle(const telnet::Event& e) {
+    using namespace telnet;
+    if (e.verb != SB) {
+        const std::string reply = options_.answer(e.verb, e.opt);
+        if (!reply.empty()) sendAll(reply, ControlAnswerMs);
+        return;
+    }
+    if (e.opt != OptComPort || e.payload.empty()) return;
+    const unsigned code = static_cast<unsigned char>(e.payload[0]);
+    if (code <= ServerAnswer || code > ServerAnswer + PurgeData) return;
+    const unsigned command = code - ServerAnswer;
+    ++answers_[command];
+    answerValue_[command] = e.payload.substr(1);
+    if (e.payload.size() < 2) return;
+    const unsigned char value = static_cast<unsigned char>(e.payload[1]);
+    if (command == SetControl) {
+        switch (value) {
+        case DtrOn:
+        case DtrOff:
+            dtr_ = value == DtrOn;
+            modemControl_ = true;
+            break;
+        case RtsOn:
+        case RtsOff:
+            rts_ = value == RtsOn;
+            modemControl_ = true;
+            break;
+        default:
+            break;
+        }
+    } else if (command == NotifyModemState) {
+        modemState_ = value;
+    }
+}
+
+int NetLine::pump(int timeoutMs) {
+    if (fd_ < 0 || lost_) return -1;
+    if (rx_.size() - rxPos_ >= kRxLimit) return 0;
+    pollfd p{fd_, POLLIN, 0};
+    int r;
+    do {
+        r = ::poll(&p, 1, timeoutMs);
+    } while (r < 0 && errno == EINTR);
+    if (r <= 0) return 0;
+    unsigned char buf[4096];
+    ssize_t n;
+    do {
+        n = ::recv(fd_, buf, sizeof buf, MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+    if (n <= 0) {
+        lost_ = true;
+        errno_ = n == 0 ? ECONNRESET : errno;
+        return -1;
+    }
+    if (rxPos_ > 0 && rxPos_ == rx_.size()) {
+        rx_.clear();
+        rxPos_ = 0;
+    }
+    if (!rfc2217_) {
+        rx_.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+        return static_cast<int>(n);
+    }
+    std::vector<telnet::Event> events;
+    decoder_.feed(buf, static_cast<std::size_t>(n), rx_, events);
+    for (const telnet::Event& e : events)
+        handle(e);
+    return static_cast<int>(n);
+}
+
+template <class Done> bool NetLine::waitFor(Done done, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        const int left = msLeft(deadline);
+        if (left == 0 || pump(left) < 0) return done();
+    }
+    return true;
+}
+
+std::size_t NetLine::sendAll(const std::string& bytes, int timeoutMs) {
+    if (fd_ < 0 || lost_) return 0;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w =
+            ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (w > 0) {
+            done += static_cast<std::size_t>(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            if (connectionGone(errno)) lost_ = true;
+            break;
+        }
+        const int left = msLeft(deadline);
+        if (left == 0) break;
+        pollfd p{fd_, POLLOUT, 0};
+        const int r = ::poll(&p, 1, left);
+        if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT)) {
+            lost_ = true;
+            break;
+        }
+    }
+    return done;
+}
+
+int NetLine::write(const char* data, std::size_t n) {
+    if (fd_ < 0) return 0;
+    if (lost_) return -5;
+    const int timeoutMs = static_cast<int>(n) + 1000;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (!txRest_.empty()) {
+        // Finish the escape pair of an earlier byte first: the server must see both halves.
+        const std::size_t sent = sendAll(txRest_, timeoutMs);
+        txRest_.erase(0, sent);
+        if (!txRest_.empty()) return -5;
+    }
+    if (!rfc2217_) return wrote(sendAll(std::string(data, n), msLeft(deadline)) == n ? 1 : -5, n);
+    const std::string wire = telnet::escape(data, n);
+    const std::size_t sent = sendAll(wire, msLeft(deadline));
+    if (sent == wire.size()) return wrote(1, n);
+    // Half of a doubled 0xFF went out: the byte counts as sent once the other half follows.
+    if (sent > 0 && static_cast<unsigned char>(wire[sent - 1]) == telnet::IAC) {
+        std::size_t ffs = 0;
+        for (std::size_t i = sent; i > 0 && static_cast<unsigned char>(wire[i - 1]) == 0xFF; --i)
+            ++ffs;
+        if (ffs % 2 == 1) {
+            txRest_ = std::string(1, static_cast<char>(0xFF));
+            if (sent + 1 == wire.size()) return wrote(1, n);
+        }
+    }
+    return -5;
+}
+
+int NetLine::wrote(int result, std::size_t n) {
+    if (result != 1) return result;
+    const auto now = Clock::now();
+    // Bytes whose line time has passed have landed: count from here.
+    if (now > lastWrite_ + std::chrono::milliseconds(lineTimeMs(recentBytes_) + LandMs))
+        recentBytes_ = 0;
+    recentBytes_ += n;
+    lastWrite_ = now;
+    return result;
+}
+
+char NetLine::readByte(int timeoutMs) {
+    if (fd_ < 0) return 0;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (rxPos_ >= rx_.size()) {
+        const int left = msLeft(deadline);
+        // Commands alone (r > 0, no data) leave the wait going.
+        const int r = pump(left);
+        if (r < 0 || (r == 0 && msLeft(deadline) == 0)) return 0;
+    }
+    return rx_[rxPos_++];
+}
+
+int NetLine::readAvailable(char* buf, int max) {
+    if (fd_ < 0) return -1;
+    if (max <= 0) return 0;
+    if (rxPos_ >= rx_.size() && !lost_) pump(0);
+    if (rxPos_ >= rx_.size()) return lost_ ? -1 : 0;
+    const std::size_t n = std::min(rx_.size() - rxPos_, static_cast<std::size_t>(max));
+    std::memcpy(buf, rx_.data() + rxPos_, n);
+    rxPos_ += n;
+    return static_cast<int>(n);
+}
+
+bool NetLine::rxReady(int ms) {
+    if (fd_ < 0) return false;
+    if (rxPos_ < rx_.size()) return true;
+    if (lost_) return false;
+    pollfd p{fd_, POLLIN, 0};
+    int r;
+    do {
+        r = ::poll(&p, 1, ms);
+    } while (r < 0 && errno == EINTR);
+    return r > 0 && p.revents != 0;
+}
+
+bool NetLine::txReady() const {
+    if (fd_ < 0 || lost_) return false;
+    pollfd p{fd_, POLLOUT, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLOUT | POLLHUP | POLLERR | POLLNVAL));
+}
+
+int NetLine::setParity(int parityCode) {
+    if (fd_ < 0) return 1;
+    if (!rfc2217_) return 1;
+    const unsigned before = answers_[telnet::SetParity];
+    const std::string request = telnet::comPort(telnet::SetParity, telnet::parityValue(parityCode));
+    if (sendAll(request, ControlAnswerMs) != request.size()) return -3;
+    return waitFor([&] { return answers_[telnet::SetParity] != before; }, ControlAnswerMs) ? 1 : -3;
+}
+
+bool NetLine::setModemLine(unsigned long code) {
+    using namespace telnet;
+    if (fd_ < 0 || lost_ || !rfc2217_ || !modemControl_) return false;
+    unsigned char value;
+    switch (code) {
+    case 3:
+        value = RtsOn;
+        break;
+    case 4:
+        value = RtsOff;
+        break;
+    case 5:
+        value = DtrOn;
+        break;
+    case 6:
+        value = DtrOff;
+        break;
+    default:
+        return false;
+    }
+    const std::string request = comPort(SetControl, value);
+    const unsigned before = answers_[SetControl];
+    if (sendAll(request, ControlAnswerMs) != request.size()) return false;
+    const bool dtrLine = value == DtrOn || value == DtrOff;
+    const bool on = value == DtrOn || value == RtsOn;
+    const bool confirmed = waitFor(
+        [&] {
+            const std::string& v = answerValue_[SetControl];
+            return answers_[SetControl] != before && !v.empty() &&
+                   static_cast<unsigned char>(v[0]) == value;
+        },
+        ControlAnswerMs);
+    return confirmed && (dtrLine ? dtr_ : rts_) == on;
+}
+
+int NetLine::modemLines() const {
+    if (fd_ < 0 || !rfc2217_ || !modemControl_) return -1;
+    int bits = (dtr_ ? TIOCM_DTR : 0) | (rts_ ? TIOCM_RTS : 0);
+    // NOTIFY-MODEMSTATE: CTS 0x10, DSR 0x20, RI 0x40, CD 0x80.
+    if (modemState_ & 0x10) bits |= TIOCM_CTS;
+    if (modemState_ & 0x20) bits |= TIOCM_DSR;
+    if (modemState_ & 0x40) bits |= TIOCM_RI;
+    if (modemState_ & 0x80) bits |= TIOCM_CD;
+    return bits;
+}

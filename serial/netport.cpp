@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "serial/netport.h"
+
+#include <arpa/inet.h>
+#include <cctype>
+
+namespace {
+
+const char* const kForm = "write it as rfc2217://HOST:PORT or tcp://HOST:PORT";
+
+bool startsWithNoCase(const std::string& s, const std::string& prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+// A host name's labels: letters, digits, hyphens (and underscores, which some sites use),
+// separated by dots.
+bool hostNameChars(const std::string& host) {
+    if (host.empty() || host.size() > 253 || host.front() == '.' || host.front() == '-')
+        return false;
+    for (size_t i = 0; i < host.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(host[i]);
+        if (c == '.' && i + 1 < host.size() && host[i + 1] == '.') return false;
+        if (!std::isalnum(c) && c != '-' && c != '.' && c != '_') return false;
+    }
+    return true;
+}
+
+bool allDigitsAndDots(const std::string& s) {
+    for (const char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.') return false;
+    return true;
+}
+
+// Parses `path`; on failure `problem` says why.
+std::optional<NetPortName> parse(const std::string& path, std::string& problem) {
+    NetPortName out;
+    std::string rest;
+    if (startsWithNoCase(path, "rfc2217://")) {
+        out.kind = NetPortName::Kind::Rfc2217;
+        rest = path.substr(10);
+    } else if (startsWithNoCase(path, "tcp://")) {
+        out.kind = NetPortName::Kind::Tcp;
+        rest = path.substr(6);
+    } else {
+        problem = std::string("not a network port: ") + kForm;
+        return std::nullopt;
+    }
+    std::string portText;
+    if (!rest.empty() && rest.front() == '[') {
+        const size_t close = rest.find(']');
+        if (close == std::string::npos) {
+            problem = "the IPv6 address has no closing bracket: write it as [ADDRESS]:PORT";
+            return std::nullopt;
+        }
+        out.host = rest.substr(1, close - 1);
+        in6_addr a6{};
+        if (inet_pton(AF_INET6, out.host.c_str(), &a6) != 1) {
+            problem = "[" + out.host + "] is not an IPv6 address";
+            return std::nullopt;
+        }
+        if (close + 1 >= rest.size() || rest[close + 1] != ':') {
+            problem = std::string("no port number after the address: ") + kForm;
+            return std::nullopt;
+        }
+        portText = rest.substr(close + 2);
+    } else {
+        const size_t colon = rest.rfind(':');
+        if (colon == std::string::npos) {
+            problem = std::string("no port number: ") + kForm;
+            return std::nullopt;
+        }
+        out.host = rest.substr(0, colon);
+        portText = rest.substr(colon + 1);
+        if (out.host.empty()) {
+            problem = std::string("no host: ") + kForm;
+            return std::nullopt;
+        }
+        if (out.host.find(':') != std::string::npos) {
+            problem = "an IPv6 address goes in brackets, e.g. tcp://[" + out.host + "]:" + portText;
+            return std::nullopt;
+        }
+        if (allDigitsAndDots(out.host)) {
+            in_addr a4{};
+            if (inet_pton(AF_INET, out.host.c_str(), &a4) != 1) {
+                problem = out.host + " is not an IPv4 address";
+                return std::nullopt;
+            }
+        } else if (!hostNameChars(out.host)) {
+            problem = "\"" + out.host + "\" is not a host name (letters, digits, '-' and '.')";
+            return std::nullopt;
+        }
+    }
+    if (portText.empty()) {
+        problem = std::string("no port number: ") + kForm;
+        return std::nullopt;
+    }
+    long port = 0;
+    for (const char c : portText) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            problem = "\"" + portText + "\" is not a port number (1 to 65535; nothing after it)";
+            return std::nullopt;
+        }
+        port = port * 10 + (c - '0');
+        if (port > 65535) break;
+    }
+    if (port < 1 || port > 65535) {
+        problem = "port number " + portText + " is not 1 to 65535";
+        return std::nullopt;
+    }
+    out.port = static_cast<int>(port);
+    return out;
+}
+
+} // namespace
+
+bool isNetPortName(const std::string& path) {
+    return startsWithNoCase(path, "rfc2217://") || startsWithNoCase(path, "tcp://");
+}
+
+std::optional<NetPortName> parseNetPortName(const std::string& path) {
+    std::string problem;
+    return parse(path, problem);
+}
+
+std::string netPortNameProblem(const std::string& path) {
+    std::string problem;
+    return parse(path, problem) ? std::string() : problem;
+}

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on a network port: upload, port tests, cycling and the terminal through ser2net
+// (RFC 2217 and raw TCP), what a failed open says, reconnecting, and Map Ports' names.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/inifile.h"
+#include "config/upload.h"
+#include "formfixture.h"
+#include "ser2net.h"
+#include "terminal/widget_portmapdialog.h"
+#include "terminal/widget_terminalview.h"
+#include "test/testcommands.h"
+#include "waitfor.h"
+
+// After the window's headers: termios names a macro B0, as the window names a baud button.
+#include <termios.h>
+
+namespace {
+
+// A window whose COM1 is a port of ser2net: RFC 2217 (true) or raw TCP (false).
+class NetForm : public FormTest, public ::testing::WithParamInterface<bool> {
+protected:
+    Ser2net server;
+    PtyPair& pty = server.pty;
+    std::string name() const { return GetParam() ? server.rfc2217() : server.tcp(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(server.ok());
+        create();
+        form->ComCtrl1.setPortMap({{"COM1", name()}});
+        form->Timer2->stop(); // cycling is driven tick by tick
+    }
+    std::string readPty(std::size_t n) {
+        std::string got;
+        for (int i = 0; i < 40 && got.size() < n; ++i)
+            got += pty.readAvailable(50, n - got.size());
+        return got;
+    }
+    QString shown() { return form->trm.RichEdit1->toPlainText(); }
+};
+
+TEST_P(NetForm, UploadGoesOutStepByStep) {
+    form->wiz.Addr->setText("0E");
+    form->wiz.TimeOut->setText("100");
+    form->wiz.AtCh->setText("*");
+    form->wiz.B2->setChecked(true);
+    form->WizardBaudCode = '2';
+    form->wiz.Parity0->setChecked(true);
+    form->ParityCode = 'N';
+    form->wiz.ALTMODECHECK->setChecked(false);
+    form->SendConfigClick();
+    ASSERT_EQ(form->statusMessage(), "Sending Setup Parameters, Please Wait!!");
+    const std::vector<std::string> expected = {"\x0D", "2", "2", "N",  "",     "0", "0",
+                                               "6",    "4", "*", "0E", "\x0D", "4", "N"};
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        form->Timer1Timer();
+        EXPECT_EQ(readPty(expected[step].size()), expected[step]) << "step " << step;
+    }
+    form->Timer1Timer();
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->statusMessage(), "Press \"Send Configuration\" to transmit setup parameters.");
+}
+
+TEST_P(NetForm, PortTestsAndCyclingReachTheUnit) {
+    form->wiz.TestADDR->setText("05");
+    form->wiz.TestPort2->click();
+    EXPECT_EQ(readPty(4), "\x2A\x31\x36\x20");
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+
+    // The MERIDANT row cycles through its eight ports, each step its own open and close.
+    form->wiz.AUTOCB4->click();
+    std::string got;
+    for (int tick = 0; tick < 4 * 9; ++tick) {
+        form->Timer2Timer();
+        got += pty.readAvailable(5);
+    }
+    form->StopAutoCycle();
+    got += readPty(1);
+    std::string want;
+    for (int port = 0; port < 9; ++port) {
+        const QByteArray b = testcmd::portSelect('*', port % 8);
+        want += std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    }
+    EXPECT_EQ(got, want);
+}
+
+TEST_P(NetForm, TerminalBothWaysAndReconnects) {
+    form->com.ComboBaud->setEditText("19200");
+    form->ComboBaudChange();
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM1,19200,N,8,1");
+    if (GetParam()) {
+        // The line settings went with the connection.
+        termios t{};
+        EXPECT_TRUE(waitFor(
+            [&] { return tcgetattr(pty.slaveFd(), &t) == 0 && cfgetospeed(&t) == B19200; }));
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h");
+    QApplication::sendEvent(form->trm.RichEdit1, &press);
+    form->typeText(QString(QChar(0xFF)) + "i");
+    EXPECT_EQ(readPty(3), "h\xFFi");
+    pty.write("there\xFF");
+    EXPECT_TRUE(waitFor([&] { return shown().endsWith(QString("there") + QChar(0xFF)); }))
+        << shown().toStdString();
+    // No modem lines to switch on a pty behind the server.
+    form->updateTermMenu();
+    EXPECT_FALSE(form->TermActions.dtr->isEnabled());
+
+    // The server goes away: the line is lost, and taken again once the server is back.
+    server.stop();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
+    EXPECT_EQ(form->statusMessage(),
+              "Port Closed - connection lost - waiting for the server to take it again");
+    EXPECT_TRUE(form->Term->waiting());
+    QTest::qWait(400); // a look or two at a server that refuses
+    EXPECT_FALSE(form->Term->isOpen());
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }, 5000))
+        << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM1,19200,N,8,1");
+    form->typeText("again");
+    EXPECT_EQ(readPty(5), "again");
+    pty.write("back");
+    EXPECT_TRUE(waitFor([&] { return shown().endsWith("back"); })) << shown().toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NetForm, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Rfc2217" : "Tcp"; });
+
+class NetFormFailure : public FormTest {};
+
+TEST_F(NetFormFailure, OpenFailuresNameThePortAndWhy) {
+    Ser2net server;
+    ASSERT_TRUE(server.ok());
+    create();
+    const QString refused = QString::fromStdString(server.refused());
+    form->ComCtrl1.setPortMap({{"COM1", server.refused()}});
+    form->BConnectClick();
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage(),
+              "Error Opening Port Check Settings: COM1 is " + refused + " - connection refused");
+    form->Timer2->stop();
+    form->wiz.TestPort0->click();
+    EXPECT_EQ(form->statusMessage(),
+              "Error opening communications port: COM1 is " + refused + " - connection refused");
+    form->ComCtrl1.setPortMap({{"COM1", "rfc2217://no-such-host.invalid:2001"}});
+    form->wiz.Addr->setText("0E");
+    form->SendConfigClick();
+    // (A resolver without a DNS server adds why after "no such host".)
+    EXPECT_TRUE(form->statusMessage().startsWith("Error opening communications port: COM1 is "
+                                                 "rfc2217://no-such-host.invalid:2001 - no such "
+                                                 "host"))
+        << form->statusMessage().toStdString();
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(NetFormFailure, MapPortsTakesNetworkNamesAndRefusesMalformedOnes) {
+    create();
+    IniFile ini(iniPath());
+    auto* dialog = new PortMapDialog(
+        ini, [] { return std::vector<SerialDevice>{}; }, nullptr, form.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto ok = [&] {
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    dialog->pathBox("COM3")->setEditText("tcp://rack-7");
+    dialog->show();
+    ok();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->message(),
+              "COM3: no port number: write it as rfc2217://HOST:PORT or tcp://HOST:PORT");
+    dialog->pathBox("COM3")->setEditText(" rfc2217://rack-7:2001 ");
+    dialog->pathBox("COM4")->setEditText("tcp://[fe80::1]:4001");
+    QTest::qWait(1); // the presence follows the text
+    EXPECT_EQ(dialog->presence("COM3"), "network port");
+    ok();
+    EXPECT_FALSE(dialog->isVisible());
+    IniFile after(iniPath());
+    EXPECT_EQ(after.readString("PORTS", "COM3", ""), "rfc2217://rack-7:2001");
+    EXPECT_EQ(after.readString("PORTS", "COM4", ""), "tcp://[fe80::1]:4001");
+    delete dialog;
+    // The port menu's tip names the port without contacting it.
+    form->reloadPortMap();
+    form->refreshPortTips();
+    QString tip;
+    for (QAction* a : form->PORTPOP->actions())
+        if (a->text() == "COM3") tip = a->toolTip();
+    EXPECT_EQ(tip, "COM3 is rfc2217://rack-7:2001 - network port");
+}
+
+} // namespace
