@@ -26,6 +26,7 @@
 #include "cli/runner.h"
 #include "programs.h"
 #include "ptypair.h"
+#include "qtprinters.h"
 
 namespace {
 

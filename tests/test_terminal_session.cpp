@@ -20,10 +20,6 @@
 #include "terminal/session.h"
 #include "waitfor.h"
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 class SessionTest : public ::testing::Test {

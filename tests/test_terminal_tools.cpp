@@ -24,10 +24,6 @@
 #include "terminal/widget_terminalview.h"
 #include "waitfor.h"
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 class TerminalToolsTest : public PtyFormTest {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "config/unitrecord.h"
+#include "qtprinters.h"
 
 namespace {
 
