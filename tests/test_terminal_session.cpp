@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's session on a real pty, without a window: a typed key never lands inside a
 // file being sent; streams (a FIFO, /dev/zero, a /proc file) go out until their end without
-// blocking; a log on a FIFO neither freezes nor kills the program.
+// blocking; a log on a FIFO neither freezes nor kills the program, and a slow reader gets
+// every byte in order.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,9 +10,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,17 +194,38 @@ TEST_F(SessionTest, ALogOnAFifoNeitherFreezesNorEndsTheProgram) {
     }
     ASSERT_TRUE(waitFor([&] { return session.charsShown() >= flood.size(); }, 10000));
     EXPECT_TRUE(session.log().isOpen());
-    // Now read: every byte arrives, in order.
+    auto readLog = [r](std::string& into, std::size_t max) {
+        char buf[65536];
+        const ssize_t n = ::read(r, buf, std::min(sizeof buf, max));
+        if (n > 0) into.append(buf, static_cast<std::size_t>(n));
+    };
+    // The reader takes part of the backlog, and more arrives before the session hears that the
+    // pipe has room again: it goes in behind the backlog, not into that room.
     std::string logged;
+    readLog(logged, 20000);
+    ASSERT_EQ(logged.size(), 20000u);
+    std::string more;
+    for (int i = 0; more.size() < 3000; ++i)
+        more += "more " + std::to_string(i) + "\n";
+    pty.write(more);
+    const std::size_t total = flood.size() + more.size();
+    for (int tries = 0; session.charsShown() < total && tries < 100; ++tries) {
+        pollfd p{com.handle(), POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) session.receive(); // no event loop: the log is not flushed
+    }
+    ASSERT_EQ(session.charsShown(), total);
+    // Now read on: every byte arrives, in order.
     QElapsedTimer drain;
     drain.start();
-    while (logged.size() < flood.size() && drain.elapsed() < 20000) {
-        char buf[65536];
-        const ssize_t n = ::read(r, buf, sizeof buf);
-        if (n > 0) logged.append(buf, static_cast<std::size_t>(n));
+    while (logged.size() < total && drain.elapsed() < 20000) {
+        readLog(logged, SIZE_MAX);
         QTest::qWait(1);
     }
-    EXPECT_TRUE(logged == flood) << logged.size() << " of " << flood.size();
+    const std::string sent = flood + more;
+    EXPECT_TRUE(logged == sent)
+        << logged.size() << " of " << total << " bytes, the first wrong at "
+        << std::mismatch(logged.begin(), logged.end(), sent.begin(), sent.end()).first -
+               logged.begin();
 
     // The reader leaves: logging stops with a reason, and the process lives on.
     QSignalSpy failed(&session, &terminal::Session::logFailed);
