@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -113,6 +114,28 @@ TEST_F(SessionTest, KeysTypedDuringAFileSendStayOutOfItsBytes) {
     EXPECT_EQ(messages.last(), QString("Sent setup.txt: %1 bytes").arg(content.size()));
     EXPECT_TRUE(session.type("K")); // the send is over: keys go out again
     EXPECT_EQ(pty.readAvailable(100), "K");
+}
+
+TEST_F(SessionTest, AFileSendCutByALostLineCountsOnlyWhatWentOut) {
+    const QString path = dir.filePath("big.bin");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(200000, 'b'));
+    f.close();
+    QSignalSpy lost(&session, &terminal::Session::lineLost);
+    ASSERT_TRUE(session.sendFile(path));
+    ASSERT_TRUE(waitFor([&] { return !com.comTxReady(); })); // the unread line is full
+    const std::string out = pty.readAvailable(100);          // the session does not run meanwhile
+    ASSERT_GT(out.size(), static_cast<std::size_t>(terminal::Session::FileChunk));
+    // The loss is met by the next write rather than by a read: the byte that write failed for
+    // never went out.
+    for (QSocketNotifier* n : session.findChildren<QSocketNotifier*>())
+        if (n->type() == QSocketNotifier::Read) n->setEnabled(false);
+    pty.closeMaster();
+    pty.dropSlave();
+    ASSERT_TRUE(waitFor([&] { return lost.count() == 1; }, 10000));
+    EXPECT_EQ(lost.first().first().toString(),
+              QString(" - sending big.bin stopped after %1 of 200000 bytes").arg(out.size()));
 }
 
 TEST_F(SessionTest, AFifoIsSentUntilItsWriterClosesAndNeverBlocks) {
