@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -299,7 +300,9 @@ TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
     ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
     EXPECT_EQ(form->statusMessage(),
               "Port Closed - device lost - waiting for the device to return");
-    QTest::qWait(700); // the link is missing: the wait goes on
+    // The link is missing: the program looks for it, twice, and goes on waiting.
+    QSignalSpy looks(form->Term, &terminal::Session::reconnectDue);
+    ASSERT_TRUE(waitFor([&] { return looks.count() >= 2; }));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_TRUE(form->Term->waiting());
     EXPECT_EQ(form->statusMessage(),
