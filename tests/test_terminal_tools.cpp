@@ -227,8 +227,8 @@ TEST_F(TerminalToolsTest, SendFileGoesOutInOrderWithProgress) {
 }
 
 TEST_F(TerminalToolsTest, EscapeStopsSendingAndAPulledDeviceEndsItWithAMessage) {
-    // Many pieces of the file's reading; the count said is what went out, which is what the
-    // unit can read, wherever in a piece the send stopped.
+    // A file of many pieces (the send reads one at a time): the count said is what went out,
+    // which is what the unit can read, wherever in a piece the send stopped.
     QByteArray content;
     for (int i = 0; content.size() < 2'000'000; ++i)
         content += QByteArray::number(i % 1000).rightJustified(4, '.');
@@ -239,7 +239,7 @@ TEST_F(TerminalToolsTest, EscapeStopsSendingAndAPulledDeviceEndsItWithAMessage) 
     f.write(content);
     f.close();
     connectTerminal();
-    key(Qt::Key_A, "a"); // the line holds a byte besides the file's
+    key(Qt::Key_A, "a"); // a typed byte first: the file's share of the full line is uneven
     // The master side is not read: the pty fills up and the file waits for room.
     form->TermActions.sendFile->trigger();
     ASSERT_TRUE(waitFor([&] { return !form->ComCtrl1.comTxReady(); }));
