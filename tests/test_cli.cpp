@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -525,19 +526,23 @@ bool ended(int pid) {
 }
 
 // What the program writes to the pty, with arrival times, until `count` bytes came or `ms`
-// passed, or the program `endedPid` ended and all it wrote was read; `onFirst` runs as soon as
-// the first byte is there.
+// passed, or the program `endedPid` ended and what it wrote was read; `onFirst` runs as soon
+// as the first byte is there.
 std::vector<Arrival> arrivals(PtyPair& pty, std::size_t count, int ms,
                               const std::function<void()>& onFirst = {}, int endedPid = -1) {
     std::vector<Arrival> got;
-    const long long end = nowMs() + ms;
+    long long end = nowMs() + ms;
     while (got.size() < count && nowMs() < end) {
         pollfd p{pty.masterFd(), POLLIN, 0};
         const int ready = poll(&p, 1, 20);
         char buf[64];
         const ssize_t n = ready > 0 && (p.revents & POLLIN) ? read(p.fd, buf, sizeof buf) : -1;
         if (n <= 0) {
-            if (endedPid > 0 && ended(endedPid)) break; // nothing is left unread
+            if (endedPid > 0 && ended(endedPid)) {
+                // Its last bytes may still be on their way through the pty: a moment for them.
+                endedPid = -1;
+                end = std::min(end, nowMs() + 100);
+            }
             // Between the program's opens the master sees a hang-up: wait, do not spin.
             if (ready > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
@@ -638,11 +643,14 @@ TEST_F(CliProgram, UploadHeldUpForOverASecondIsIncomplete) {
     const RunResult r =
         runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
                [&](int pid) {
-                   got = arrivals(pty, 14, 10000, [&] {
-                       kill(pid, SIGSTOP);
-                       std::this_thread::sleep_for(std::chrono::milliseconds(1300));
-                       kill(pid, SIGCONT);
-                   });
+                   got = arrivals(
+                       pty, 14, 10000,
+                       [&] {
+                           kill(pid, SIGSTOP);
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+                           kill(pid, SIGCONT);
+                       },
+                       pid);
                });
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("talvorin-cli: Upload incomplete - setup parameters were not all sent: "
