@@ -83,7 +83,8 @@ QStringList values(const Record& r) {
 }
 
 // Whether `t` reads "YYYY-MM-DDTHH:MM:SS", optionally with a fraction of a second, then "Z" or
-// an offset "+HH:MM". QDateTime's own parsing would do, at many times the cost per line.
+// an offset "+HH:MM", and nothing after; digits are ASCII digits. QDateTime's own parsing
+// would do, at many times the cost per line.
 bool validTime(const QString& t) {
     auto at_ = [&](int i) { return i < t.size() ? t.at(i) : QChar(); };
     auto num = [&](int at, int len, int& out) {
@@ -106,7 +107,7 @@ bool validTime(const QString& t) {
     if (at_(at) == '.' || at_(at) == ',') {
         ++at;
         const int start = at;
-        while (at < t.size() && t.at(at).isDigit())
+        while (at < t.size() && t.at(at) >= u'0' && t.at(at) <= u'9')
             ++at;
         if (at == start) return false;
     }

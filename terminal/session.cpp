@@ -155,6 +155,7 @@ bool Session::paste(const QByteArray& bytes) {
 bool Session::sendFile(const QString& path) {
     if (file_.isOpen() || !open_) return false;
     if (!file_.open(path)) return false;
+    fileSent_ = 0;
     if (file_.isStream()) {
         fileNotifier_ = new QSocketNotifier(file_.fd(), QSocketNotifier::Read, this);
         fileNotifier_->setEnabled(false);
@@ -173,6 +174,7 @@ void Session::fileReadable() {
     fileNotifier_->setEnabled(false);
     queue_ = file_.next(FileChunk);
     pos_ = 0;
+    queueFromFile_ = true;
     if (!file_.wouldBlock() && queue_.isEmpty()) {
         finishFile();
         return;
@@ -193,12 +195,16 @@ void Session::pump() {
             if (!file_.isOpen() || file_.isStream()) break;
             queue_ = file_.next(FileChunk);
             pos_ = 0;
+            queueFromFile_ = true;
             if (queue_.isEmpty()) break;
         }
         const char c = queue_.at(pos_++);
         const int r = com_.comTxChar(c);
         ++tried;
-        if (r == 1) out.append(c);
+        if (r == 1) {
+            out.append(c);
+            if (queueFromFile_) ++fileSent_;
+        }
         if (com_.lineLost()) {
             if (!out.isEmpty()) emit sent(out);
             lost();
@@ -230,7 +236,7 @@ void Session::pump() {
 void Session::finishFile() {
     const QString name = file_.fileName();
     const QString error = file_.error();
-    const auto done = file_.taken();
+    const auto done = fileSent_;
     stopFile();
     if (error.isEmpty())
         emit message(QStringLiteral("Sent %1: %2 bytes").arg(name).arg(done));
@@ -240,14 +246,12 @@ void Session::finishFile() {
 }
 
 QString Session::progressText() const {
-    const std::int64_t queued = queue_.size() - pos_;
-    return sendProgressText(file_.fileName(), std::max<std::int64_t>(0, file_.taken() - queued),
-                            file_.size());
+    return sendProgressText(file_.fileName(), fileSent_, file_.size());
 }
 
 QString Session::stopFile() {
     if (!file_.isOpen()) return QString();
-    const std::int64_t sent = std::max<std::int64_t>(0, file_.taken() - (queue_.size() - pos_));
+    const std::int64_t sent = fileSent_;
     const QString text = file_.size() > 0
                              ? QStringLiteral(" - sending %1 stopped after %2 of %3 bytes")
                                    .arg(file_.fileName())
@@ -262,9 +266,11 @@ QString Session::stopFile() {
         fileNotifier_ = nullptr;
     }
     file_.close();
+    fileSent_ = 0;
     progressTimer_->stop();
     queue_.clear();
     pos_ = 0;
+    queueFromFile_ = false;
     pumpTimer_->stop();
     return text;
 }

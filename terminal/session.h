@@ -131,6 +131,10 @@ private:
     NetProbe probe_;
     QByteArray queue_;
     int pos_ = 0;
+    // The queue holds a piece of the file (not what was left of a paste when it started).
+    bool queueFromFile_ = false;
+    // Bytes of the file that went out; a byte a write failed for is not among them.
+    std::int64_t fileSent_ = 0;
     bool timeOutShown_ = false;
     std::uint64_t charsShown_ = 0;
     FileSender file_;

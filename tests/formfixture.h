@@ -10,6 +10,7 @@
 
 #include "app/talvorinmain.h"
 #include "ptypair.h"
+#include "qtprinters.h"
 
 class FormTest : public ::testing::Test {
 protected:

@@ -11,10 +11,6 @@
 #include "config/addressnote.h"
 #include "formfixture.h"
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 using unitrecord::Record;

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <regex>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,6 +26,7 @@
 #include "cli/runner.h"
 #include "programs.h"
 #include "ptypair.h"
+#include "qtprinters.h"
 
 namespace {
 
@@ -519,18 +520,31 @@ struct Arrival {
     long long ms;
 };
 
+// Whether the child `pid` has ended (it is left to be reaped).
+bool ended(int pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
 // What the program writes to the pty, with arrival times, until `count` bytes came or `ms`
-// passed; `onFirst` runs as soon as the first byte is there.
+// passed, or the program `endedPid` ended and what it wrote was read; `onFirst` runs as soon
+// as the first byte is there.
 std::vector<Arrival> arrivals(PtyPair& pty, std::size_t count, int ms,
-                              const std::function<void()>& onFirst = {}) {
+                              const std::function<void()>& onFirst = {}, int endedPid = -1) {
     std::vector<Arrival> got;
-    const long long end = nowMs() + ms;
+    long long end = nowMs() + ms;
     while (got.size() < count && nowMs() < end) {
         pollfd p{pty.masterFd(), POLLIN, 0};
         const int ready = poll(&p, 1, 20);
         char buf[64];
         const ssize_t n = ready > 0 && (p.revents & POLLIN) ? read(p.fd, buf, sizeof buf) : -1;
         if (n <= 0) {
+            if (endedPid > 0 && ended(endedPid)) {
+                // Its last bytes may still be on their way through the pty: a moment for them.
+                endedPid = -1;
+                end = std::min(end, nowMs() + 100);
+            }
             // Between the program's opens the master sees a hang-up: wait, do not spin.
             if (ready > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
@@ -555,6 +569,13 @@ std::string lockFor(const std::string& device) {
     return "/run/lock/LCK.." + device.substr(device.rfind('/') + 1);
 }
 
+// What an upload interrupted after `sent` bytes says (up to the address each step is a byte).
+std::string stoppedAt(std::size_t sent) {
+    const std::string n = std::to_string(sent);
+    return "talvorin-cli: interrupted after step " + n + " of 15, " + n +
+           " of 14 bytes sent; the unit keeps its old setup; port closed\n";
+}
+
 TEST_F(CliProgram, BadArgumentsSendNothing) {
     KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
     ASSERT_TRUE(sim.ok());
@@ -567,7 +588,11 @@ TEST_F(CliProgram, BadArgumentsSendNothing) {
         EXPECT_EQ(r.out, "") << c.name;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << ": " << r.err;
     }
-    EXPECT_EQ(sim.linesWithin(300), Strings{});
+    // The unit heard nothing before the command that follows.
+    const RunResult off =
+        runCli({"test", "--device", sim.link(), "--model", "QUORDA", "--addr", "05", "--off"});
+    EXPECT_EQ(off.status, 0) << off.err;
+    EXPECT_EQ(sim.stop(), Strings{"{\"event\":\"test\",\"model\":\"QUORDA\",\"command\":\"off\"}"});
 }
 
 TEST_F(CliProgram, HelpAndAMissingSettingsFile) {
@@ -620,11 +645,14 @@ TEST_F(CliProgram, UploadHeldUpForOverASecondIsIncomplete) {
     const RunResult r =
         runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
                [&](int pid) {
-                   got = arrivals(pty, 14, 10000, [&] {
-                       kill(pid, SIGSTOP);
-                       std::this_thread::sleep_for(std::chrono::milliseconds(1300));
-                       kill(pid, SIGCONT);
-                   });
+                   got = arrivals(
+                       pty, 14, 10000,
+                       [&] {
+                           kill(pid, SIGSTOP);
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+                           kill(pid, SIGCONT);
+                       },
+                       pid);
                });
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("talvorin-cli: Upload incomplete - setup parameters were not all sent: "
@@ -680,24 +708,27 @@ TEST_F(CliProgram, ClosedTerminalEndsTheUploadLikeCtrlC) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     pty.dropSlave();
+    // The program keeps a lock file for the device while it sends (root may always write
+    // one; on Debian everyone may).
+    ASSERT_EQ(access("/run/lock", W_OK), 0) << "/run/lock is not writable: no lock to look at";
     const std::string lock = lockFor(pty.slavePath());
     bool lockedWhileSending = false;
+    std::vector<Arrival> got;
     const RunResult r =
         runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
                [&](int pid) {
-                   arrivals(pty, 14, 10000, [&] {
-                       lockedWhileSending = access(lock.c_str(), F_OK) == 0;
-                       kill(pid, SIGHUP);
-                   });
+                   got = arrivals(
+                       pty, 14, 10000,
+                       [&] {
+                           lockedWhileSending = access(lock.c_str(), F_OK) == 0;
+                           kill(pid, SIGHUP);
+                       },
+                       pid);
                });
     EXPECT_EQ(r.status, 1) << "killed by the signal: " << r.err;
-    EXPECT_TRUE(std::regex_search(r.err, std::regex("talvorin-cli: interrupted after step [0-9]+ "
-                                                    "of 15, [0-9]+ of 14 bytes sent; the unit "
-                                                    "keeps its old setup; port closed\n$")))
-        << r.err;
-    if (lockedWhileSending) {
-        EXPECT_NE(access(lock.c_str(), F_OK), 0) << lock << " left behind";
-    }
+    EXPECT_EQ(r.err, stoppedAt(got.size()));
+    EXPECT_TRUE(lockedWhileSending) << lock << " missing while the upload ran";
+    EXPECT_NE(access(lock.c_str(), F_OK), 0) << lock << " left behind";
 }
 
 TEST_F(CliProgram, BackToBackCommandsReachTheUnitApart) {
@@ -838,24 +869,25 @@ TEST_F(CliProgram, PathsThatAreNotUtf8) {
 }
 
 TEST_F(CliProgram, InterruptedUploadClosesThePortAndSaysWhere) {
-    KovSim sim(dir.path().toStdString(), {"--model", "VORDA"});
-    ASSERT_TRUE(sim.ok());
-    const RunResult r = runCli({"upload", "--device", sim.link(), "--addr", "05"}, 650);
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    std::vector<Arrival> got;
+    // Ctrl+C as soon as the unit has the first byte.
+    const RunResult r =
+        runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
+               [&](int pid) {
+                   got = arrivals(
+                       pty, 14, 10000, [&] { kill(pid, SIGINT); }, pid);
+               });
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("talvorin-cli: interrupted after step"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("port closed"), std::string::npos) << r.err;
-    const auto cut = sim.next(3000);
-    ASSERT_TRUE(cut);
-    EXPECT_NE(cut->find("\"event\":\"error\""), std::string::npos) << *cut;
-    // The port is free again and the unit takes the next upload.
+    EXPECT_EQ(r.err, stoppedAt(got.size()));
+    EXPECT_NE(access(lockFor(pty.slavePath()).c_str(), F_OK), 0) << "lock left behind";
+    // The port is free again and takes the next upload whole.
     const RunResult again =
-        runCli({"upload", "--device", sim.link(), "--addr", "06", "--settings", settings()});
+        runCli({"upload", "--device", pty.slavePath(), "--addr", "06", "--settings", settings()});
     EXPECT_EQ(again.status, 0) << again.err;
-    const auto up = sim.next(3000);
-    ASSERT_TRUE(up);
-    EXPECT_NE(up->find("\"event\":\"upload\",\"model\":\"VORDA\",\"address\":\"06\""),
-              std::string::npos)
-        << *up;
+    EXPECT_EQ(pty.readAvailable(300), "\r22N0064*06\r4N");
 }
 
 TEST_F(CliProgram, CycleRoundsOfAMeridant) {
@@ -875,12 +907,22 @@ TEST_F(CliProgram, CycleRoundsOfAMeridant) {
 TEST_F(CliProgram, InterruptedCycleSaysWhereItStopped) {
     KovSim sim(dir.path().toStdString(), {"--model", "BELTRO"});
     ASSERT_TRUE(sim.ok());
-    const RunResult r =
-        runCli({"cycle", "--device", sim.link(), "--model", "BELTRO", "--addr", "02"}, 1100);
+    // Ctrl+C once the unit has heard the first port of the second round.
+    Strings got;
+    const RunResult r = runCli(
+        {"cycle", "--device", sim.link(), "--model", "BELTRO", "--addr", "02"}, [&](int pid) {
+            while (got.size() < 4)
+                if (auto line = sim.next(5000))
+                    got.push_back(*line);
+                else
+                    break;
+            kill(pid, SIGINT);
+        });
     EXPECT_EQ(r.status, 1);
-    const Strings got = sim.stop();
+    for (const std::string& line : sim.stop())
+        got.push_back(line);
     // One port every 200 ms, port 1 first, starting over after port 3.
-    ASSERT_GE(got.size(), 2u) << r.err;
+    ASSERT_GE(got.size(), 4u) << r.err;
     for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i], "{\"event\":\"test\",\"model\":\"BELTRO\",\"address\":\"02\","
                           "\"port\":" +

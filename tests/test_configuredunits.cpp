@@ -21,10 +21,6 @@
 #include "terminal/widget_configuredunits.h"
 #include "terminal/widget_sendhexdialog.h"
 
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 QByteArray fileBytes(const QString& path) {

@@ -24,6 +24,7 @@
 
 #include "app/talvorinmain.h"
 #include "jumpers/jumpertables.h"
+#include "qtprinters.h"
 #include "test/jumperpictures.h"
 #include "test/methods.h"
 #include "test/widget_jumperpicture.h"

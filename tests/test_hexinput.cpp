@@ -3,6 +3,7 @@
 // of sequences sent.
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
 #include "terminal/hexinput.h"
 
 TEST(HexInput, TextsAndTheirBytesOrRefusals) {

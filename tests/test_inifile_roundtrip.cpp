@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/inifile.h"
+#include "qtprinters.h"
 
 namespace {
 

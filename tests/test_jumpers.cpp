@@ -14,10 +14,6 @@
 
 using jumpers::JumperKind;
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 struct BoxState {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "qtprinters.h"
+
 using namespace params;
 
 namespace {

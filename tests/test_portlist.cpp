@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
+
 TEST(PortList, PresentDevicesTheUserMayNotOpenSaySo) {
     const auto rows = cli::comMap(
         {{"COM1", "/dev/ttyUSB0"}, {"COM2", "/dev/ttyUSB1"}, {"COM3", "/dev/ttyUSB9"}},

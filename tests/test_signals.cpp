@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "qtprinters.h"
+
 namespace {
 
 QByteArray fileBytes(const QString& path) {

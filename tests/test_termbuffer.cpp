@@ -5,15 +5,11 @@
 
 #include <string>
 
+#include "qtprinters.h"
 #include "terminal/hexlayout.h"
 #include "terminal/termbuffer.h"
 
 using namespace terminal;
-
-// Readable QString values in failure messages.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -191,10 +191,15 @@ TEST_F(TerminalTest, DisconnectDropsTheRestOfAPaste) {
     connectTerminal();
     // The master side is not read: the pty fills up and the paste waits for room.
     key(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return !form->ComCtrl1.comTxReady(); }));
+    ASSERT_TRUE(form->Term->queueBusy()) << "the rest of the paste waits for the line";
     form->SetTerminalConnection(false);
     EXPECT_FALSE(form->Term->queueBusy());
-    EXPECT_TRUE(!form->Term->queueBusy());
+    // Connected again, a key goes out alone: nothing of the paste follows it.
+    pty.readAvailable(100); // what went out before the disconnect
+    connectTerminal();
+    key(Qt::Key_K, "k");
+    EXPECT_EQ(pty.readAvailable(100), "k");
 }
 
 TEST_F(TerminalTest, ReceivedTextDropsCrInReceiveColour) {

@@ -3,6 +3,7 @@
 // the texts shown and sent.
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
 #include "terminal/linesettings.h"
 
 using namespace terminal;

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's session on a real pty, without a window: a typed key never lands inside a
 // file being sent; streams (a FIFO, /dev/zero, a /proc file) go out until their end without
-// blocking; a log on a FIFO neither freezes nor kills the program.
+// blocking; a log on a FIFO neither freezes nor kills the program, and a slow reader gets
+// every byte in order.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
@@ -22,10 +25,6 @@
 #include "serial/ComV5.h"
 #include "terminal/session.h"
 #include "waitfor.h"
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -119,6 +118,28 @@ TEST_F(SessionTest, KeysTypedDuringAFileSendStayOutOfItsBytes) {
     EXPECT_EQ(pty.readAvailable(100), "K");
 }
 
+TEST_F(SessionTest, AFileSendCutByALostLineCountsOnlyWhatWentOut) {
+    const QString path = dir.filePath("big.bin");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(200000, 'b'));
+    f.close();
+    QSignalSpy lost(&session, &terminal::Session::lineLost);
+    ASSERT_TRUE(session.sendFile(path));
+    ASSERT_TRUE(waitFor([&] { return !com.comTxReady(); })); // the unread line is full
+    const std::string out = pty.readAvailable(100);          // the session does not run meanwhile
+    ASSERT_GT(out.size(), static_cast<std::size_t>(terminal::Session::FileChunk));
+    // The loss is met by the next write rather than by a read: the byte that write failed for
+    // never went out.
+    for (QSocketNotifier* n : session.findChildren<QSocketNotifier*>())
+        if (n->type() == QSocketNotifier::Read) n->setEnabled(false);
+    pty.closeMaster();
+    pty.dropSlave();
+    ASSERT_TRUE(waitFor([&] { return lost.count() == 1; }, 10000));
+    EXPECT_EQ(lost.first().first().toString(),
+              QString(" - sending big.bin stopped after %1 of 200000 bytes").arg(out.size()));
+}
+
 TEST_F(SessionTest, AFifoIsSentUntilItsWriterClosesAndNeverBlocks) {
     const QString path = fifo("stream");
     QElapsedTimer t;
@@ -198,17 +219,38 @@ TEST_F(SessionTest, ALogOnAFifoNeitherFreezesNorEndsTheProgram) {
     }
     ASSERT_TRUE(waitFor([&] { return session.charsShown() >= flood.size(); }, 10000));
     EXPECT_TRUE(session.log().isOpen());
-    // Now read: every byte arrives, in order.
+    auto readLog = [r](std::string& into, std::size_t max) {
+        char buf[65536];
+        const ssize_t n = ::read(r, buf, std::min(sizeof buf, max));
+        if (n > 0) into.append(buf, static_cast<std::size_t>(n));
+    };
+    // The reader takes part of the backlog, and more arrives before the session hears that the
+    // pipe has room again: it goes in behind the backlog, not into that room.
     std::string logged;
+    readLog(logged, 20000);
+    ASSERT_EQ(logged.size(), 20000u);
+    std::string more;
+    for (int i = 0; more.size() < 3000; ++i)
+        more += "more " + std::to_string(i) + "\n";
+    pty.write(more);
+    const std::size_t total = flood.size() + more.size();
+    for (int tries = 0; session.charsShown() < total && tries < 100; ++tries) {
+        pollfd p{com.handle(), POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) session.receive(); // no event loop: the log is not flushed
+    }
+    ASSERT_EQ(session.charsShown(), total);
+    // Now read on: every byte arrives, in order.
     QElapsedTimer drain;
     drain.start();
-    while (logged.size() < flood.size() && drain.elapsed() < 20000) {
-        char buf[65536];
-        const ssize_t n = ::read(r, buf, sizeof buf);
-        if (n > 0) logged.append(buf, static_cast<std::size_t>(n));
+    while (logged.size() < total && drain.elapsed() < 20000) {
+        readLog(logged, SIZE_MAX);
         QTest::qWait(1);
     }
-    EXPECT_TRUE(logged == flood) << logged.size() << " of " << flood.size();
+    const std::string sent = flood + more;
+    EXPECT_TRUE(logged == sent)
+        << logged.size() << " of " << total << " bytes, the first wrong at "
+        << std::mismatch(logged.begin(), logged.end(), sent.begin(), sent.end()).first -
+               logged.begin();
 
     // The reader leaves: logging stops with a reason, and the process lives on.
     QSignalSpy failed(&session, &terminal::Session::logFailed);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -21,12 +22,9 @@
 #include "app/widget_statusbar.h"
 #include "formfixture.h"
 #include "ptypair.h"
+#include "terminal/session.h"
 #include "terminal/widget_terminalview.h"
 #include "waitfor.h"
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -229,38 +227,52 @@ TEST_F(TerminalToolsTest, SendFileGoesOutInOrderWithProgress) {
 }
 
 TEST_F(TerminalToolsTest, EscapeStopsSendingAndAPulledDeviceEndsItWithAMessage) {
+    // A file of many pieces (the send reads one at a time): the count said is what went out,
+    // which is what the unit can read, wherever in a piece the send stopped.
+    QByteArray content;
+    for (int i = 0; content.size() < 2'000'000; ++i)
+        content += QByteArray::number(i % 1000).rightJustified(4, '.');
+    content.truncate(2'000'000);
     pickedPath = dir.filePath("big.bin");
     QFile f(pickedPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(2'000'000, 'b'));
+    f.write(content);
     f.close();
     connectTerminal();
+    key(Qt::Key_A, "a"); // a typed byte first: the file's share of the full line is uneven
     // The master side is not read: the pty fills up and the file waits for room.
     form->TermActions.sendFile->trigger();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return !form->ComCtrl1.comTxReady(); }));
     ASSERT_TRUE(form->Term->sendingFile());
     key(Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(form->Term->sendingFile());
     EXPECT_FALSE(form->Term->queueBusy());
-    EXPECT_TRUE(QRegularExpression(R"(^Sending big\.bin stopped after \d+ of 2000000 bytes$)")
-                    .match(form->statusMessage())
-                    .hasMatch())
-        << form->statusMessage().toStdString();
-    pty.readAvailable(50);
+    std::string got = pty.readAvailable(100);
+    ASSERT_GT(got.size(), static_cast<std::size_t>(terminal::Session::FileChunk));
+    ASSERT_EQ(got.front(), 'a');
+    got.erase(0, 1);
+    EXPECT_EQ(form->statusMessage(),
+              QString("Sending big.bin stopped after %1 of 2000000 bytes").arg(got.size()));
+    EXPECT_TRUE(got == content.left(static_cast<qsizetype>(got.size())).toStdString());
     key(Qt::Key_Escape, "\x1b"); // nothing is being sent: Escape goes out as a key
     EXPECT_EQ(pty.readAvailable(100), "\x1b");
 
+    // Sent again, from the start; the unit reads what it can, and then the device goes.
+    key(Qt::Key_A, "a");
     form->TermActions.sendFile->trigger();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return !form->ComCtrl1.comTxReady(); }));
+    std::string before = pty.readAvailable(100); // the window is not running meanwhile
+    ASSERT_GT(before.size(), static_cast<std::size_t>(terminal::Session::FileChunk));
+    ASSERT_EQ(before.front(), 'a');
+    before.erase(0, 1);
+    EXPECT_TRUE(before == content.left(static_cast<qsizetype>(before.size())).toStdString());
     pty.closeMaster();
     pty.dropSlave();
     ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
-    EXPECT_TRUE(
-        QRegularExpression(
-            R"(^Port Closed - device lost - sending big\.bin stopped after \d+ of 2000000 bytes - waiting for the device to return$)")
-            .match(form->statusMessage())
-            .hasMatch())
-        << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage(), QString("Port Closed - device lost - sending big.bin stopped "
+                                             "after %1 of 2000000 bytes - waiting for the device "
+                                             "to return")
+                                         .arg(before.size()));
     EXPECT_FALSE(form->Term->sendingFile());
 }
 
@@ -288,7 +300,9 @@ TEST_F(TerminalToolsTest, ReconnectsWhenTheDeviceLinkReturnsPointingAtANewPty) {
     ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
     EXPECT_EQ(form->statusMessage(),
               "Port Closed - device lost - waiting for the device to return");
-    QTest::qWait(700); // the link is missing: the wait goes on
+    // The link is missing: the program looks for it, twice, and goes on waiting.
+    QSignalSpy looks(form->Term, &terminal::Session::reconnectDue);
+    ASSERT_TRUE(waitFor([&] { return looks.count() >= 2; }));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_TRUE(form->Term->waiting());
     EXPECT_EQ(form->statusMessage(),

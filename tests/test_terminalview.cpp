@@ -7,11 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "qtprinters.h"
 #include "terminal/widget_terminalview.h"
-
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "config/unitrecord.h"
 #include "programs.h"
 #include "ptypair.h"
+#include "qtprinters.h"
 
 namespace {
 

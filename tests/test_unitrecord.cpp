@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "config/unitrecord.h"
+#include "qtprinters.h"
 
 namespace {
 
@@ -162,6 +163,44 @@ TEST(UnitRecordRead, BadLinesAreCountedAndSkipped) {
     EXPECT_EQ(r.records.size(), 3u);
     EXPECT_EQ(r.skipped, 8);
     EXPECT_EQ(unitrecord::readNotes(r), "8 lines could not be read and were skipped");
+}
+
+TEST(UnitRecordRead, ATimeIsAWholeDateTimeWithItsOffset) {
+    const struct {
+        const char* time;
+        bool kept;
+    } cases[] = {
+        {"2026-12-16T10:32:05+01:00", true},
+        {"2026-12-16T10:32:05-09:30", true},
+        {"2026-12-16T10:32:05Z", true},
+        {"2026-12-16T10:32:05.250+01:00", true},
+        {"2026-12-16T10:32:05,5Z", true},
+        {"2028-02-29T23:59:59+23:59", true},
+        {"2026-12-16T10:32:05+01:00 ", false},
+        {"2026-12-16T10:32:05+01:00x", false},
+        {"2026-12-16T10:32:05Zjunk", false},
+        {"2026-12-16T10:32:05", false},
+        {"2026-12-16 10:32:05+01:00", false},
+        {"2026-13-16T10:32:05+01:00", false},
+        {"2026-00-16T10:32:05+01:00", false},
+        {"2026-02-29T10:32:05+01:00", false},
+        {"2026-12-16T24:00:00+01:00", false},
+        {"2026-12-16T10:60:05+01:00", false},
+        {"2026-12-16T10:32:60+01:00", false},
+        {"2026-12-16T10:32:05+24:00", false},
+        {"2026-12-16T10:32:05+01:60", false},
+        {"2026-12-16T10:32:05+0100", false},
+        {"2026-12-16T10:32:05.+01:00", false},
+        {"2026-12-16T10:32:05.Z", false},
+        {"2026-12-16T10:32:05,Z", false},
+        {"2026-12-16T10:32:05.\u0665Z", false}, // an Arabic-Indic five
+        {"\u0662026-12-16T10:32:05Z", false},
+    };
+    for (const auto& c : cases) {
+        Record r;
+        EXPECT_EQ(unitrecord::parseLine(QByteArray(R"({"time":")") + c.time + "\"}", r), c.kept)
+            << c.time;
+    }
 }
 
 TEST(UnitRecordPlace, BesideTheSettingsOrInTheDataFolder) {

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <functional>
 
+#include "qtprinters.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define TALVORIN_TEST_ASAN 1
 #elif defined(__has_feature)
