@@ -3,13 +3,21 @@
 // A main window on a temporary settings file, with errors recorded instead of shown.
 #include <QDir>
 #include <QStringList>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "app/talvorinmain.h"
 #include "ptypair.h"
+
+// A page's outer size as specified, widened to what the tab bar needs for its captions in
+// full where the machine's font makes them wider than the page.
+inline QSize pageSize(const TForm1& form, QSize specified) {
+    return {std::max(specified.width(), form.TabControl1->sizeHint().width()), specified.height()};
+}
 
 class FormTest : public ::testing::Test {
 protected:
