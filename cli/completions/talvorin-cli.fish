@@ -8,12 +8,12 @@ set -q _talvorin_cli_dev; or set -g _talvorin_cli_dev /dev
 # [PORTS]); the serial devices present; any other path typed by hand. Any other kind of name
 # the program learns (a network port's URL scheme, say) joins the names here.
 function __talvorin_cli_devices
+    printf '%s\n' COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8
     set -l token (commandline -ct | string replace -r -- '^--device=' '')
     if string match -q -- '*/*' $token
         __fish_complete_path $token
         return
     end
-    printf '%s\n' COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8
     # A loop takes a pattern that matches nothing without complaint.
     for d in $_talvorin_cli_dev/serial/by-id/* $_talvorin_cli_dev/ttyUSB* \
             $_talvorin_cli_dev/ttyACM* $_talvorin_cli_dev/ttyS*
