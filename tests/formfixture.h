@@ -13,10 +13,10 @@
 #include "app/talvorinmain.h"
 #include "ptypair.h"
 
-// A page's outer size as specified, widened to what the tab bar needs for its captions in
-// full where the machine's font makes them wider than the page.
-inline QSize pageSize(const TForm1& form, QSize specified) {
-    return {std::max(specified.width(), form.TabControl1->sizeHint().width()), specified.height()};
+// A page's own outer size, widened to what the tab bar needs for its captions in full where
+// the machine's font makes them wider than the page.
+inline QSize pageSize(const TForm1& form, QSize own) {
+    return {std::max(own.width(), form.TabControl1->sizeHint().width()), own.height()};
 }
 
 class FormTest : public ::testing::Test {
