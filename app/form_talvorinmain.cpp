@@ -129,9 +129,9 @@ void TForm1::buildWindow() {
     for (const char* t :
          {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
         TabControl1->addTab(t);
-    // The four captions fit side by side in full at the wizard's and the jumper page's
-    // widths with a narrow tab padding; on the narrower terminal pages they are shortened
-    // with "..." rather than scrolled or cut off at the edge.
+    // The four captions show side by side in full: the window is never narrower than they
+    // need in the font the machine gives (setOuterSize). Should a screen be narrower still,
+    // they are shortened with "..." rather than scrolled or cut off at the edge.
     TabControl1->setExpanding(false);
     TabControl1->setUsesScrollButtons(false);
     TabControl1->setElideMode(Qt::ElideRight);
@@ -257,6 +257,11 @@ void TForm1::setStatusPanel(int i, const QString& text) {
 }
 
 void TForm1::setOuterSize(int w, int h) {
+    // Each page's width holds where the tab captions fit in it; where the font makes them
+    // wider, the window grows to them, and the user cannot shrink it below that either.
+    TabControl1->ensurePolished();
+    setMinimumWidth(TabControl1->sizeHint().width());
+    w = std::max(w, minimumWidth());
     // A failure panel showing on a page of fixed size adds to its height.
     if (!FailureBox->isHidden()) FailureBox->resize(w, FailureBox->heightForWidth(w));
     resize(w, h + (TabControl1->currentIndex() != 1 ? failurePanelHeight() : 0));

@@ -94,6 +94,7 @@ public:
     QString statusPanel(int i) const;
     void setStatusPanel(int i, const QString& text);
     // The window's outer size (on Linux, the size without the window manager's frame).
+    // Never narrower than the tab bar needs for its captions in full.
     void setOuterSize(int w, int h);
     // Hands the shared line settings to the serial component for its next open, with
     // `baudCode` in place of the shared baud code.

@@ -118,7 +118,7 @@ QString refusal(const QCommandLineParser& parser, const QStringList& args, Comma
 
 // The checks that need the whole command line.
 std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
-    if (a.help || a.command == Command::Ports) return std::nullopt;
+    if (a.help || a.version || a.command == Command::Ports) return std::nullopt;
     if (attentionTwice) return QString("give either --attention or --attention-hex, not both");
     if (!a.device)
         return QString("--device is needed: a COM name (COM1 to COM8), a device path or a "
@@ -170,6 +170,15 @@ QByteArray argBytes(const QString& text) {
     return fsname::toBytes(text);
 }
 
+const char* versionText() {
+    return "talvorin-cli " TALVORIN_VERSION "\n";
+}
+
+QStringList helpWordAsOption(const QStringList& args) {
+    if (args.size() == 2 && args[0] == "help") return {args[1], "--help"};
+    return args;
+}
+
 const char* commandName(Command c) {
     for (const CommandName& n : kCommands)
         if (n.command == c) return n.name;
@@ -180,7 +189,8 @@ namespace {
 
 std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
     Args a;
-    if (args.isEmpty()) return QString("say what to do: ports, upload, test or cycle (see --help)");
+    if (args.isEmpty())
+        return QString("say what to do: ports, upload, test, cycle or log (see --help)");
     const QString first = args[0];
     if (first == "--help" || first == "-h" || first == "help") {
         a.help = true;
@@ -197,7 +207,8 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             known = true;
         }
     if (!known)
-        return "unknown command " + quote(first) + ": ports, upload, test or cycle (see --help)";
+        return "unknown command " + quote(first) +
+               ": ports, upload, test, cycle or log (see --help)";
 
     QCommandLineParser parser;
     for (const Spec& s : kSpecs) {
@@ -442,9 +453,10 @@ QString usage(std::optional<Command> command) {
                "  cycle    switch a unit's ports on one after another\n"
                "  log      print the record of the units set up (--json, --csv)\n\n"
                "Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND\n"
-               "--help tells more; talvorin-cli --version prints the version. Exit status: 0\n"
-               "done, 1 the port did not open, not everything was sent or stored, or a signal\n"
-               "(Ctrl+C, SIGTERM, a closed terminal) ended the run, 2 bad arguments.\n";
+               "--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version\n"
+               "prints the version. Exit status: 0 done, 1 the port did not open, not\n"
+               "everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed\n"
+               "terminal) ended the run, 2 bad arguments.\n";
     switch (*command) {
     case Command::Ports:
         return "Usage: talvorin-cli ports [--json] [--settings FILE]\n"

@@ -52,8 +52,14 @@ struct Args {
 QString argText(const QByteArray& bytes);
 QByteArray argBytes(const QString& text);
 
+// What --version prints: "talvorin-cli VERSION" and a line break.
+const char* versionText();
+
+// "help COMMAND" as "COMMAND --help"; any other arguments as they are.
+QStringList helpWordAsOption(const QStringList& args);
+
 // The arguments after the program name. A bad one gives its message, which names the
-// option and what it takes.
+// option and what it takes. --help and --version after a command need none of its options.
 std::variant<Args, QString> parseArgs(const QStringList& args);
 
 // The window's stored values that stand in for options not given (its settings file).

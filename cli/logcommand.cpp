@@ -40,6 +40,8 @@ std::variant<LogArgs, QString> parseLogArgs(const QStringList& args) {
         const QString& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             a.help = true;
+        } else if (arg == "--version") {
+            a.version = true;
         } else if (arg == "--json" || arg == "--csv") {
             if (formatGiven) return QString("log takes one of --json and --csv");
             formatGiven = true;
@@ -80,6 +82,10 @@ int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std:
         return 2;
     }
     const LogArgs& a = std::get<LogArgs>(parsed);
+    if (a.version) {
+        put(out, versionText());
+        return 0;
+    }
     if (a.help) {
         put(out, logUsage().toLocal8Bit());
         return 0;

@@ -18,6 +18,7 @@ struct LogArgs {
     enum class Format { Table, Json, Csv } format = Format::Table;
     std::optional<QString> settings;
     bool help = false;
+    bool version = false;
 };
 // The arguments after "log"; a bad one gives its message.
 std::variant<LogArgs, QString> parseLogArgs(const QStringList& args);

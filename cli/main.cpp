@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
     // closed the port.
     signalexit::ignoreWriteSignals();
     // Arguments as bytes: a path that is not UTF-8 still names its file.
-    QStringList args;
+    QStringList given;
     for (int i = 1; i < argc; ++i)
-        args << cli::argText(QByteArray(argv[i]));
+        given << cli::argText(QByteArray(argv[i]));
+    const QStringList args = cli::helpWordAsOption(given);
     if (args.value(0) == "log") return cli::logMain(args.mid(1), exeDir(), stdout, stderr);
     const auto parsed = cli::parseArgs(args);
     if (const auto* message = std::get_if<QString>(&parsed)) {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     }
     const cli::Args& a = std::get<cli::Args>(parsed);
     if (a.version) {
-        std::fputs("talvorin-cli " TALVORIN_VERSION "\n", stdout);
+        std::fputs(cli::versionText(), stdout);
         return 0;
     }
     if (a.help) {

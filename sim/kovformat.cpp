@@ -181,7 +181,7 @@ std::optional<Stored> parseState(const std::string& text) {
 
 std::string simUsage() {
     return "Usage: kovsim [--model VORDA|MERIDANT|BELTRO|QUORDA] [--link PATH] [--json]\n"
-           "              [--state FILE]\n"
+           "              [--state FILE] | --help | --version\n"
            "Plays one KOV unit on a pseudo-terminal: prints the device to open, then one line\n"
            "for every upload, port test or malformed sequence that arrives, until SIGINT or\n"
            "SIGTERM.\n"
@@ -189,6 +189,7 @@ std::string simUsage() {
            "  --link PATH   make PATH a symbolic link to the device (removed at the end)\n"
            "  --json        one JSON object per line instead of plain text\n"
            "  --state FILE  the unit's memory: read at start, rewritten after each upload\n"
+           "  --help        print this and exit; --version prints the version\n"
            "Exit status: 0 after SIGINT or SIGTERM, 1 when the device or link cannot be\n"
            "made, 2 on bad arguments or an unreadable state file.\n";
 }
@@ -207,6 +208,8 @@ std::variant<SimOptions, std::string> parseSimArgsAsGiven(const std::vector<std:
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--model") {

@@ -33,6 +33,7 @@ struct SimOptions {
     bool json = false;
     std::string state; // empty: nothing kept across runs
     bool help = false;
+    bool version = false;
 };
 // kovsim's arguments (without the program name); the one-line message on a bad one.
 std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string>& args);

@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
         std::fputs(kov::simUsage().c_str(), stdout);
         return 0;
     }
+    if (opt.version) {
+        std::fputs("kovsim " TALVORIN_VERSION "\n", stdout);
+        return 0;
+    }
 
     std::optional<kov::Stored> stored;
     if (!opt.state.empty()) {

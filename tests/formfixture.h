@@ -3,7 +3,9 @@
 // A main window on a temporary settings file, with errors recorded instead of shown.
 #include <QDir>
 #include <QStringList>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,6 +13,12 @@
 #include "app/talvorinmain.h"
 #include "ptypair.h"
 #include "qtprinters.h"
+
+// A page's own outer size, widened to what the tab bar needs for its captions in full where
+// the machine's font makes them wider than the page.
+inline QSize pageSize(const TForm1& form, QSize own) {
+    return {std::max(own.width(), form.TabControl1->sizeHint().width()), own.height()};
+}
 
 class FormTest : public ::testing::Test {
 protected:

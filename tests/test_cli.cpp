@@ -46,10 +46,10 @@ struct BadArgs {
 };
 
 const BadArgs kBadArgs[] = {
-    {"NoCommand", {}, "say what to do: ports, upload, test or cycle (see --help)"},
+    {"NoCommand", {}, "say what to do: ports, upload, test, cycle or log (see --help)"},
     {"UnknownCommand",
      {"flash"},
-     "unknown command \"flash\": ports, upload, test or cycle (see --help)"},
+     "unknown command \"flash\": ports, upload, test, cycle or log (see --help)"},
     {"AddressOneDigit",
      {"upload", "--device", "COM1", "--addr", "5"},
      "address \"5\" is not two hex digits (00 to FF)"},
@@ -601,9 +601,23 @@ TEST_F(CliProgram, HelpAndAMissingSettingsFile) {
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_EQ(r.out.rfind(std::string("Usage: talvorin-cli ") + command, 0), 0u) << r.out;
     }
-    const RunResult v = runCli({"--version"});
-    EXPECT_EQ(v.status, 0);
-    EXPECT_EQ(v.out, "talvorin-cli 2.1\n");
+    // "help COMMAND" is that command's --help; "help" alone the overview.
+    for (const char* command : {"upload", "log"}) {
+        const RunResult r = runCli({"help", command});
+        EXPECT_EQ(r.status, 0) << command;
+        EXPECT_EQ(r.out, runCli({command, "--help"}).out) << command;
+        EXPECT_EQ(r.out.rfind(std::string("Usage: talvorin-cli ") + command, 0), 0u) << r.out;
+    }
+    EXPECT_EQ(runCli({"help"}).out.rfind("Usage: talvorin-cli COMMAND [OPTIONS]\n", 0), 0u);
+    // --version alone or after any command, whatever that command would need.
+    for (const Strings& args :
+         {Strings{"--version"}, Strings{"upload", "--version"},
+          Strings{"test", "--model", "VORDA", "--version"}, Strings{"log", "--version"}}) {
+        const RunResult v = runCli(args);
+        EXPECT_EQ(v.status, 0) << args[0];
+        EXPECT_EQ(v.out, "talvorin-cli 2.1\n") << args[0];
+        EXPECT_EQ(v.err, "") << args[0];
+    }
     const RunResult r = runCli({"ports", "--settings", path("typo.INI")});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "talvorin-cli: settings file " + path("typo.INI") + " does not exist\n");

@@ -3,6 +3,7 @@
 // prints out, as tables without a pty; then the program itself on a flood and across runs.
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fcntl.h>
@@ -410,6 +411,18 @@ std::string cliSettings(const QTemporaryDir& dir) {
     QFile f(dir.filePath("talvorin.INI"));
     f.open(QIODevice::WriteOnly);
     return f.fileName().toStdString();
+}
+
+TEST(KovSimProgram, HelpAndVersion) {
+    QProcess p;
+    p.start(KOVSIM_PATH, {"--version"});
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), "kovsim 2.1\n");
+    p.start(KOVSIM_PATH, {"--help"});
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardOutput().startsWith("Usage: kovsim [--model"));
 }
 
 TEST(KovSimProgram, SurvivesAFloodAndTakesTheNextUpload) {

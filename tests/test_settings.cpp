@@ -630,7 +630,7 @@ TEST_F(SettingsTest, UnwritableFileReportsEachFailedSaveOnce) {
     errors.clear();
     EXPECT_EQ(form->wiz.Addr->text(), "0E");
     EXPECT_TRUE(form->wiz.B2->isChecked());
-    EXPECT_EQ(form->size(), QSize(421, 636)); // start-up ran to its end
+    EXPECT_EQ(form->size(), pageSize(*form, {421, 636})); // start-up ran to its end
     form->close();
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_FALSE(form->isVisible());

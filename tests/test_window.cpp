@@ -52,7 +52,7 @@ protected:
 TEST_F(WindowTest, StartsOnTheWizardPageWithNoTimerRunning) {
     EXPECT_EQ(form->TabControl1->currentIndex(), 0);
     EXPECT_EQ(shownPage(), form->PSetup);
-    EXPECT_EQ(form->size(), QSize(421, 636));
+    EXPECT_EQ(form->size(), pageSize(*form, {421, 636}));
     EXPECT_EQ(form->barColor(), btnFace());
     EXPECT_EQ(form->statusPanel(0), "COM1");
     EXPECT_EQ(form->statusPanel(1), "9600");
@@ -87,7 +87,7 @@ TEST_P(PageSwitch, SizesTheWindowAndShowsThePageMessage) {
     form->TabControl1->setCurrentIndex(c.index);
     QWidget* pages[] = {form->PSetup, form->PTerm, form->PSetCom, form->POper};
     EXPECT_EQ(shownPage(), pages[c.index]);
-    EXPECT_EQ(form->size(), c.size);
+    EXPECT_EQ(form->size(), pageSize(*form, c.size));
     EXPECT_EQ(form->statusMessage(), c.message);
     EXPECT_EQ(form->TermTimer->isActive(), c.index == 1);
     EXPECT_EQ(form->TerminalSizeChanged, c.index == 1);
@@ -247,25 +247,41 @@ TEST_F(WindowTest, StatusBarSpeaksItsMessageAndPanels) {
     }
 }
 
-// All four captions show in full, neither scrolled nor shortened, at the window's start width
-// and at the jumper page's width.
+// All four captions show in full, neither scrolled nor shortened, on every page: in the font
+// the machine gives, and in one so wide that no page's own width holds them (a font with wider
+// letters than the design's, as on a machine with other fonts). The window grows to the tab
+// bar where it must, keeps each page's height, and the user cannot shrink it below that.
 TEST_F(WindowTest, TabCaptionsShowInFull) {
     QTabBar* tabs = form->TabControl1;
     ASSERT_EQ(tabs->count(), 4);
-    const QFontMetrics fm(tabs->font());
-    for (int page : {0, 3}) {
-        form->TabControl1->setCurrentIndex(page);
-        QApplication::processEvents();
-        SCOPED_TRACE(form->width());
-        EXPECT_EQ(tabs->width(), form->width());
-        // Tabs squeezed below the size their captions ask for show them shortened.
-        EXPECT_LE(tabs->sizeHint().width(), tabs->width());
-        for (int i = 0; i < tabs->count(); ++i) {
-            SCOPED_TRACE(tabs->tabText(i).toStdString());
-            const QRect r = tabs->tabRect(i);
-            EXPECT_TRUE(tabs->rect().contains(r));
-            EXPECT_GT(r.width(), fm.horizontalAdvance(tabs->tabText(i)));
+    const int heights[] = {636, 551, 420, 654};
+    QFont wide = tabs->font();
+    wide.setPixelSize(24);
+    for (const QFont& font : {tabs->font(), wide}) {
+        tabs->setFont(font);
+        const QFontMetrics fm(font);
+        SCOPED_TRACE(font.pixelSize());
+        if (font == wide) {
+            ASSERT_GT(tabs->sizeHint().width(), 421);
         }
+        for (int page : {1, 0, 2, 3}) {
+            form->TabControl1->setCurrentIndex(page);
+            QApplication::processEvents();
+            SCOPED_TRACE(page);
+            EXPECT_EQ(form->height(), heights[page]);
+            EXPECT_EQ(tabs->width(), form->width());
+            // Tabs squeezed below the size their captions ask for show them shortened.
+            EXPECT_LE(tabs->sizeHint().width(), tabs->width());
+            for (int i = 0; i < tabs->count(); ++i) {
+                SCOPED_TRACE(tabs->tabText(i).toStdString());
+                const QRect r = tabs->tabRect(i);
+                EXPECT_TRUE(tabs->rect().contains(r));
+                EXPECT_GT(r.width(), fm.horizontalAdvance(tabs->tabText(i)));
+            }
+        }
+        form->resize(200, 400);
+        QApplication::processEvents();
+        EXPECT_GE(tabs->width(), tabs->sizeHint().width());
     }
 }
 
@@ -341,7 +357,7 @@ TEST_F(WindowTest, OnTheWizardPageTheWindowGrowsByTheFailureAndShrinksOnTheNextP
     form->TabControl1->setCurrentIndex(3);
     QApplication::processEvents();
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(form->size(), QSize(413, 654));
+    EXPECT_EQ(form->size(), pageSize(*form, {413, 654}));
     form->TabControl1->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(form->size(), size);
