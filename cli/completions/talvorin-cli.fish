@@ -5,10 +5,11 @@
 set -q _talvorin_cli_dev; or set -g _talvorin_cli_dev /dev
 
 # --device: the names that are not paths, COM1 to COM8 (mapped by the settings file's
-# [PORTS]); the serial devices present; any other path typed by hand. Any other kind of name
-# the program learns (a network port's URL scheme, say) joins the names here.
+# [PORTS]) and the beginnings of a network port's name (HOST:PORT follows, the user's own; fish
+# puts no space after a "/"); the serial devices present; any other path typed by hand. Any
+# other kind of name the program learns joins the names here.
 function __talvorin_cli_devices
-    printf '%s\n' COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8
+    printf '%s\n' COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8 rfc2217:// tcp://
     set -l token (commandline -ct | string replace -r -- '^--device=' '')
     if string match -q -- '*/*' $token
         __fish_complete_path $token
@@ -93,7 +94,7 @@ complete -c talvorin-cli -n '__talvorin_cli_offer log json csv' -l json -d 'One 
 complete -c talvorin-cli -n '__talvorin_cli_offer log json csv' -l csv -d 'CSV with a header row'
 
 set -l unit '__fish_seen_subcommand_from upload test cycle'
-complete -c talvorin-cli -n $unit -l device -x -a '(__talvorin_cli_devices)' -d 'COM name or device path'
+complete -c talvorin-cli -n $unit -l device -x -a '(__talvorin_cli_devices)' -d 'COM name, device path or network port'
 complete -c talvorin-cli -n $unit -l addr -x -d 'Unit address, two hex digits'
 complete -c talvorin-cli -n $unit -l model -x -a 'VORDA MERIDANT BELTRO QUORDA' -d 'Unit model'
 complete -c talvorin-cli -n $unit -l baud -x -a '2400 4800 9600 14400 19200 28800 38400 57600 115200' -d 'Rate'
