@@ -151,6 +151,13 @@ public:
     void checkAddressNote();
     void showAddressNote(const QString& address, const QString& text);
     addressnote::Checker* AddrNoteCheck = nullptr;
+    // The parameter panel keeps its design size while the address note and the line under
+    // "Send Configuration" fit it; when one takes more lines, what lies below it moves down and
+    // the panel (and the window, on the wizard page) grows by the extra, which goes again when
+    // the texts fit once more. `noteRoom` and `outcomeRoom` are the extra heights wanted.
+    void setParameterPanelRoom(int noteRoom, int outcomeRoom);
+    int AddrNoteRoom = 0;
+    int OutcomeRoom = 0;
 
     std::int32_t WizardBaudIndex = 2;
     char WizardBaudCode = '2';
@@ -187,8 +194,8 @@ public:
     // (`reason`: why it did not go through).
     void uploadEnded(const QString& result, const QString& detail, const QString& reason,
                      const upload::Fields& f);
-    // The line beside "Send Configuration"; a text too long for it is shortened, whole in its
-    // tooltip.
+    // The line beside "Send Configuration", taller by as many lines as the text needs up to
+    // four; a text longer still is shortened, whole in its tooltip.
     void setUploadOutcome(const QString& text);
 
     // ---- Unit method selection, port tests, automatic cycling --------------------------

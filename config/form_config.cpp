@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration parameters of the wizard page: the typed fields, the baud, parity and port
-// choices and "Set Defaults".
+// choices, "Set Defaults", and the room the address note and the upload's outcome line take.
 #include <QCheckBox>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <algorithm>
 
 #include "app/talvorinmain.h"
 #include "config/params.h"
@@ -81,9 +84,42 @@ void TForm1::checkAddressNote() {
 void TForm1::showAddressNote(const QString& address, const QString& text) {
     // An answer for an address the field no longer holds is left for the one asked since.
     if (address != wiz.Addr->text()) return;
-    wiz.AddrNote->setText(text);
+    QLabel* note = wiz.AddrNote;
+    note->setText(text);
     wiz.Addr->setAccessibleDescription(text); // heard with the field
-    wiz.AddrNote->setVisible(!text.isEmpty());
+    note->setVisible(!text.isEmpty());
+
+    // Right of "Hex" to the box's edge, in as many lines as the text takes there, centred on
+    // the field but never above the box's contents; the hints below make room for a longer one.
+    const QRect inside = wiz.GroupBox4->contentsRect();
+    const int left = wiz.Label3->geometry().right() + 3;
+    const int width = inside.right() - left;
+    const int height = text.isEmpty() ? 0 : note->heightForWidth(width);
+    const int top = std::max(inside.top(), wiz.Addr->geometry().center().y() - height / 2);
+    note->setGeometry(left, top, width, std::max(height, 1));
+    const int hintsTop = wiz.AddrInstruct0->y() - AddrNoteRoom;
+    setParameterPanelRoom(text.isEmpty() ? 0 : std::max(0, top + height + 2 - hintsTop),
+                          OutcomeRoom);
+}
+
+void TForm1::setParameterPanelRoom(int noteRoom, int outcomeRoom) {
+    const int note = noteRoom - AddrNoteRoom;
+    const int outcome = outcomeRoom - OutcomeRoom;
+    if (note == 0 && outcome == 0) return;
+    AddrNoteRoom = noteRoom;
+    OutcomeRoom = outcomeRoom;
+    auto down = [](QWidget* w, int dy) { w->move(w->x(), w->y() + dy); };
+    auto taller = [](QWidget* w, int dy) { w->resize(w->width(), w->height() + dy); };
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             wiz.AddrInstruct0, wiz.AddrInstruct1, wiz.AddrInstruct2, wiz.GroupBox32, wiz.GroupBox2,
+             wiz.Button10, wiz.Button11, wiz.UploadOutcome})
+        down(w, note);
+    taller(wiz.GroupBox4, note);
+    taller(wiz.GroupBox3, note); // the right column ends where the left one does
+    taller(wiz.UploadOutcome, outcome);
+    taller(wiz.Panel3, note + outcome);
+    down(wiz.Panel1, note + outcome);
+    if (TabControl1->currentIndex() == 0) resize(width(), height() + note + outcome);
 }
 
 void TForm1::TimeOutChange() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 #include "app/talvorinmain.h"
@@ -139,8 +140,18 @@ void TForm1::uploadEnded(const QString& result, const QString& detail, const QSt
 
 void TForm1::setUploadOutcome(const QString& text) {
     QLabel* line = wiz.UploadOutcome;
-    // What does not fit in its lines ends in "...".
+    // The line takes up to four lines of text, its design height at least; what does not fit
+    // in them ends in "...".
     const QFontMetrics metrics = line->fontMetrics();
+    const int designHeight = line->height() - OutcomeRoom;
+    const int wanted = metrics
+                           .boundingRect(QRect(0, 0, line->contentsRect().width(), 1 << 20),
+                                         Qt::TextWordWrap, text)
+                           .height() +
+                       line->height() - line->contentsRect().height();
+    setParameterPanelRoom(AddrNoteRoom,
+                          std::max(designHeight, std::min(wanted, 4 * metrics.lineSpacing())) -
+                              designHeight);
     const QRect room(QPoint(0, 0), line->contentsRect().size());
     QString shown = text;
     for (int width = 3 * room.width();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window shell: start state, page switching with sizes and messages, the status
-// bar's colour rules and the terminal page layout.
+// bar's colour rules, the terminal page layout and the room of the wizard's parameter panel.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "app/startup.h"
 #include "app/widget_statusbar.h"
 #include "app/widget_statusbaraccessible.h"
+#include "config/unitrecord.h"
 #include "formfixture.h"
 
 namespace {
@@ -361,6 +363,102 @@ TEST_F(WindowTest, OnTheWizardPageTheWindowGrowsByTheFailureAndShrinksOnTheNextP
     form->TabControl1->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(form->size(), size);
+}
+
+// ---- The parameter panel: room for the address note and the upload's outcome ------------------
+
+namespace {
+// Every control of the parameter panel stands clear of the others, inside its box, and the
+// panel and the version panel below it inside the page.
+void expectParameterPanelInOrder(const TForm1& f) {
+    const Ui::WizardPage& w = f.wiz;
+    auto at = [&](const QWidget* c) { return inWindow(c, &f); };
+    auto above = [&](const QWidget* upper, const QWidget* lower) {
+        EXPECT_LT(at(upper).bottom(), at(lower).top())
+            << upper->objectName().toStdString() << " reaches "
+            << lower->objectName().toStdString();
+    };
+    auto inside = [&](const QWidget* c, const QWidget* box) {
+        const QRect area = box->contentsRect().translated(at(box).topLeft());
+        EXPECT_TRUE(area.contains(at(c)))
+            << c->objectName().toStdString() << " leaves " << box->objectName().toStdString();
+    };
+    if (w.AddrNote->isVisible()) {
+        inside(w.AddrNote, w.GroupBox4);
+        for (const QWidget* c : std::initializer_list<const QWidget*>{
+                 w.Addr, w.Label3, w.AddrInstruct0, w.AddrInstruct1, w.AddrInstruct2})
+            EXPECT_FALSE(at(w.AddrNote).intersects(at(c))) << c->objectName().toStdString();
+        EXPECT_GE(w.AddrNote->height(), w.AddrNote->heightForWidth(w.AddrNote->width()));
+    }
+    inside(w.AddrInstruct2, w.GroupBox4);
+    above(w.GroupBox4, w.GroupBox32);
+    above(w.GroupBox32, w.GroupBox2);
+    above(w.GroupBox2, w.Button10);
+    above(w.GroupBox3, w.Button11);
+    above(w.Button10, w.UploadOutcome);
+    inside(w.UploadOutcome, w.Panel3);
+    above(w.Panel3, w.Panel1);
+    inside(w.Panel1, f.PSetup);
+}
+} // namespace
+
+TEST_F(WindowTest, TheAddressNoteStandsClearOfTheHintsWithEveryModel) {
+    unitrecord::Record r;
+    r.time = unitrecord::timeText(QDateTime::currentDateTime().addSecs(-1));
+    r.port = "COM2";
+    r.address = "07";
+    r.result = "complete";
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(unitrecord::append(dir.filePath("units.jsonl"), r), "");
+    QLabel* note = form->wiz.AddrNote;
+    for (int method : {0, 1, 2, 4}) { // VORDA, MERIDANT, BELTRO, QUORDA
+        SCOPED_TRACE(method);
+        form->wiz.ComboBox1->setCurrentIndex(method);
+        form->wiz.Addr->setText("07");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }, 5000));
+        EXPECT_TRUE(note->text().startsWith("07 was set up 5 times today, last at "))
+            << note->text().toStdString();
+        expectParameterPanelInOrder(*form);
+        EXPECT_EQ(form->size(), QSize(421, 636 + form->wiz.Panel3->height() - 272));
+
+        // Without a note the page is as designed.
+        form->wiz.Addr->setText("08");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->AddrNoteCheck->busy(); }, 5000));
+        QApplication::processEvents();
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_EQ(form->wiz.AddrInstruct0->y(), 48);
+        EXPECT_EQ(form->wiz.Panel3->height(), 272);
+        EXPECT_EQ(form->size(), QSize(421, 636));
+    }
+}
+
+TEST_F(WindowTest, TheOutcomeLineShowsALongReasonWhole) {
+    QLabel* line = form->wiz.UploadOutcome;
+    const QString longest = "Not sent to COM4 at 10:32: the port did not open (permission denied "
+                            "(only its owner root may open it: its permissions or udev rule "
+                            "must change))";
+    form->setUploadOutcome(longest);
+    EXPECT_EQ(line->text(), longest);
+    EXPECT_EQ(line->toolTip(), "");
+    const QFontMetrics fm(line->font());
+    EXPECT_GE(
+        line->contentsRect().height(),
+        fm.boundingRect(QRect(0, 0, line->contentsRect().width(), 1000), Qt::TextWordWrap, longest)
+            .height());
+    expectParameterPanelInOrder(*form);
+    EXPECT_EQ(form->size(), QSize(421, 636 + form->wiz.Panel3->height() - 272));
+
+    // Shown on another page and back, the window keeps the room.
+    const QSize grown = form->size();
+    form->TabControl1->setCurrentIndex(3);
+    form->TabControl1->setCurrentIndex(0);
+    EXPECT_EQ(form->size(), grown);
+
+    form->setUploadOutcome("Sent to COM1 at 10:32: address 05, 9600 baud, parity N, time-out "
+                           "100, attention *");
+    EXPECT_EQ(line->height(), 30);
+    expectParameterPanelInOrder(*form);
+    EXPECT_EQ(form->size(), QSize(421, 636));
 }
 
 // ---- The program started from a shell
