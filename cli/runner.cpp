@@ -181,7 +181,9 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
             if (auto pause = pauses.overLimit(clock_->nowMs())) return heldUp(*pause);
         for (char b : bytes) {
             const long long writeStart = clock_->nowMs();
-            if (!port_->write(b)) {
+            const bool written = port_->write(b);
+            const auto pause = pauses.afterWrite(written, writeStart, clock_->nowMs());
+            if (!written) {
                 port_->close();
                 endProgress();
                 printLine(stderr,
@@ -193,8 +195,7 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                 return 1;
             }
             ++sent;
-            if (auto pause = pauses.overLimit(clock_->nowMs())) return heldUp(*pause);
-            pauses.wrote(writeStart);
+            if (pause) return heldUp(*pause);
         }
         pacer.wentOut(clock_->nowMs());
         progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));

@@ -90,12 +90,10 @@ void TForm1::Timer1Timer() {
             if (auto pause = UploadPauses.overLimit(monotonicMs())) return uploadHeldUp(*pause);
         for (char b : bytes) {
             const long long start = monotonicMs();
-            if (!portIsOurs || ComCtrl1.comTxChar(b) != 1) {
-                UploadIncomplete = true;
-                continue;
-            }
-            if (auto pause = UploadPauses.overLimit(monotonicMs())) return uploadHeldUp(*pause);
-            UploadPauses.wrote(start);
+            const bool written = portIsOurs && ComCtrl1.comTxChar(b) == 1;
+            if (auto pause = UploadPauses.afterWrite(written, start, monotonicMs()))
+                return uploadHeldUp(*pause);
+            if (!written) UploadIncomplete = true;
         }
     } else if (step == upload::LastStep) {
         if (portIsOurs) ComCtrl1.comClose();

@@ -57,9 +57,20 @@ std::string sequence(const Fields& f) {
 }
 
 std::optional<long long> PauseRule::overLimit(long long nowMs) const {
-    if (!lastStart_) return std::nullopt;
+    if (!lastStart_ || failed_) return std::nullopt;
     const long long pause = nowMs - *lastStart_;
     if (pause > UnitPauseLimitMs) return pause;
+    return std::nullopt;
+}
+
+std::optional<long long> PauseRule::afterWrite(bool written, long long startMs, long long endMs) {
+    // A failed write takes its time-out (or none, on a line that is gone) and the steps after
+    // it send nothing: the time since the last byte that went out grows without the sender
+    // being held up.
+    if (!written) failed_ = true;
+    if (failed_) return std::nullopt;
+    if (auto pause = overLimit(endMs)) return pause;
+    lastStart_ = startMs;
     return std::nullopt;
 }
 

@@ -48,18 +48,24 @@ std::string sequence(const Fields& f);
 // The rule the window and talvorin-cli judge every byte of an upload by. A byte leaves
 // somewhere between the start and the end of its write, and the sender may be held up on
 // either side of it: the pause the unit may have seen runs from the start of the byte
-// before's write to now. Ask before a write and again at its end; an answer ends the upload
-// at once, as the unit has given up on it.
+// before's write to now. Ask before a write (overLimit) and at its end (afterWrite); an
+// answer ends the upload at once, as the unit has given up on it. A write that failed or
+// timed out is the cause of whatever pause follows it: the upload is incomplete, not held up.
 class PauseRule {
 public:
     // The pause if the next byte left at `nowMs` (monotonic), when it is over
-    // UnitPauseLimitMs; nothing while it is within, or before the first byte was written.
+    // UnitPauseLimitMs; nothing while it is within, before the first byte was written, or
+    // once a write has failed.
     std::optional<long long> overLimit(long long nowMs) const;
-    // A byte's write that began at `startMs` went through.
-    void wrote(long long startMs) { lastStart_ = startMs; }
+    // Judges a byte's write that began at `startMs` and returned at `endMs`: the pause when
+    // the byte went through over the limit; nothing when it went through in time (later
+    // pauses run from `startMs`); nothing for a write that failed (`written` false), however
+    // long it took, nor for any write after it.
+    std::optional<long long> afterWrite(bool written, long long startMs, long long endMs);
 
 private:
     std::optional<long long> lastStart_;
+    bool failed_ = false;
 };
 
 // A pause for the user: tenths of a second, rounded up ("1.7 s"), so a pause just over the

@@ -381,6 +381,7 @@ public:
     std::size_t jumpAfter = 0;
     bool jumpInWrite = true;
     long long pending = 0;
+    std::size_t failing = 0; // 1..14: this byte's write takes 1.2 s and fails
 
     struct Clock : cli::Clock {
         FakeLine& l;
@@ -397,6 +398,10 @@ public:
         explicit Port(FakeLine& line) : l(line) {}
         std::string open(const cli::Target&, const cli::LineCodes&) override { return {}; }
         bool write(char byte) override {
+            if (l.wire.size() + 1 == l.failing) {
+                l.now += 1200;
+                return false;
+            }
             l.wire += byte;
             if (l.wire.size() == l.jumpAfter) (l.jumpInWrite ? l.now : l.pending) += 1200;
             return true;
@@ -462,6 +467,48 @@ TEST(CliUploadPauses, AClockJumpAfterAByteEndsTheUpload) {
                 " after the byte before, and a unit drops an upload that pauses over 1 s; "
                 "port closed")
             << name;
+    }
+}
+
+// A write that times out takes its second and more, but the upload is incomplete for the
+// byte that did not go out, not for a hold-up.
+TEST(CliUploadPauses, AWriteThatTimesOutIsNotAHoldUp) {
+    const struct {
+        std::size_t byte;
+        const char* wire;
+        const char* detail;
+    } cases[] = {
+        {1, "", "byte 1 of 14 (step 1 of 15)"},
+        {3, "\r2", "byte 3 of 14 (step 3 of 15)"},
+        {11, "\r22N0064*0", "byte 11 of 14 (step 11 of 15)"}, // the address's second digit
+    };
+    upload::Fields f;
+    f.timeOut = "100";
+    f.atCh = "*";
+    f.addr = "05";
+    cli::Target target;
+    target.device = "COM1";
+    target.path = "/dev/ttyS0";
+    for (const auto& c : cases) {
+        FakeLine line;
+        line.failing = c.byte;
+        cli::Runner runner(
+            target, [] { return false; }, false, std::make_unique<FakeLine::Clock>(line),
+            std::make_unique<FakeLine::Port>(line));
+        QString result, detail;
+        runner.uploadEnded = [&](const QString& r, const QString& d) {
+            result = r;
+            detail = d;
+        };
+        EXPECT_EQ(runner.upload(f, cli::LineCodes{}), 1) << c.byte;
+        EXPECT_EQ(line.wire, c.wire) << c.byte;
+        EXPECT_EQ(result.toStdString(), "incomplete") << c.byte;
+        EXPECT_EQ(
+            detail.toStdString(),
+            "Upload incomplete - setup parameters were not all sent: " + std::string(c.detail) +
+                " was not written within the time-out; port closed; the unit keeps its "
+                "old setup")
+            << c.byte;
     }
 }
 

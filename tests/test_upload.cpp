@@ -98,15 +98,40 @@ TEST(UploadWire, FieldsOfTheOtherSteps) {
 TEST(UploadPauses, OverTheUnitsLimit) {
     upload::PauseRule rule;
     EXPECT_EQ(rule.overLimit(50000), std::nullopt) << "nothing before the first byte";
-    rule.wrote(1000);
+    EXPECT_EQ(rule.afterWrite(true, 1000, 1000), std::nullopt);
     const struct {
         long long now;
         std::optional<long long> over;
     } rows[] = {{1100, std::nullopt}, {2000, std::nullopt}, {2001, 1001}, {2700, 1700}};
     for (const auto& r : rows)
         EXPECT_EQ(rule.overLimit(r.now), r.over) << r.now;
-    rule.wrote(2500);
-    EXPECT_EQ(rule.overLimit(3400), std::nullopt) << "judged from the latest byte";
+    EXPECT_EQ(rule.afterWrite(true, 1900, 1950), std::nullopt);
+    EXPECT_EQ(rule.overLimit(2800), std::nullopt) << "judged from the latest byte";
+
+    // A byte's write after one that began at 1000, and the pause of the next step at 5000. A
+    // write that failed, however long it took, leaves the upload incomplete: neither it nor
+    // the pauses after it are a hold-up.
+    const struct {
+        const char* what;
+        bool written;
+        long long start, end;
+        std::optional<long long> write, next;
+    } writes[] = {
+        {"in time", true, 1100, 1150, std::nullopt, 3900},
+        {"went through late", true, 1100, 2101, 1101, 4000},
+        {"failed at once", false, 1100, 1100, std::nullopt, std::nullopt},
+        {"timed out", false, 1100, 2101, std::nullopt, std::nullopt},
+    };
+    for (const auto& w : writes) {
+        upload::PauseRule r;
+        r.afterWrite(true, 1000, 1000);
+        EXPECT_EQ(r.afterWrite(w.written, w.start, w.end), w.write) << w.what;
+        EXPECT_EQ(r.overLimit(5000), w.next) << w.what;
+    }
+    upload::PauseRule failed;
+    failed.afterWrite(true, 1000, 1000);
+    failed.afterWrite(false, 1100, 1100);
+    EXPECT_EQ(failed.afterWrite(true, 3000, 3000), std::nullopt) << "bytes after the failure";
 
     const struct {
         long long ms;
@@ -157,6 +182,15 @@ protected:
         std::string out;
         while (n-- > 0)
             out += tick();
+        return out;
+    }
+    // The same, each tick an interval after the one before, as on the timer.
+    std::string pacedTicks(int n) {
+        std::string out;
+        while (n-- > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(upload::StepIntervalMs));
+            out += tick();
+        }
         return out;
     }
     void setDefaults() {
@@ -311,13 +345,15 @@ TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
     EXPECT_EQ(pty.readAvailable(50), "");
 }
 
+// The steps that send nothing take their time on the timer: over a second after the last byte
+// that went out, the upload still ends incomplete, not held up.
 TEST_F(UploadForm, PageChangeMidUploadEndsIncomplete) {
     setDefaults();
     form->SendConfigClick();
     std::string sent = ticks(4);
     form->TabControl1->setCurrentIndex(2); // closes the port; the timer goes on
     EXPECT_TRUE(form->Timer1->isActive());
-    sent += ticks(upload::LastStep + 1 - 4);
+    sent += pacedTicks(upload::LastStep + 1 - 4);
     EXPECT_EQ(sent, "\x0D"
                     "22N");
     EXPECT_FALSE(form->Timer1->isActive());
@@ -439,6 +475,32 @@ TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
     EXPECT_EQ(form->statusMessage(), kIdle);
     EXPECT_NE(lastRecord(dir.filePath("units.jsonl")).find("\"result\":\"complete\""),
               std::string::npos);
+}
+
+// A line held by flow control for a second: the byte's write times out and the byte is lost.
+// The second was the write's, not the window's: the rest goes out once the line flows again
+// and the upload ends incomplete.
+TEST_F(UploadForm, TimedOutWriteEndsIncompleteNotHeldUp) {
+    setDefaults();
+    form->SendConfigClick();
+    EXPECT_EQ(ticks(2), "\x0D"
+                        "2");
+    ASSERT_EQ(tcflow(pty.slaveFd(), TCOOFF), 0);
+    const auto start = std::chrono::steady_clock::now();
+    form->Timer1Timer(); // the baud code's write
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    ASSERT_EQ(tcflow(pty.slaveFd(), TCOON), 0);
+    EXPECT_EQ(pty.readAvailable(20), "") << "the baud code is lost";
+    EXPECT_EQ(ticks(upload::LastStep + 1 - 3), "N0064*0E\x0D"
+                                               "4N");
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->statusMessage(), kIncomplete);
+    EXPECT_EQ(form->barColor(), QColor(Qt::red));
+    const std::string record = lastRecord(dir.filePath("units.jsonl"));
+    EXPECT_NE(record.find("\"result\":\"incomplete\",\"detail\":\"Upload incomplete - setup "
+                          "parameters were not all sent\""),
+              std::string::npos)
+        << record;
 }
 
 // The outcome stays beside "Send Configuration" after the bar has gone back to its prompt,
