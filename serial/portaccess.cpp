@@ -335,14 +335,10 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
         }
         while (const dirent* f = ::readdir(fds)) {
             if (f->d_name[0] == '.') continue;
-            // The link names what is open: a socket, pipe or other object without a path
-            // ("socket:[123]") cannot be the device, and the device's own path needs no more.
-            const ssize_t n = ::readlinkat(fdDir, f->d_name, target, sizeof target - 1);
-            if (n <= 0 || target[0] != '/') continue;
-            bool same = std::string_view(target, static_cast<std::size_t>(n)) == deviceNode;
-            if (!same && known) {
-                // Another path, perhaps to the same device. The cached attributes do: a file
-                // on a network file system is not asked of its server.
+            bool same = false;
+            if (known) {
+                // What the descriptor has open, by the attributes cached for it: one call, and
+                // a file on a network file system is not asked of its server.
                 struct statx st {};
                 if (::statx(fdDir, f->d_name, AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &st) != 0)
                     continue;
@@ -350,6 +346,9 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                     ::makedev(st.stx_rdev_major, st.stx_rdev_minor) == want.st_rdev
                               : ::makedev(st.stx_dev_major, st.stx_dev_minor) == want.st_dev &&
                                     st.stx_ino == want.st_ino;
+            } else {
+                const ssize_t n = ::readlinkat(fdDir, f->d_name, target, sizeof target - 1);
+                same = n > 0 && std::string_view(target, static_cast<std::size_t>(n)) == deviceNode;
             }
             if (same) {
                 found = PortHolder{pid, processName(procRoot, pid)};

@@ -78,10 +78,11 @@ struct PortHolder {
 // A process other than `ownPid` that holds `deviceNode` (a link-free path such as
 // /dev/ttyUSB0) open, found through PROC/PID/fd where readable. The look is complete: every
 // descriptor of every process it may read is looked at (by device number, so another path to
-// the same device counts too), however many there are; sockets, pipes and other descriptors
-// with no path are passed over unread. It may take a second on a machine with tens of
-// thousands of processes: run it off a window's thread. It never opens a device or waits on a
-// network file system's server. `stop`, when given and set, ends it early (finding nobody).
+// the same device counts too; a `deviceNode` that is not there is matched by the links' text),
+// however many there are. It may take seconds on a machine with tens of thousands of processes
+// or hundreds of thousands of descriptors: run it off a window's thread. It never opens a
+// device or asks a network file system's server. `stop`, when given and set, ends it early
+// (finding nobody).
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
                                           const std::atomic<bool>* stop = nullptr);
