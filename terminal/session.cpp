@@ -76,7 +76,7 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
     });
     // Nearly always the look is over at once, and the open with it.
     std::unique_lock<std::mutex> lock(look->mutex);
-    if (look->ended.wait_for(lock, std::chrono::milliseconds(LookWaitMs),
+    if (look->ended.wait_for(lock, std::chrono::milliseconds(lookWaitMs),
                              [&] { return look->done; })) {
         lock.unlock();
         look->session = nullptr;

@@ -42,14 +42,15 @@ public:
     ~Session() override;
 
     // How long open() waits for the look for other holders of the device before it lets the
-    // look finish in the background (a machine with tens of thousands of processes).
-    static constexpr int LookWaitMs = 200;
+    // look finish in the background (a machine with tens of thousands of processes); tests
+    // set 0 to see the background case.
+    static inline int lookWaitMs = 200;
 
     // ---- The line --------------------------------------------------------------------------
     // Opens the line as the serial component is set up; false when it does not open (the
     // component says why) or not yet (checking()). Modem lines given are set where the line
     // has them. The look for programs holding the device runs on another thread; when it
-    // takes longer than LookWaitMs, open() returns false with checking() true, and
+    // takes longer than lookWaitMs, open() returns false with checking() true, and
     // openFinished() tells the outcome later.
     bool open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
     // A look for holders is under way; close() ends it.

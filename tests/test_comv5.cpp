@@ -816,7 +816,9 @@ TEST(ComV5Open, AnotherUsersLocksAsAPlainUserMeetsThem) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user (the suite runs as root in CI)";
     LockFolder locks;
-    ASSERT_EQ(::chmod(locks.path.c_str(), 01777), 0); // as /run/lock: only owners remove
+    // First a folder where anyone may remove any lock (some systems' /var/lock): only the
+    // lock's liveness keeps nobody out.
+    ASSERT_EQ(::chmod(locks.path.c_str(), 0777), 0);
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     ASSERT_EQ(::chmod(pty.slavePath().c_str(), 0666), 0);
@@ -832,7 +834,9 @@ TEST(ComV5Open, AnotherUsersLocksAsAPlainUserMeetsThem) {
     EXPECT_EQ(readFile(lockPath), live);
     stopProcess(rootsProgram);
 
-    // Its lock, stale now, belongs to another user: named, with where it is.
+    // Its lock, stale now, belongs to another user, in a folder where only owners remove
+    // files (as /run/lock): named, with where it is.
+    ASSERT_EQ(::chmod(locks.path.c_str(), 01777), 0);
     ASSERT_EQ(::chown(lockPath.c_str(), 4321, 4321), 0);
     EXPECT_EQ(plainOpen(), "locked by " + lockPath + " of process " + std::to_string(rootsProgram) +
                                ", which has ended; this user may not remove it (its owner 4321 "
