@@ -59,7 +59,8 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
     look->dtr = dtr;
     look->rts = rts;
     look->session = this;
-    QThreadPool::globalInstance()->start([look] {
+    QThreadPool::globalInstance()->start([look, starting = lookStarting] {
+        if (starting) starting();
         TCom::runLook(look->look, &look->stop);
         {
             const std::lock_guard<std::mutex> guard(look->mutex);

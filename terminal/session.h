@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,9 @@ public:
     // look finish in the background (a machine with tens of thousands of processes); tests
     // set 0 to see the background case.
     static inline int lookWaitMs = 200;
+    // Tests only: runs on the look's thread before it looks (to hold it up as a crowded
+    // machine would).
+    static inline std::function<void()> lookStarting;
 
     // ---- The line --------------------------------------------------------------------------
     // Opens the line as the serial component is set up; false when it does not open (the

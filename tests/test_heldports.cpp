@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -64,10 +66,40 @@ std::string sleepHolds(pid_t pid) {
     return "in use by sleep (pid " + std::to_string(pid) + ")";
 }
 
-class HeldPortTest : public PtyFormTest {
-protected:
-    void TearDown() override { terminal::Session::lookWaitMs = 200; }
+// Holds the terminal's looks for holders back until released, as a crowded machine would.
+struct LookGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int waiting = 0;
+    LookGate() {
+        terminal::Session::lookWaitMs = 0;
+        terminal::Session::lookStarting = [this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++waiting;
+            changed.notify_all();
+            changed.wait(lock, [this] { return open; });
+        };
+    }
+    ~LookGate() {
+        release();
+        terminal::Session::lookStarting = nullptr;
+        terminal::Session::lookWaitMs = 200;
+    }
+    // Lets the looks held so far, and all later ones, go on.
+    void release() {
+        const std::lock_guard<std::mutex> guard(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    // Closes the gate for the next looks.
+    void close() {
+        const std::lock_guard<std::mutex> guard(mutex);
+        open = false;
+    }
 };
+
+using HeldPortTest = PtyFormTest;
 
 TEST_F(HeldPortTest, ConnectIsRefusedAndNamesAPlainHolder) {
     const pid_t holder = spawnHolder(pty.slavePath());
@@ -84,46 +116,54 @@ TEST_F(HeldPortTest, ConnectIsRefusedAndNamesAPlainHolder) {
 
 TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking) {
     // As on a crowded machine: the look outlasts the window's wait for it.
-    terminal::Session::lookWaitMs = 0;
-    const pid_t crowd = spawnHolder({}, 20000);
-    ASSERT_GT(crowd, 0);
+    LookGate gate;
     form->BConnectClick();
     EXPECT_TRUE(form->Term->checking());
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage().toStdString(),
               "Checking that no other program holds COM1 (" + pty.slavePath() + ")...");
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
-    // Keys meanwhile do not start the look again; the window answers.
+    // The window answers meanwhile; keys do not start the look again and are not sent.
     QTest::keyClick(form->trm.RichEdit1, Qt::Key_A);
+    QTest::qWait(50);
     EXPECT_TRUE(form->Term->checking());
-    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }, 20000))
+    EXPECT_TRUE(waitFor([&] {
+        const std::lock_guard<std::mutex> guard(gate.mutex);
+        return gate.waiting == 1;
+    })) << "one look, held up";
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }))
         << form->statusMessage().toStdString();
     EXPECT_FALSE(form->Term->checking());
     EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
     EXPECT_EQ(form->trm.BConnect->text(), "Close Connection");
-    EXPECT_EQ(pty.readAvailable(100), "") << "the key typed while checking is not sent";
+    EXPECT_EQ(pty.readAvailable(100), "");
 
     // A holder found by a long look: refused, and said so.
     form->BConnectClick();
     const pid_t holder = spawnHolder(pty.slavePath());
     ASSERT_GT(holder, 0);
+    gate.close();
     form->BConnectClick();
     ASSERT_TRUE(form->Term->checking());
-    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }, 20000));
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage().toStdString(), "Error Opening Port Check Settings: COM1 is " +
                                                        pty.slavePath() + " - " +
                                                        sleepHolds(holder));
-    // A click while checking ends the check.
+    stopProcess(holder);
+    // A click while checking ends the check: what the look then finds opens nothing.
+    gate.close();
     form->BConnectClick();
     ASSERT_TRUE(form->Term->checking());
     form->BConnectClick();
     EXPECT_FALSE(form->Term->checking());
     EXPECT_EQ(form->statusMessage(), "Port Closed");
+    gate.release();
     QTest::qWait(300);
-    EXPECT_FALSE(form->Term->isOpen()) << "a look that was ended opens nothing";
-    stopProcess(holder);
-    stopProcess(crowd);
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
 }
 
 TEST_F(HeldPortTest, ADeviceBackButHeldSaysSoAndByWhom) {
