@@ -150,10 +150,25 @@ TCom::HolderLook TCom::holderLook() const {
     return look;
 }
 
-void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
+namespace {
+
+std::string linkFree(const std::string& path) {
     char real[PATH_MAX];
-    const std::string node = ::realpath(look.path.c_str(), real) ? real : look.path;
-    look.holder = findOtherHolder(node, look.procRoot, ::getpid(), stop);
+    return ::realpath(path.c_str(), real) ? real : path;
+}
+
+} // namespace
+
+bool TCom::lookNeeded(const HolderLook& look) {
+    return isTtyDeviceNode(linkFree(look.path));
+}
+
+void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
+    const std::string node = linkFree(look.path);
+    // Only a terminal line is looked for: nothing holds what is not there, and what is no
+    // line does not open as one.
+    look.holder = isTtyDeviceNode(node) ? findOtherHolder(node, look.procRoot, ::getpid(), stop)
+                                        : std::nullopt;
     look.complete = !(stop && stop->load());
 }
 

@@ -79,6 +79,9 @@ public:
     // The look as the next comOpen would make it, not yet made: take it on the thread that
     // owns this component, run it (runLook) on any thread.
     HolderLook holderLook() const;
+    // Whether the look has anything to look for (the device is a terminal line's); when not,
+    // runLook is over at once.
+    static bool lookNeeded(const HolderLook& look);
     // Makes `look` (reads only /proc and the device node); `stop` ends it early, incomplete.
     static void runLook(HolderLook& look, const std::atomic<bool>* stop = nullptr);
     // comOpen with a complete look made just before for the device this port opens now; an

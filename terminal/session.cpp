@@ -41,6 +41,7 @@ struct Session::Look {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
+    bool detached = false;      // open() stopped waiting: the end is posted to the session
     Session* session = nullptr; // cleared once the session no longer waits for it
 };
 
@@ -59,15 +60,24 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
     look->dtr = dtr;
     look->rts = rts;
     look->session = this;
+    if (!TCom::lookNeeded(look->look)) {
+        // No line there (missing, a plain file): the open says why at once.
+        TCom::runLook(look->look);
+        look->session = nullptr;
+        return finishOpen(*look);
+    }
     QThreadPool::globalInstance()->start([look, starting = lookStarting] {
         if (starting) starting();
         TCom::runLook(look->look, &look->stop);
+        bool post = false;
         {
             const std::lock_guard<std::mutex> guard(look->mutex);
             look->done = true;
+            post = look->detached;
         }
         look->ended.notify_all();
-        if (QCoreApplication* app = QCoreApplication::instance())
+        QCoreApplication* app = QCoreApplication::instance();
+        if (post && app)
             QMetaObject::invokeMethod(
                 app,
                 [look] {
@@ -83,6 +93,7 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
         look->session = nullptr;
         return finishOpen(*look);
     }
+    look->detached = true;
     lock.unlock();
     look_ = look;
     return false;
