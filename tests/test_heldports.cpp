@@ -23,11 +23,6 @@
 #include "terminal/session.h"
 #include "waitfor.h"
 
-// A failing comparison shows the text, not its bytes.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 // `sleep`, holding `path` open as a plain script would (no lock, no exclusive mode), among
