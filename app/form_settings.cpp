@@ -135,6 +135,8 @@ void TForm1::FormCreate() {
             port[WizardPortIndex]->setChecked(true);
             LineSettings.port = static_cast<std::uint8_t>(WizardPortIndex);
         }
+        // At the start the terminal's own stored port is the one it names and opens.
+        com.ComboPort->setEditText(Ini.readString(kSection, "TPORT", "COM1"));
     });
     step([&] { ComboBaudChange(); });
     step([&] { ComboPortChange(); });

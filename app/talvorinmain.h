@@ -296,6 +296,13 @@ public:
     void echoSent(const QByteArray& bytes);
     void showReceived(const QByteArray& bytes);
     void terminalLineLost(const QString& sendEnd);
+    // The look for holders of an open that took a while ended.
+    void terminalOpenFinished(bool opened);
+    // "Port Open - COM3,9600,N,8,1" for the port that is open, in the bar and its port panel.
+    void showTerminalPortOpen();
+    // A lost device is back but did not open: say why, by whom, and go on waiting.
+    void reconnectRefused();
+    bool TermReconnecting = false; // the look under way is a reconnect's
     void swatchMouseDown(QWidget* shape, const QString& key);
     // The view's font and the swatches' colours.
     void applyTerminalLook();

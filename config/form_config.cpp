@@ -2,6 +2,7 @@
 // Configuration parameters of the wizard page: the typed fields, the baud, parity and port
 // choices, "Set Defaults", and the room the address note and the upload's outcome line take.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "app/talvorinmain.h"
 #include "config/params.h"
+#include "terminal/linesettings.h"
 
 namespace {
 // Writes a field only when its text really changes, so that the change handlers that write
@@ -143,6 +145,10 @@ void TForm1::Parity1Click() {
 void TForm1::PortClick(int n) {
     LineSettings.port = static_cast<std::uint8_t>(n);
     WizardPortIndex = n;
+    // The terminal opens the port chosen last, wherever: its texts name that one too.
+    const QString name = terminal::portMenuText(n);
+    setStatusPanel(0, name);
+    com.ComboPort->setEditText(name);
 }
 
 void TForm1::Button1Click() {

@@ -130,7 +130,7 @@ void checkScan(FuzzedDataProvider& in, const std::string& node) {
     bool expected = false;
     for (const Process& p : processes)
         for (const std::string& t : p.targets)
-            expected = expected || (p.pid != ownPid && t == node);
+            expected = expected || (p.pid != ownPid && t == node && node[0] == '/');
     if (expected) FUZZ_CHECK(holder.has_value());
     if (holder) {
         FUZZ_CHECK(holder->pid != ownPid);

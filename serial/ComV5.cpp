@@ -14,8 +14,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -133,7 +135,56 @@ int TCom::comOpen() {
     return comInit(2);
 }
 
+int TCom::comOpen(const HolderLook& look) {
+    return open(&look);
+}
+
 int TCom::comInit(long /*unused*/) {
+    return open(nullptr);
+}
+
+TCom::HolderLook TCom::holderLook() const {
+    HolderLook look;
+    look.path = devicePath(portName);
+    look.procRoot = procRoot();
+    return look;
+}
+
+namespace {
+
+std::string linkFree(const std::string& path) {
+    char real[PATH_MAX];
+    return ::realpath(path.c_str(), real) ? real : path;
+}
+
+} // namespace
+
+bool TCom::lookNeeded(const HolderLook& look) {
+    return isTtyDeviceNode(linkFree(look.path));
+}
+
+void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
+    const std::string node = linkFree(look.path);
+    // Only a terminal line is looked for: nothing holds what is not there, and what is no
+    // line does not open as one.
+    look.holder = isTtyDeviceNode(node) ? findOtherHolder(node, look.procRoot, ::getpid(), stop)
+                                        : std::nullopt;
+    look.complete = !(stop && stop->load());
+}
+
+namespace {
+
+// The owner of the file at `path`, by name; its number when it has none.
+std::string fileOwner(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "?";
+    const passwd* pw = ::getpwuid(st.st_uid);
+    return pw ? pw->pw_name : std::to_string(st.st_uid);
+}
+
+} // namespace
+
+int TCom::open(const HolderLook* done) {
     comClose();
     lost = false;
     failure.clear();
@@ -142,31 +193,47 @@ int TCom::comInit(long /*unused*/) {
 
     const std::string path = devicePath(portName);
     if (isNetPortName(path)) return openNetwork(path);
+    char real[PATH_MAX];
+    const std::string node = ::realpath(path.c_str(), real) ? real : path;
+    if (isTtyDeviceNode(node)) {
+        // Before the open, which on a real line raises DTR and RTS: the lock file, then the
+        // processes that have the device open.
+        if (lock.take(lockFolder(), node) == UucpLock::Result::Held) {
+            const int pid = lock.holder();
+            if (!lock.staleLock().empty())
+                return failOpen(
+                    -1, EBUSY, staleLockReason(lock.staleLock(), pid, fileOwner(lock.staleLock())));
+            return failOpen(-1, EBUSY,
+                            pid > 0 ? inUseReason(processName(procRoot(), pid), pid)
+                                    : std::string());
+        }
+        HolderLook look;
+        if (done && done->complete && done->path == path && done->procRoot == procRoot()) {
+            look = *done;
+        } else {
+            look = holderLook();
+            runLook(look);
+        }
+        if (look.holder)
+            return failOpen(-1, EBUSY, inUseReason(look.holder->program, look.holder->pid));
+    }
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         return failOpen(-1, err, err == EACCES || err == EPERM ? permissionReason(path) : "");
     }
-    // Another program made the line exclusive; as root the open got through anyway. Leave
-    // its hold alone: only a hold this program made is ever cleared.
+    // Another program made the line exclusive, unseen by the look (another user's, or in
+    // another namespace); as root the open got through anyway. Leave its hold alone: only a
+    // hold this program made is ever cleared.
     int held = 0;
     if (ioctl(fd, TIOCGEXCL, &held) == 0 && held) return failOpen(-1, EBUSY, {});
     // Exclusive use: the lock keeps out other instances and programs that lock (even when
     // running as root); TIOCEXCL keeps out later plain opens by unprivileged programs; the
-    // look at /proc finds programs that opened it earlier without a lock.
+    // look at /proc found programs that opened it earlier without a lock.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) return failOpen(-1, errno, {});
 
     termios t{};
     if (tcgetattr(fd, &t) != 0) return failOpen(-2, errno, {});
-    char real[PATH_MAX];
-    const std::string node = ::realpath(path.c_str(), real) ? real : path;
-    if (const auto holder = findOtherHolder(node, procRoot(), ::getpid()))
-        return failOpen(-1, EBUSY, inUseReason(holder->program, holder->pid));
-    if (lock.take(lockFolder(), node) == UucpLock::Result::Held) {
-        const int pid = lock.holder();
-        return failOpen(-1, EBUSY,
-                        pid > 0 ? inUseReason(processName(procRoot(), pid), pid) : std::string());
-    }
     exclusive = ioctl(fd, TIOCEXCL) == 0;
 
     makeLineSettings(t, byteSize ? byteSize : 8, stopBitsCount, parityMode, flowMode);

@@ -5,10 +5,12 @@
 // n + 1000 ms. Built directly on the Linux serial API (termios, poll, ioctl). A port mapped to
 // rfc2217://HOST:PORT or tcp://HOST:PORT is a line on a serial device server, reached over the
 // network with the same calls, results and time-outs (see NetLine).
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "serial/portaccess.h"
@@ -61,7 +63,30 @@ public:
     // another process holds open (seen in /proc) or that a live process's UUCP lock file
     // names, and takes that lock file itself when the lock folder is writable (removed at
     // close, by the destructor and at a normal exit).
+    //
+    // The checks come before the device is opened: on a real UART every open raises DTR and
+    // RTS, which must not touch the lines of a program that holds the port. The look for
+    // holders is complete and may take a second on a crowded machine; a window makes it off
+    // its thread with lookForHolders and hands the result to comOpen(look).
     int comOpen();
+    // What the look for other holders of a device found.
+    struct HolderLook {
+        std::string path;     // the device path looked for, as devicePath gives it
+        std::string procRoot; // where processes were listed
+        bool complete = false;
+        std::optional<PortHolder> holder;
+    };
+    // The look as the next comOpen would make it, not yet made: take it on the thread that
+    // owns this component, run it (runLook) on any thread.
+    HolderLook holderLook() const;
+    // Whether the look has anything to look for (the device is a terminal line's); when not,
+    // runLook is over at once.
+    static bool lookNeeded(const HolderLook& look);
+    // Makes `look` (reads only /proc and the device node); `stop` ends it early, incomplete.
+    static void runLook(HolderLook& look, const std::atomic<bool>* stop = nullptr);
+    // comOpen with a complete look made just before for the device this port opens now; an
+    // incomplete one, or one for another device, is made again.
+    int comOpen(const HolderLook& look);
     // Why the last comOpen failed, in words for a message: "no such device", "permission
     // denied (ADVICE)" with advice that fits the device (see permissionAdvice), "in use by
     // another program", "in use by PROGRAM (pid N)", "not a serial port", or the system's
@@ -146,4 +171,5 @@ private:
     int writeBytes(const char* data, std::size_t n);
     // Closes the port after a failed open and records why; returns `code`.
     int failOpen(int code, int err, std::string reason);
+    int open(const HolderLook* look);
 };

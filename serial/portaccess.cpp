@@ -17,6 +17,7 @@
 #include <pwd.h>
 #include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -181,6 +182,13 @@ std::string missingPermission(const std::string& path) {
     return permissionAdvice(*device, ::geteuid(), session, member);
 }
 
+std::string staleLockReason(const std::string& lockFile, int pid, const std::string& owner) {
+    return "locked by " + lockFile + " of process " + std::to_string(pid) +
+           ", which has ended; this user may not remove it (" +
+           (owner == "root" ? std::string("root may") : "its owner " + owner + " or root may") +
+           ")";
+}
+
 std::string inUseReason(const std::string& program, int pid) {
     return "in use by " + (program.empty() ? std::string("another program") : program) + " (pid " +
            std::to_string(pid) + ")";
@@ -246,6 +254,55 @@ std::vector<std::string> lockFileNamesHonoured(std::string_view deviceNode) {
     return names;
 }
 
+bool ttyDriverHas(std::string_view drivers, unsigned major, unsigned minor) {
+    std::size_t at = 0;
+    while (at < drivers.size()) {
+        std::size_t end = drivers.find('\n', at);
+        if (end == std::string_view::npos) end = drivers.size();
+        const std::string_view line = drivers.substr(at, end - at);
+        at = end + 1;
+        // Read from the end: NAME NODE MAJOR MINORS TYPE, the name perhaps with blanks.
+        std::vector<std::string_view> fields;
+        for (std::size_t i = 0; i < line.size();) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+                ++i;
+            const std::size_t from = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                ++i;
+            if (i > from) fields.push_back(line.substr(from, i - from));
+        }
+        if (fields.size() < 4) continue;
+        const std::string_view majorText = fields[fields.size() - 3];
+        const std::string_view minors = fields[fields.size() - 2];
+        if (!allDigits(majorText) ||
+            static_cast<unsigned>(std::atoi(std::string(majorText).c_str())) != major)
+            continue;
+        const std::size_t dash = minors.find('-');
+        const std::string_view first = minors.substr(0, dash);
+        const std::string_view last =
+            dash == std::string_view::npos ? first : minors.substr(dash + 1);
+        if (!allDigits(first) || !allDigits(last)) continue;
+        const auto lo = static_cast<unsigned>(std::atol(std::string(first).c_str()));
+        const auto hi = static_cast<unsigned>(std::atol(std::string(last).c_str()));
+        if (minor >= lo && minor <= hi) return true;
+    }
+    return false;
+}
+
+bool isTtyDeviceNode(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    const int fd = ::open("/proc/tty/drivers", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0 && text.size() < 65536;)
+        text.append(buf, static_cast<std::size_t>(n));
+    ::close(fd);
+    if (text.empty()) return true;
+    return ttyDriverHas(text, ::major(st.st_rdev), ::minor(st.st_rdev));
+}
+
 std::string processName(const std::string& procRoot, int pid) {
     const auto raw = readSmallFile(procRoot + "/" + std::to_string(pid) + "/comm");
     return raw ? parseSysfsAttribute(*raw) : std::string();
@@ -253,43 +310,22 @@ std::string processName(const std::string& procRoot, int pid) {
 
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
-                                          std::chrono::milliseconds budget) {
-    // The budget is the processor time this thread spends: the same work whatever else the
-    // machine is busy with, so a loaded machine does not make the look miss a holder.
-    const auto spent = [] {
-        timespec t{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-    };
-    const auto deadline = spent() + budget;
+                                          const std::atomic<bool>* stop) {
+    // The device's identity: its device number for a device node, else its file. A path that
+    // is not there is matched by its text alone.
+    struct stat want {};
+    const bool known = ::stat(deviceNode.c_str(), &want) == 0;
+    const bool device = known && S_ISCHR(want.st_mode);
     DIR* proc = ::opendir(procRoot.c_str());
     if (!proc) return std::nullopt;
-    // The size of /proc/PID/fd is its number of open descriptors (0 where the kernel does not
-    // say); one stat per process, cheap next to reading every link.
-    struct Candidate {
-        long long fds;
-        int pid;
-    };
-    std::vector<Candidate> candidates;
+    std::optional<PortHolder> found;
+    char target[PATH_MAX];
     while (const dirent* e = ::readdir(proc)) {
+        if (found || (stop && stop->load(std::memory_order_relaxed))) break;
         if (!allDigits(e->d_name)) continue;
         const int pid = std::atoi(e->d_name);
         if (pid == ownPid) continue;
-        struct stat st {};
-        if (::fstatat(dirfd(proc), (std::string(e->d_name) + "/fd").c_str(), &st, 0) != 0 ||
-            !S_ISDIR(st.st_mode))
-            continue; // gone, or not a process folder
-        candidates.push_back({static_cast<long long>(st.st_size), pid});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.fds < b.fds; });
-
-    std::optional<PortHolder> found;
-    std::size_t links = 0;
-    bool outOfTime = false;
-    for (const Candidate& c : candidates) {
-        if (found || outOfTime || spent() >= deadline) break;
-        const int fdDir = ::openat(dirfd(proc), (std::to_string(c.pid) + "/fd").c_str(),
+        const int fdDir = ::openat(dirfd(proc), (std::string(e->d_name) + "/fd").c_str(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fdDir < 0) continue; // gone, or another user's process
         DIR* fds = ::fdopendir(fdDir);
@@ -299,20 +335,30 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
         }
         while (const dirent* f = ::readdir(fds)) {
             if (f->d_name[0] == '.') continue;
-            if (++links % 256 == 0 && spent() >= deadline) {
-                outOfTime = true;
-                break;
+            bool same = false;
+            if (known) {
+                // What the descriptor has open, by the attributes cached for it: one call, and
+                // a file on a network file system is not asked of its server.
+                struct statx st {};
+                if (::statx(fdDir, f->d_name, AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &st) != 0)
+                    continue;
+                same = device ? S_ISCHR(st.stx_mode) &&
+                                    ::makedev(st.stx_rdev_major, st.stx_rdev_minor) == want.st_rdev
+                              : ::makedev(st.stx_dev_major, st.stx_dev_minor) == want.st_dev &&
+                                    st.stx_ino == want.st_ino;
+            } else {
+                const ssize_t n = ::readlinkat(fdDir, f->d_name, target, sizeof target - 1);
+                same = n > 0 && std::string_view(target, static_cast<std::size_t>(n)) == deviceNode;
             }
-            char target[PATH_MAX];
-            const ssize_t n = ::readlinkat(fdDir, f->d_name, target, sizeof target - 1);
-            if (n > 0 && std::string_view(target, static_cast<std::size_t>(n)) == deviceNode) {
-                found = PortHolder{c.pid, processName(procRoot, c.pid)};
+            if (same) {
+                found = PortHolder{pid, processName(procRoot, pid)};
                 break;
             }
         }
         ::closedir(fds);
     }
     ::closedir(proc);
+    if (stop && stop->load(std::memory_order_relaxed)) return std::nullopt;
     return found;
 }
 
@@ -333,6 +379,7 @@ std::optional<double> fileAge(const std::string& path) {
 UucpLock::Result UucpLock::take(const std::string& folder, const std::string& deviceNode) {
     release();
     holderPid = 0;
+    stalePath.clear();
     if (::access(folder.c_str(), W_OK) != 0) return Result::Skipped;
     const auto names = lockFileNamesHonoured(deviceNode);
     const std::string path = folder + "/" + names.front();
@@ -346,6 +393,12 @@ UucpLock::Result UucpLock::take(const std::string& folder, const std::string& de
             holderPid = content ? parseLockFilePid(*content).value_or(0) : 0;
             return Result::Held;
         }
+    }
+    {
+        // Another port of this process holds it: its lock is not stale.
+        HeldLocks& h = heldLocks();
+        const std::lock_guard<std::mutex> guard(h.mutex);
+        if (h.paths.count(path)) return Result::Held;
     }
     // A few rounds: another program may take or drop the lock between our steps.
     for (int round = 0; round < 3; ++round) {
@@ -374,7 +427,13 @@ UucpLock::Result UucpLock::take(const std::string& folder, const std::string& de
             holderPid = content ? parseLockFilePid(*content).value_or(0) : 0;
             return Result::Held;
         }
-        ::unlink(path.c_str()); // stale: its process is gone, or it named none for long
+        // Stale: its process is gone, or it named none for long.
+        if (::unlink(path.c_str()) != 0 && (errno == EACCES || errno == EPERM)) {
+            // Another user's, in a folder where only the owner may remove files.
+            stalePath = path;
+            holderPid = content ? parseLockFilePid(*content).value_or(0) : 0;
+            return Result::Held;
+        }
     }
     return Result::Held;
 }

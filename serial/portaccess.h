@@ -6,7 +6,7 @@
 // processes holding the device (through /proc/PID/fd) and takes a UUCP lock file
 // (/run/lock/LCK..ttyUSB0 holding the pid as ten right-aligned digits and a newline), the
 // convention that minicom, picocom, CuteCom and others honour.
-#include <chrono>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +44,9 @@ std::string permissionReason(const std::string& path);
 std::string missingPermission(const std::string& path);
 // "in use by PROGRAM (pid N)"; "another program" when the name is empty.
 std::string inUseReason(const std::string& program, int pid);
+// "locked by LOCKFILE of process N, which has ended; this user may not remove it (its owner
+// OWNER or root may)": a stale lock that keeps the port closed.
+std::string staleLockReason(const std::string& lockFile, int pid, const std::string& owner);
 // The UUCP lock file's name for a device node: "LCK.." and the node's base name.
 std::string lockFileName(std::string_view deviceNode);
 // The lock files honoured for a device node: lockFileName's first; for a node in a folder
@@ -72,19 +75,23 @@ struct PortHolder {
     std::string program; // the process's comm; empty when unreadable
 };
 
-// How much processor time one look for holders may take. Past it the look gives up and finds
-// nobody: the flock, TIOCEXCL and the lock file still keep out programs that use them.
-constexpr std::chrono::milliseconds kHolderScanBudget{40};
-
-// A process other than `ownPid` that holds `deviceNode` (a link-free path such as /dev/ttyUSB0)
-// open, found through PROC/PID/fd where readable. Reads only links and folders, so it
-// never waits on a device or a file system. Processes with the fewest open descriptors are
-// looked at first (a terminal program holds a handful; a process holding 100,000 comes
-// last), and the look stops once it has used `budget` of this thread's processor time, so a
-// crowded machine costs no more.
+// A process other than `ownPid` that holds `deviceNode` (a link-free path such as
+// /dev/ttyUSB0) open, found through PROC/PID/fd where readable. The look is complete: every
+// descriptor of every process it may read is looked at (by device number, so another path to
+// the same device counts too; a `deviceNode` that is not there is matched by the links' text),
+// however many there are. It may take seconds on a machine with tens of thousands of processes
+// or hundreds of thousands of descriptors: run it off a window's thread. It never opens a
+// device or asks a network file system's server. `stop`, when given and set, ends it early
+// (finding nobody).
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
-                                          std::chrono::milliseconds budget = kHolderScanBudget);
+                                          const std::atomic<bool>* stop = nullptr);
+// Whether /proc/tty/drivers (its text in `drivers`) lists the device number MAJOR:MINOR as a
+// terminal line's: a line such as "serial  /dev/ttyS  4  64-111  serial".
+bool ttyDriverHas(std::string_view drivers, unsigned major, unsigned minor);
+// Whether the device node at `path` is a terminal line's (a serial port, a pty), by its
+// number and /proc/tty/drivers; true for a character device when that list cannot be read.
+bool isTtyDeviceNode(const std::string& path);
 // The name PROC/PID/comm gives, trimmed; empty when unreadable.
 std::string processName(const std::string& procRoot, int pid);
 
@@ -102,14 +109,20 @@ public:
     // Takes FOLDER/LCK..NAME for `deviceNode`. Skipped (nothing taken) when the folder is
     // not writable; a lock that lockIsStale calls stale is taken over; Held when a live
     // other process holds it or another name lockFileNamesHonoured gives (then holder()
-    // names it), or a young lock names nobody yet (holder() 0).
+    // names it), or a young lock names nobody yet (holder() 0), or another lock of this
+    // process holds it (holder() 0), or a stale lock may not be removed by this user
+    // (staleLock() names that file, holder() its ended process).
     Result take(const std::string& folder, const std::string& deviceNode);
     // Removes the lock file if this process still owns it.
     void release();
     const std::string& path() const { return lockPath; }
     int holder() const { return holderPid; }
+    // The lock file of an ended process that kept the last take() out because this user may
+    // not remove it; empty otherwise.
+    const std::string& staleLock() const { return stalePath; }
 
 private:
     std::string lockPath;
+    std::string stalePath;
     int holderPid = 0;
 };

@@ -33,6 +33,36 @@ std::string describe(unsigned char c) {
     return text;
 }
 
+// Whether `byte` may stand at offset `at` of an upload.
+bool fitsUpload(int at, unsigned char byte) {
+    switch (at) {
+    case 0:
+    case 11:
+        return byte == CR;
+    case 1:
+        return byte == '2';
+    case 2:
+        return byte >= '0' && byte <= '8';
+    case 3:
+        return byte == 'N' || byte == 'Y';
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+        return hexValue(byte) >= 0;
+    case 8:
+        return true;
+    case 12:
+        return byte == '4';
+    case 13:
+        return byte == 'Y' || byte == 'N';
+    default:
+        return false;
+    }
+}
+
 Event errorEvent(std::string reason, int offset) {
     Event e;
     e.kind = Event::Kind::Error;
@@ -90,6 +120,14 @@ void Decoder::feed(std::string_view bytes, long long ms, const Line& line) {
 
 void Decoder::feed(unsigned char byte, long long ms, const Line& line) {
     advance(ms);
+    if (stoppedAt_ > 0 && (state_ == State::Idle || state_ == State::Skip)) {
+        // The first byte after an upload stopped, however late: it may begin the rest.
+        beforeTail_ = state_;
+        beforeTailLast_ = last_;
+        beforeTailSkip_ = skipMs_;
+        tail_.clear();
+        state_ = State::Tail;
+    }
     switch (state_) {
     case State::Idle:
         start(byte, ms);
@@ -110,7 +148,81 @@ void Decoder::feed(unsigned char byte, long long ms, const Line& line) {
             quiet_ = true;
         }
         break;
+    case State::Tail:
+        tailByte(byte, ms, line);
+        break;
     }
+}
+
+void Decoder::tailByte(unsigned char byte, long long ms, const Line& line) {
+    const int at = stoppedAt_ + static_cast<int>(tail_.size());
+    if (!fitsUpload(at, byte)) {
+        // Not the rest of the upload: the bytes are read as they would have been.
+        std::vector<Arrival> again;
+        again.swap(tail_);
+        again.push_back({byte, ms, line});
+        stoppedAt_ = 0;
+        state_ = beforeTail_;
+        last_ = beforeTailLast_;
+        skipMs_ = beforeTailSkip_;
+        for (const Arrival& a : again)
+            feed(a.byte, a.ms, a.line);
+        return;
+    }
+    tail_.push_back({byte, ms, line});
+    last_ = ms;
+    if (at + 1 == 14) endTail();
+}
+
+void Decoder::endTail() {
+    Event e;
+    e.kind = Event::Kind::Tail;
+    e.offset = stoppedAt_;
+    e.bytes = static_cast<int>(tail_.size());
+    long long pause = 0;
+    if (!tail_.empty() && !__builtin_sub_overflow(tail_.front().ms, stoppedLast_, &pause))
+        e.pauseMs = pause < 0 ? 0 : pause;
+    e.reason = "the rest of an upload that had stopped: the unit gave up after 1 s and passes "
+               "it over";
+    push(e);
+    tail_.clear();
+    stoppedAt_ = 0;
+    buf_.clear();
+    state_ = State::Idle;
+}
+
+long long Decoder::decidingPause() const {
+    switch (state_) {
+    case State::Upload:
+    case State::Tail:
+        return kStepPauseMs;
+    case State::Command:
+        return commandPause();
+    case State::Skip:
+        return skipMs_;
+    case State::Idle:
+        break;
+    }
+    return kCommandPauseMs;
+}
+
+void Decoder::heldUp(long long heldMs, long long ms) {
+    const long long pause = decidingPause();
+    if (heldMs <= pause) return;
+    if (state_ == State::Tail) endTail();
+    Event e;
+    e.kind = Event::Kind::HeldUp;
+    e.pauseMs = heldMs;
+    e.reason = "reading was held up for " + std::to_string(heldMs) +
+               " ms while bytes waited: how they were spaced is unknown, so they get no verdict";
+    push(e);
+    buf_.clear();
+    quiet_ = false;
+    stoppedAt_ = 0;
+    tail_.clear();
+    state_ = State::Skip;
+    skipMs_ = pause;
+    last_ = ms;
 }
 
 bool Decoder::isAltDisable(unsigned char first) const {
@@ -145,11 +257,14 @@ void Decoder::advance(long long ms) {
             state_ = State::Idle;
         } else {
             // The unit gives up and keeps what it had. What is left of the upload, should it
-            // come late, is passed over like the rest of any failed sequence: from the moment
-            // the unit gave up until a pause of over 1 s, whenever the pause is noticed.
+            // come, is one Tail event however late; anything else is passed over like the rest
+            // of any failed sequence: from the moment the unit gave up until a pause of over
+            // 1 s, whenever the pause is noticed.
             push(errorEvent("upload stopped: no byte for over 1 s after offset " +
                                 std::to_string(buf_.size() - 1) + " (a step is missing)",
                             static_cast<int>(buf_.size())));
+            stoppedAt_ = static_cast<int>(buf_.size());
+            stoppedLast_ = last_;
             long long gaveUp = 0;
             last_ = __builtin_add_overflow(last_, kStepPauseMs + 1, &gaveUp) ? LLONG_MAX : gaveUp;
             state_ = pauseSince(ms) > kStepPauseMs ? State::Idle : State::Skip;
@@ -162,6 +277,9 @@ void Decoder::advance(long long ms) {
         break;
     case State::Skip:
         if (pause > skipMs_) state_ = State::Idle;
+        break;
+    case State::Tail:
+        if (pause > kStepPauseMs) endTail();
         break;
     }
 }

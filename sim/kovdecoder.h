@@ -6,7 +6,9 @@
 // all are accepted; what is not a command gives one error event, the rest of that sequence is
 // passed over until a pause (kCommandPauseMs after a bad test command or stray byte,
 // kStepPauseMs inside an upload, counted after an upload that stopped from the moment the
-// unit gave up) or a new upload (carriage return, "2"), and the decoder carries on.
+// unit gave up) or a new upload (carriage return, "2"), and the decoder carries on. The rest
+// of an upload that stopped is one Tail event however late it comes; bytes whose spacing the
+// caller could not see (its own reading was held up) get a HeldUp event, not a guess.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +48,8 @@ struct Event {
         Test,    // command ("" for a port select), address, port
         Ignored, // a test command for another unit: address, port or command, reason
         Error,   // reason, offset
+        Tail,    // the rest of a stopped upload: offset it resumed at, bytes, pauseMs before it
+        HeldUp,  // the reading was held up pauseMs while bytes waited: they are passed over
     };
     Kind kind = Kind::Error;
     Stored stored;
@@ -56,6 +60,8 @@ struct Event {
     int port = 0;        // 1 is the port captioned "1"; 0: none
     std::string reason;
     int offset = 0; // of the offending byte, counted from the first byte of its sequence
+    int bytes = 0;
+    long long pauseMs = 0;
 };
 
 // Bytes of one test command arrive together; a pause this long ends the command (an
@@ -77,6 +83,11 @@ public:
     void feed(std::string_view bytes, long long ms, const Line& line);
     // Time has passed without bytes: ends what a pause ends.
     void advance(long long ms);
+    // The bytes fed next (at `ms`) waited unread for `heldMs`: the caller's own reading was
+    // held up, so how they were spaced is unknown. When that is longer than the pause that
+    // decides what they are (kCommandPauseMs, or kStepPauseMs inside an upload), a HeldUp
+    // event says so and they are passed over until that pause, without a verdict.
+    void heldUp(long long heldMs, long long ms);
     // The line is done with: whatever is pending ends as after a long pause.
     void finish();
 
@@ -86,7 +97,7 @@ public:
     const std::optional<Stored>& stored() const { return stored_; }
 
 private:
-    enum class State { Idle, Upload, Command, Skip };
+    enum class State { Idle, Upload, Command, Skip, Tail };
     void start(unsigned char byte, long long ms);
     void uploadByte(unsigned char byte, long long ms, const Line& line);
     void commandByte(unsigned char byte, long long ms, const Line& line);
@@ -94,6 +105,10 @@ private:
     void completeCommand();
     void completeUpload(const Line& line);
     void fail(const std::string& reason, int offset, long long quietMs);
+    void tailByte(unsigned char byte, long long ms, const Line& line);
+    void endTail();
+    // The pause that decides what bytes arriving now are.
+    long long decidingPause() const;
     void push(Event e) { events_.push_back(std::move(e)); }
     long long commandPause() const;
     long long pauseSince(long long ms) const;
@@ -108,6 +123,20 @@ private:
     bool quiet_ = false;   // an upload start that may still turn out to be noise
     long long last_ = 0;   // arrival of the latest byte
     long long skipMs_ = 0; // while skipping: the pause that ends it
+    // An upload that stopped, waiting for the rest of it: the offset where it stopped and
+    // the arrival of its last byte (0: none waits).
+    int stoppedAt_ = 0;
+    long long stoppedLast_ = 0;
+    // Bytes that may be that rest; fed again as they are when they turn out not to be.
+    struct Arrival {
+        unsigned char byte;
+        long long ms;
+        Line line;
+    };
+    std::vector<Arrival> tail_;
+    State beforeTail_ = State::Idle;
+    long long beforeTailLast_ = 0;
+    long long beforeTailSkip_ = 0;
     std::vector<Event> events_;
 };
 

@@ -84,6 +84,11 @@ std::string plainText(const Event& e) {
         return out;
     case Event::Kind::Error:
         return "error offset=" + std::to_string(e.offset) + " reason=" + quoted(e.reason);
+    case Event::Kind::Tail:
+        return "tail offset=" + std::to_string(e.offset) + " bytes=" + std::to_string(e.bytes) +
+               " pause_ms=" + std::to_string(e.pauseMs) + " reason=" + quoted(e.reason);
+    case Event::Kind::HeldUp:
+        return "held_up ms=" + std::to_string(e.pauseMs) + " reason=" + quoted(e.reason);
     }
     return out;
 }
@@ -112,6 +117,14 @@ std::string jsonText(const Event& e, Model model) {
     case Event::Kind::Error:
         return "{\"event\":\"error\",\"reason\":" + jsonString(e.reason) +
                ",\"offset\":" + std::to_string(e.offset) + "}";
+    case Event::Kind::Tail:
+        return "{\"event\":\"tail\",\"offset\":" + std::to_string(e.offset) +
+               ",\"bytes\":" + std::to_string(e.bytes) +
+               ",\"pause_ms\":" + std::to_string(e.pauseMs) +
+               ",\"reason\":" + jsonString(e.reason) + "}";
+    case Event::Kind::HeldUp:
+        return "{\"event\":\"held_up\",\"ms\":" + std::to_string(e.pauseMs) +
+               ",\"reason\":" + jsonString(e.reason) + "}";
     }
     return out;
 }

@@ -144,16 +144,22 @@ int main(int argc, char** argv) {
         }
     };
 
+    // When the line was last seen with nothing waiting. The loop looks at least every tick;
+    // bytes found after a longer gap waited unseen for it (this process was stopped, or the
+    // machine too busy to run it), so their arrival times are not known.
+    long long lastLook = nowMs();
     // What has arrived, with the line as set now; false when nothing could be read (no
     // program has the device open).
-    auto readInto = [master](kov::Decoder& d) {
+    auto readInto = [master, &lastLook](kov::Decoder& d) {
         unsigned char buf[4096];
         const ssize_t n = read(master, buf, sizeof buf);
         if (n <= 0) return false;
         const kov::Line line = readLine(master);
         const long long t = nowMs();
+        d.heldUp(t - lastLook, t);
         for (ssize_t i = 0; i < n; ++i)
             d.feed(buf[i], t, line);
+        lastLook = t;
         return true;
     };
 
@@ -164,9 +170,15 @@ int main(int argc, char** argv) {
         const int r = ppoll(&p, 1, &tick, &waitMask);
         if (r > 0 && (p.revents & POLLIN)) {
             // No program has the device open (EIO): wait instead of spinning.
-            if (!readInto(decoder)) ppoll(nullptr, 0, &tick, &waitMask);
+            if (!readInto(decoder)) {
+                lastLook = nowMs();
+                ppoll(nullptr, 0, &tick, &waitMask);
+            }
         } else if (r > 0) {
+            lastLook = nowMs();
             ppoll(nullptr, 0, &tick, &waitMask);
+        } else if (r == 0) {
+            lastLook = nowMs(); // a whole tick with nothing waiting
         }
         decoder.advance(nowMs());
         report();

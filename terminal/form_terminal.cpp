@@ -34,7 +34,9 @@
 #include "serial/netport.h"
 #include "terminal/hexlayout.h"
 #include "terminal/linesettings.h"
+#include "terminal/portmap.h"
 #include "terminal/widget_terminalview.h"
+#include <cerrno>
 #include <sys/ioctl.h>
 
 namespace {
@@ -184,6 +186,8 @@ void TForm1::wireTerminal() {
             showError(QStringLiteral("Unable to write to %1: %2").arg(path, error));
     });
     on(Term, &Session::reconnectDue, [this] { ReconnectTimerTimer(); });
+    connect(Term, &Session::openFinished, this,
+            [this](bool opened) { guarded([&] { terminalOpenFinished(opened); }); });
 
     // Line settings page: one change event per keystroke or pick, none when code sets a text.
     auto box = [this](QComboBox* b, void (TForm1::*handler)()) {
@@ -354,6 +358,7 @@ void TForm1::wireTerminal() {
 
 bool TForm1::SetTerminalConnection(bool connect) {
     const QString sendEnd = Term->close();
+    TermReconnecting = false;
     if (connect) {
         applyLineSettings(LineSettings.baud);
         auto stored = [this](const char* key) -> std::optional<bool> {
@@ -362,22 +367,47 @@ bool TForm1::SetTerminalConnection(bool connect) {
         };
         if (!Term->open(stored("DTR"), stored("RTS"))) {
             updateModemActions();
-            setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
+            const std::string port = ComCtrl1.getPortName();
+            setStatusMessage(
+                Term->checking()
+                    ? portmap::checkingPortText(QString::fromStdString(port),
+                                                QString::fromStdString(ComCtrl1.devicePath(port)))
+                    : openFailureMessage("Error Opening Port Check Settings"));
             return false;
         }
         trm.BConnect->setText("Close Connection");
     }
     updateModemActions();
     if (Term->isOpen()) {
-        setStatusMessage(terminal::portOpenText(
-            com.ComboPort->currentText(), com.ComboBaud->currentText(), LineSettings.flowControl,
-            com.ComboData->currentText(), com.ComboStop->currentText()));
-        SB1->repaint();
+        showTerminalPortOpen();
     } else {
         trm.BConnect->setText("Connect");
         setStatusMessage("Port Closed" + sendEnd);
     }
     return Term->isOpen();
+}
+
+void TForm1::showTerminalPortOpen() {
+    const QString port = QString::fromStdString(ComCtrl1.getPortName());
+    setStatusPanel(0, port);
+    setStatusMessage(terminal::portOpenText(port, com.ComboBaud->currentText(),
+                                            LineSettings.flowControl, com.ComboData->currentText(),
+                                            com.ComboStop->currentText()));
+    SB1->repaint();
+}
+
+void TForm1::terminalOpenFinished(bool opened) {
+    const bool reconnecting = TermReconnecting;
+    TermReconnecting = false;
+    updateModemActions();
+    if (opened) {
+        trm.BConnect->setText("Close Connection");
+        showTerminalPortOpen();
+    } else if (reconnecting) {
+        reconnectRefused();
+    } else {
+        setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
+    }
 }
 
 void TForm1::terminalLineLost(const QString& sendEnd) {
@@ -394,13 +424,29 @@ void TForm1::ReconnectTimerTimer() {
     const std::string path = ComCtrl1.devicePath(ComCtrl1.getPortName());
     if (!onNetwork(ComCtrl1) && !QFileInfo::exists(QString::fromStdString(path))) return;
     if (SetTerminalConnection(true)) return;
+    if (Term->checking()) {
+        TermReconnecting = true; // the look's end decides
+        return;
+    }
+    reconnectRefused();
+}
+
+void TForm1::reconnectRefused() {
     Term->waitForDevice();
-    setStatusMessage(lostText(ComCtrl1) + waitingText(ComCtrl1));
+    // A device that is back but held: say so, and by whom.
+    if (onNetwork(ComCtrl1)) {
+        setStatusMessage(lostText(ComCtrl1) + waitingText(ComCtrl1));
+        return;
+    }
+    setStatusMessage(lostText(ComCtrl1) + " - " +
+                     portmap::backButClosedText(QString::fromStdString(ComCtrl1.openFailure()),
+                                                ComCtrl1.openErrno() == EBUSY));
 }
 
 void TForm1::BConnectClick() {
-    // While waiting for a lost device, a click ends the wait and tries the port at once.
-    SetTerminalConnection(!Term->isOpen());
+    // While waiting for a lost device, a click ends the wait and tries the port at once; while
+    // the port is being checked, it ends the check.
+    SetTerminalConnection(!Term->isOpen() && !Term->checking());
     trm.RichEdit1->setFocus();
 }
 
@@ -437,7 +483,7 @@ void TForm1::typeText(const QString& text) {
 
 void TForm1::RichEdit1KeyPress(char& key) {
     Term->receive(); // received text stays ahead of the typed character's echo
-    if (!Term->isOpen()) SetTerminalConnection(true);
+    if (!Term->isOpen() && !Term->checking()) SetTerminalConnection(true);
     if (!Term->isOpen() || key == 3) return;
     if (key == 22) {
         pasteText(QApplication::clipboard()->text());

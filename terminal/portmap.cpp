@@ -148,4 +148,13 @@ QString mapPortsHint(const Section& ports, const std::vector<SerialDevice>& devi
            " found: give it a port name with \"Map Ports...\" (click the port panel)";
 }
 
+QString backButClosedText(const QString& reason, bool busy) {
+    if (busy) return "the device is back but " + reason + "; waiting until it is free";
+    return "the device is back but does not open (" + reason + "); trying again";
+}
+
+QString checkingPortText(const QString& port, const QString& device) {
+    return "Checking that no other program holds " + port + " (" + device + ")...";
+}
+
 } // namespace portmap

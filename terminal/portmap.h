@@ -80,6 +80,15 @@ QString portTip(const QString& name, const QString& path, bool present,
 QString openFailureText(const QString& lead, const QString& port, const QString& device,
                         const QString& reason);
 
+// While the terminal waits for a lost device that is back but does not open: "the device is
+// back but in use by minicom (pid 4242); waiting until it is free" when another program holds
+// it (`busy`, with the component's reason), else "the device is back but does not open
+// (REASON); trying again".
+QString backButClosedText(const QString& reason, bool busy);
+// "Checking that no other program holds COM1 (/dev/ttyUSB0)...": a look for holders on a
+// crowded machine.
+QString checkingPortText(const QString& port, const QString& device);
+
 // The first-start hint: when [PORTS] is empty, the hint was not given before and exactly one
 // USB or ACM serial device is present, the status message that offers "Map Ports..."; else
 // empty.

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "serial/netprobe.h"
@@ -40,10 +42,23 @@ public:
     explicit Session(TCom& com, QObject* parent = nullptr);
     ~Session() override;
 
+    // How long open() waits for the look for other holders of the device before it lets the
+    // look finish in the background (a machine with tens of thousands of processes); tests
+    // set 0 to see the background case.
+    static inline int lookWaitMs = 200;
+    // Tests only: runs on the look's thread before it looks (to hold it up as a crowded
+    // machine would).
+    static inline std::function<void()> lookStarting;
+
     // ---- The line --------------------------------------------------------------------------
     // Opens the line as the serial component is set up; false when it does not open (the
-    // component says why). Modem lines given are set where the line has them.
+    // component says why) or not yet (checking()). Modem lines given are set where the line
+    // has them. The look for programs holding the device runs on another thread; when it
+    // takes longer than lookWaitMs, open() returns false with checking() true, and
+    // openFinished() tells the outcome later.
     bool open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
+    // A look for holders is under way; close() ends it.
+    bool checking() const { return look_ != nullptr; }
     // Shows what already arrived (unless the line is lost), ends a file send and drops the
     // rest of a paste, and closes the line. Returns the words of a file send it ended
     // (" - sending NAME stopped after N of M bytes"), empty when none was running.
@@ -110,8 +125,13 @@ signals:
     void saved(const QString& path, const QString& error);
     // Waiting for a device: time to look whether it is back.
     void reconnectDue();
+    // An open that was checking() ended: opened, or not (the component says why).
+    void openFinished(bool opened);
 
 private:
+    struct Look;
+    bool finishOpen(const Look& look);
+    void lookDone(const std::shared_ptr<Look>& look);
     void pump();
     void fileReadable();
     void finishFile();
@@ -124,6 +144,7 @@ private:
 
     TCom& com_;
     bool open_ = false;
+    std::shared_ptr<Look> look_; // the look under way
     QSocketNotifier* rx_ = nullptr;
     QTimer* pumpTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;

@@ -16,6 +16,7 @@ public:
     KovSim& operator=(const KovSim&) = delete;
 
     bool ok() const { return !device_.empty(); }
+    int pid() const { return pid_; }
     const std::string& device() const { return device_; }
     const std::string& link() const { return link_; }
     // The next event line, or nothing when none comes within `timeoutMs`.

@@ -14,12 +14,15 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -64,14 +67,25 @@ struct PtyCom {
     }
 };
 
-// A process of its own (`sleep`), holding `holdPath` open when one is given; returns once
-// the program runs, so its comm reads "sleep".
-pid_t spawnSleeper(const std::string& holdPath = {}) {
+// A process of its own (`sleep`), holding `holdPath` open when one is given (exclusively
+// with `exclusive`, among `extraFds` more descriptors); returns once the program runs, so its
+// comm reads "sleep".
+pid_t spawnSleeper(const std::string& holdPath = {}, bool exclusive = false, int extraFds = 0) {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (!holdPath.empty() && ::open(holdPath.c_str(), O_RDWR | O_NOCTTY) < 0) ::_exit(126);
+        if (extraFds > 0) {
+            const rlimit raised{static_cast<rlim_t>(extraFds + 64),
+                                static_cast<rlim_t>(extraFds + 64)};
+            ::setrlimit(RLIMIT_NOFILE, &raised);
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (int i = 0; i < extraFds; ++i)
+                if (::dup(null) < 0) ::_exit(125);
+        }
+        const int held = holdPath.empty() ? -1 : ::open(holdPath.c_str(), O_RDWR | O_NOCTTY);
+        if (!holdPath.empty() && held < 0) ::_exit(126);
+        if (exclusive && ::ioctl(held, TIOCEXCL) != 0) ::_exit(124);
         ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -123,6 +137,57 @@ struct TempFolder {
 struct LockFolder : TempFolder {
     LockFolder() { TCom::setLockFolder(path); }
     ~LockFolder() { TCom::setLockFolder("/run/lock"); }
+};
+
+// Runs `body` in a child process as the plain user nobody and returns what it returns. Only
+// root can become another user: the callers skip (and say so) for anyone else.
+std::string asNobody(const std::function<std::string()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        ::alarm(20);
+        std::string words = "could not become nobody";
+        if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)
+            words = body();
+        (void)!::write(out[1], words.data(), words.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string words;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        words.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return words;
+}
+
+// Opens COM1 as `path` with a fresh component; the failure's words, or "opened".
+std::string openWords(const std::string& path) {
+    TCom com;
+    com.setPortMap({{"COM1", path}});
+    applySettings(com, 0, 4);
+    return com.comOpen() == 0 ? "opened" : com.openFailure();
+}
+
+// Counts the opens of a file (through any path) while it lives.
+struct OpenWatch {
+    int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    explicit OpenWatch(const std::string& path) {
+        if (fd >= 0) ::inotify_add_watch(fd, path.c_str(), IN_OPEN);
+    }
+    ~OpenWatch() { ::close(fd); }
+    int opens() {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t got; (got = ::read(fd, buf, sizeof buf)) > 0;)
+            for (char* p = buf; p < buf + got;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                n += (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) != 0;
+        return n;
+    }
 };
 
 } // namespace
@@ -470,6 +535,33 @@ TEST(ComV5Open, HoldersFoundThroughProcFolders) {
     EXPECT_FALSE(findOtherHolder("/dev/ttyUSB3", proc, ::getpid()).has_value());
     EXPECT_FALSE(findOtherHolder("/dev/ttyUSB", proc, ::getpid()).has_value());
     EXPECT_FALSE(findOtherHolder("/dev/ttyUSB0", proc + "/none", ::getpid()).has_value());
+
+    // Another path to the same device counts; what has no path (a socket) is passed over.
+    fdLink("4400", "1", "socket:[12345]");
+    EXPECT_FALSE(findOtherHolder("/dev/full", proc, ::getpid()).has_value());
+    const std::string alias = proc + "/full-alias";
+    if (::mknod(alias.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0) { // as root
+        fdLink("4400", "2", alias);
+        const auto viaAlias = findOtherHolder("/dev/full", proc, ::getpid());
+        ASSERT_TRUE(viaAlias.has_value());
+        EXPECT_EQ(viaAlias->pid, 4400);
+    }
+}
+
+TEST(ComV5Open, TerminalLinesByTheirDeviceNumbers) {
+    const std::string drivers = "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+                                "serial               /dev/ttyS       4 64-111 serial\n"
+                                "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+                                "usb serial           /dev/ttyUSB   188 0-511 serial\n"
+                                "unknown              /dev/tty        4 1-63 console\n";
+    const struct {
+        unsigned major, minor;
+        bool tty;
+    } cases[] = {{4, 64, true},     {4, 111, true}, {4, 112, false}, {136, 7, true}, {188, 0, true},
+                 {188, 512, false}, {1, 3, false},  {5, 0, true},    {4, 0, false},  {4, 1, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ttyDriverHas(drivers, c.major, c.minor), c.tty) << c.major << ":" << c.minor;
+    EXPECT_FALSE(ttyDriverHas("garbage\n\n4 64", 4, 64));
 }
 
 TEST(ComV5Open, LockFileNamesAndContent) {
@@ -634,8 +726,13 @@ TEST(ComV5Open, LiveLocksInOtherSpellingsAndYoungEmptyLocksKeepUsOut) {
 }
 
 TEST(ComV5Open, AnotherProgramsExclusiveHoldSurvivesARefusedOpen) {
+    // Root's open gets through another program's exclusive mode, a plain user's does not; run
+    // as root, the test covers both (the plain user's side in a child as nobody).
+    LockFolder locks;
+    ASSERT_EQ(::chmod(locks.path.c_str(), 01777), 0);
     PtyCom p;
     ASSERT_TRUE(p.pty.ok());
+    ::chmod(p.pty.slavePath().c_str(), 0666);
     const int holder = ::open(p.pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::ioctl(holder, TIOCEXCL), 0);
@@ -643,40 +740,117 @@ TEST(ComV5Open, AnotherProgramsExclusiveHoldSurvivesARefusedOpen) {
         int on = -1;
         return ::ioctl(fd, TIOCGEXCL, &on) == 0 ? on : -1;
     };
-    EXPECT_EQ(p.com.comOpen(), -1);
-    EXPECT_EQ(p.com.openErrno(), EBUSY);
-    EXPECT_EQ(p.com.openFailure(), "in use by another program");
-    EXPECT_EQ(exclusive(holder), 1) << "the holder's exclusive mode was cleared";
-    if (::geteuid() != 0) { // root passes TIOCEXCL by; a plain user is still kept out
-        const int again = ::open(p.pty.slavePath().c_str(), O_RDWR | O_NOCTTY);
-        EXPECT_LT(again, 0);
-        EXPECT_EQ(errno, EBUSY);
-        if (again >= 0) ::close(again);
+    // The holder is this process, which the look passes over: it cannot be named.
+    const auto attempt = [&] {
+        return openWords(p.pty.slavePath()) + " | exclusive " + std::to_string(exclusive(holder));
+    };
+    EXPECT_EQ(attempt(), "in use by another program | exclusive 1") << "as uid " << ::geteuid();
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        EXPECT_EQ(asNobody(attempt), "in use by another program | exclusive 1") << "as nobody";
     }
     ASSERT_EQ(::ioctl(holder, TIOCNXCL), 0);
     ::close(holder);
+
+    // Another process's exclusive hold: the look names it before anything is opened.
+    const pid_t other = spawnSleeper(p.pty.slavePath(), true);
+    ASSERT_GT(other, 0);
+    EXPECT_EQ(openWords(p.pty.slavePath()), "in use by sleep (pid " + std::to_string(other) + ")");
+    stopProcess(other);
+    ASSERT_EQ(::ioctl(p.pty.slaveFd(), TIOCNXCL), 0); // the line stays exclusive otherwise
 
     // Two of our own: the refused second leaves the first's hold; the first's close ends it.
     TCom second;
     second.setPortMap({{"COM1", p.pty.slavePath()}});
     applySettings(second, 0, 4);
-    ASSERT_EQ(p.com.comOpen(), 0);
+    ASSERT_EQ(p.com.comOpen(), 0) << p.com.openFailure();
     EXPECT_EQ(exclusive(p.pty.slaveFd()), 1);
     EXPECT_EQ(second.comOpen(), -1);
     EXPECT_EQ(exclusive(p.pty.slaveFd()), 1);
     p.com.comClose();
     EXPECT_EQ(exclusive(p.pty.slaveFd()), 0);
     EXPECT_EQ(second.comOpen(), 0);
+    if (!root)
+        GTEST_SKIP() << "run as a plain user: the kernel refused the open, so the open that "
+                        "gets through (root's) was not tried; run as root to cover it";
+}
+
+TEST(ComV5Open, NothingIsOpenedWhileAnotherHoldsThePort) {
+    // Every open of a real line raises DTR and RTS: a refused open must not have touched the
+    // device at all.
+    LockFolder locks;
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    OpenWatch watch(p.pty.slavePath());
+    ASSERT_GE(watch.fd, 0);
+    const pid_t holder = spawnSleeper(p.pty.slavePath());
+    ASSERT_GT(holder, 0);
+    const pid_t exclusiveHolder = spawnSleeper(p.pty.slavePath(), true);
+    ASSERT_GT(exclusiveHolder, 0);
+    watch.opens();
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(watch.opens(), 0) << p.com.openFailure();
+    stopProcess(holder);
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(exclusiveHolder) + ")");
+    EXPECT_EQ(watch.opens(), 0);
+    stopProcess(exclusiveHolder);
+    ASSERT_EQ(::ioctl(p.pty.slaveFd(), TIOCNXCL), 0); // the line stays exclusive otherwise
+
+    // A live lock file.
+    const pid_t locker = spawnSleeper();
+    ASSERT_GT(locker, 0);
+    const std::string lockPath = locks.path + "/" + lockFileName(p.pty.slavePath());
+    writeFile(lockPath, lockFileContent(locker));
+    watch.opens();
+    EXPECT_EQ(p.com.comOpen(), -1);
+    EXPECT_EQ(p.com.openFailure(), "in use by sleep (pid " + std::to_string(locker) + ")");
+    EXPECT_EQ(watch.opens(), 0);
+    stopProcess(locker);
+
+    ASSERT_EQ(p.com.comOpen(), 0) << p.com.openFailure();
+    EXPECT_EQ(watch.opens(), 1);
+}
+
+TEST(ComV5Open, AnotherUsersLocksAsAPlainUserMeetsThem) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user (the suite runs as root in CI)";
+    LockFolder locks;
+    // First a folder where anyone may remove any lock (some systems' /var/lock): only the
+    // lock's liveness keeps nobody out.
+    ASSERT_EQ(::chmod(locks.path.c_str(), 0777), 0);
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    ASSERT_EQ(::chmod(pty.slavePath().c_str(), 0666), 0);
+    const std::string lockPath = locks.path + "/" + lockFileName(pty.slavePath());
+    const auto plainOpen = [&] { return asNobody([&] { return openWords(pty.slavePath()); }); };
+
+    // A live program of root's: signalling it is not allowed, and yet it lives.
+    const pid_t rootsProgram = spawnSleeper();
+    ASSERT_GT(rootsProgram, 0);
+    const std::string live = lockFileContent(rootsProgram);
+    writeFile(lockPath, live);
+    EXPECT_EQ(plainOpen(), "in use by sleep (pid " + std::to_string(rootsProgram) + ")");
+    EXPECT_EQ(readFile(lockPath), live);
+    stopProcess(rootsProgram);
+
+    // Its lock, stale now, belongs to another user, in a folder where only owners remove
+    // files (as /run/lock): named, with where it is.
+    ASSERT_EQ(::chmod(locks.path.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(lockPath.c_str(), 4321, 4321), 0);
+    EXPECT_EQ(plainOpen(), "locked by " + lockPath + " of process " + std::to_string(rootsProgram) +
+                               ", which has ended; this user may not remove it (its owner 4321 "
+                               "or root may)");
+    EXPECT_EQ(readFile(lockPath), live);
+    // Root may, and takes the port.
+    EXPECT_EQ(openWords(pty.slavePath()), "opened");
 }
 
 namespace {
 
-// Processes holding `total` descriptors between them (all /dev/null), as many as the
-// open-file limit asks for; empty when they cannot be started.
-std::vector<pid_t> spawnCrowd(rlim_t total) {
-    rlimit lim{};
-    if (::getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_max < 1024) return {};
-    const rlim_t each = std::min<rlim_t>(lim.rlim_max - 64, total);
+// Processes holding `total` descriptors between them (all /dev/null), `each` a process;
+// empty when they cannot be started.
+std::vector<pid_t> spawnCrowd(rlim_t total, rlim_t each) {
     std::vector<pid_t> crowd;
     for (rlim_t held = 0; held < total; held += each) {
         int ready[2];
@@ -684,7 +858,7 @@ std::vector<pid_t> spawnCrowd(rlim_t total) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(ready[0]);
-            const rlimit raised{lim.rlim_max, lim.rlim_max};
+            const rlimit raised{each + 64, each + 64};
             char ok = ::setrlimit(RLIMIT_NOFILE, &raised) == 0 ? 1 : 0;
             const int null = ::open("/dev/null", O_RDONLY);
             for (rlim_t i = 0; ok && i < each; ++i)
@@ -710,27 +884,23 @@ std::vector<pid_t> spawnCrowd(rlim_t total) {
 
 } // namespace
 
-TEST(ComV5Open, HolderFoundBeforeACrowdedProcessWithinTheBudget) {
-    // Started first, so their pids come first in /proc (and before the pty, so that they do
-    // not hold it too).
-    const std::vector<pid_t> crowd = spawnCrowd(300000);
-    ASSERT_FALSE(crowd.empty()) << "could not start processes holding 300,000 descriptors";
-    PtyPair pty;
-    ASSERT_TRUE(pty.ok());
-    const pid_t holder = spawnSleeper(pty.slavePath());
+TEST(ComV5Open, HolderFoundHoweverCrowdedTheMachine) {
+    // 200,000 descriptors in processes of 10,000 each, and a plain program holding the port
+    // among more descriptors than any of them: the look must reach it, however long it takes.
+    const std::vector<pid_t> crowd = spawnCrowd(200000, 10000);
+    ASSERT_FALSE(crowd.empty()) << "could not start processes holding 200,000 descriptors";
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    const pid_t holder = spawnSleeper(p.pty.slavePath(), false, 12000);
     ASSERT_GT(holder, 0);
-    // Reading the crowd's 300,000 links takes far more than the budget: the holder, with its
-    // handful, must be looked at first.
-    const auto found =
-        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(100));
+    const auto found = findOtherHolder(p.pty.slavePath(), "/proc", ::getpid());
+    const std::string words = p.com.comOpen() == 0 ? "opened" : p.com.openFailure();
     stopProcess(holder);
-    const auto none =
-        findOtherHolder(pty.slavePath(), "/proc", ::getpid(), std::chrono::milliseconds(100));
-    for (const pid_t p : crowd)
-        stopProcess(p);
+    for (const pid_t c : crowd)
+        stopProcess(c);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->pid, holder);
-    EXPECT_FALSE(none.has_value());
+    EXPECT_EQ(words, "in use by sleep (pid " + std::to_string(holder) + ")");
 }
 
 TEST(ComV5Open, PermissionAdviceFitsTheDevice) {
@@ -763,10 +933,14 @@ TEST(ComV5Open, PermissionAdviceFitsTheDevice) {
 }
 
 TEST(ComV5Open, PermissionDeniedNamesTheDevicesGroup) {
-    // A plain user (nobody) opens a pty slave that only its group may use.
+    // A plain user (nobody) opens a pty slave that only its group may use. Only root can
+    // change the device's group and become nobody: for anyone else the test is skipped, and
+    // the advice is then covered by the table of PermissionAdviceFitsTheDevice alone.
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user (the suite runs as root in CI); "
+                        "the advice's table still runs";
     const gid_t group = 4321; // no group of the system: its name is its number
     ASSERT_EQ(::chown(pty.slavePath().c_str(), 0, group), 0);
     ASSERT_EQ(::chmod(pty.slavePath().c_str(), 0660), 0);

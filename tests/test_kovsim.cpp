@@ -6,10 +6,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -29,11 +32,13 @@ using kov::Model;
 
 const Line k9600{9600, 8, 'N', 1};
 
-// Bytes arriving at given times.
+// Bytes arriving at given times; `heldMs`: they waited that long unread before (the reader
+// was held up), as kovsim tells its decoder.
 struct Chunk {
     long long ms;
     std::string bytes;
     Line line = k9600;
+    long long heldMs = 0;
 };
 using Script = std::vector<Chunk>;
 
@@ -63,8 +68,10 @@ std::vector<std::string> run(Model model, const Script& script,
                              std::optional<kov::Stored> stored = std::nullopt) {
     kov::Decoder d(model, stored);
     std::vector<std::string> out;
-    for (const Chunk& c : script)
+    for (const Chunk& c : script) {
+        if (c.heldMs > 0) d.heldUp(c.heldMs, c.ms);
         d.feed(c.bytes, c.ms, c.line);
+    }
     d.finish();
     for (const auto& e : d.take())
         out.push_back(kov::plainText(e));
@@ -75,12 +82,34 @@ const std::string kDefaults = std::string("\r22N0064*0E\r4N");
 const std::string kDefaultsEvent =
     "upload address=0E baud=9600 parity=N timeout=100 attention=2A alt_mode=N line=9600,8,N,1";
 
+// The same bytes, the reader held up by `byMs` before index `at`: those from there on arrive
+// that much later, and the first of them tells the decoder how long it waited unread.
+Script readLate(Script s, std::size_t at, long long byMs) {
+    s = heldUp(std::move(s), at, byMs);
+    s[at].heldMs = byMs;
+    return s;
+}
+
 struct Case {
     const char* name;
     Model model;
     Script script;
     std::vector<std::string> events;
 };
+
+// A failing row prints its name, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kTailReason =
+    "reason=\"the rest of an upload that had stopped: the unit gave up after 1 s and passes it "
+    "over\"";
+std::string heldUpEvent(long long ms) {
+    return "held_up ms=" + std::to_string(ms) + " reason=\"reading was held up for " +
+           std::to_string(ms) +
+           " ms while bytes waited: how they were spaced is unknown, so they get no verdict\"";
+}
 
 class DecoderTable : public ::testing::TestWithParam<Case> {};
 
@@ -143,17 +172,56 @@ const Case kCases[] = {
      {"error offset=11 reason=\"upload stopped: no byte for over 1 s after offset 10 (a step is "
       "missing)\"",
       kDefaultsEvent}},
-    {"UploadHeldUpOverASecondPassesOverTheRest",
+    {"UploadHeldUpOverASecondReportsTheRestAsOneTail",
      Model::Vorda,
      heldUp(upload(0, kDefaults), 4, 1500) + upload(8000, kDefaults),
      {"error offset=4 reason=\"upload stopped: no byte for over 1 s after offset 3 (a step is "
       "missing)\"",
-      kDefaultsEvent}},
+      "tail offset=4 bytes=10 pause_ms=1700 " + kTailReason, kDefaultsEvent}},
+    {"UploadHeldUpTwoAndAHalfSecondsStillOneTail",
+     Model::Vorda,
+     heldUp(upload(0, kDefaults), 4, 2500),
+     {"error offset=4 reason=\"upload stopped: no byte for over 1 s after offset 3 (a step is "
+      "missing)\"",
+      "tail offset=4 bytes=10 pause_ms=2700 " + kTailReason}},
     {"UploadHeldUpInItsSecondGroup",
      Model::Quorda,
      heldUp(upload(0, kDefaults), 12, 1200),
      {"error offset=12 reason=\"upload stopped: no byte for over 1 s after offset 11 (a step is "
-      "missing)\""}},
+      "missing)\"",
+      "tail offset=12 bytes=2 pause_ms=1300 " + kTailReason}},
+    {"ATailMinutesLateIsStillTheTail",
+     Model::Quorda,
+     upload(0, "\r22N00") + Script{{300000, "64*0E\r4N"}},
+     {"error offset=6 reason=\"upload stopped: no byte for over 1 s after offset 5 (a step is "
+      "missing)\"",
+      "tail offset=6 bytes=8 pause_ms=299300 " + kTailReason}},
+    {"APortTestAfterAnUploadStoppedBeforeItsAttentionIsAPortTest",
+     Model::Quorda,
+     upload(0, "\r22N0064") + Script{{5000, "*16 "}},
+     {"error offset=8 reason=\"upload stopped: no byte for over 1 s after offset 7 (a step is "
+      "missing)\"",
+      "test address=05 port=3"}},
+    {"ReadingHeldUpAfterAnAttentionIsNoVerdict",
+     Model::Quorda,
+     Script{{0, "*"}, {300, "16 ", k9600, 300}, {1000, "*16 "}},
+     {heldUpEvent(300), "test address=05 port=3"}},
+    {"ReadingHeldUpWhileIdleIsNoVerdict",
+     Model::Quorda,
+     Script{{300, "*16 *", k9600, 300}, {1000, "*16 "}},
+     {heldUpEvent(300), "test address=05 port=3"}},
+    {"ReadingHeldUpWithinTheGapChangesNothing",
+     Model::Quorda,
+     Script{{0, "*1"}, {40, "6 ", k9600, 40}},
+     {"test address=05 port=3"}},
+    {"ReadingHeldUpWithinAStepPauseLeavesAnUploadWhole",
+     Model::Vorda,
+     readLate(upload(0, kDefaults), 5, 300),
+     {kDefaultsEvent}},
+    {"ReadingHeldUpOverAStepPauseIsNoVerdictOnTheUpload",
+     Model::Vorda,
+     readLate(upload(0, kDefaults), 5, 1500) + upload(8000, kDefaults),
+     {heldUpEvent(1500), kDefaultsEvent}},
     {"TestCommandLongAfterAStoppedUpload",
      Model::Vorda,
      upload(0, "\r22N") + Script{{3000, "*0F "}},
@@ -225,10 +293,16 @@ TEST(KovDecoder, StoredUnitAnswersOnlyToItsAddressAndAttention) {
                   "ignored address=06 port=3 reason=\"not for this unit (address 05)\"",
                   "error offset=0 reason=\"stray byte 0x23 '#': not the attention character or a "
                   "carriage return\""}));
-    // Alternate mode: attention + 1 disables the port of the address that follows.
+    // Alternate mode: attention + 1 disables the port of the address that follows; only a
+    // VORDA has it, other models take attention + 1 for a stray byte.
     EXPECT_EQ(run(Model::Vorda, {{0, "+05 "}, {200, "*05 "}}, unitAt05()),
               (std::vector<std::string>{"test command=disable address=05",
                                         "test command=enable address=05"}));
+    for (Model m : {Model::Quorda, Model::Meridant, Model::Beltro})
+        EXPECT_EQ(run(m, {{0, "+16 "}}, unitAt05()),
+                  (std::vector<std::string>{"error offset=0 reason=\"stray byte 0x2B '+': not the "
+                                            "attention character or a carriage return\""}))
+            << kov::modelName(m);
 }
 
 TEST(KovDecoder, AMalformedUploadKeepsThePreviousParameters) {
@@ -454,6 +528,30 @@ TEST(KovSimProgram, SurvivesAFloodAndTakesTheNextUpload) {
     sim.stop(&status);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(sim.link()))) << "link removed";
+}
+
+TEST(KovSimProgram, ItsOwnHoldUpIsReportedNotGuessed) {
+    QTemporaryDir dir;
+    KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
+    ASSERT_TRUE(sim.ok());
+    const int fd = ::open(sim.link().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    // The unit gets the attention alone (all off) and, 100 ms later, three stray bytes;
+    // kovsim, stopped meanwhile, finds all four waiting.
+    ASSERT_EQ(::kill(sim.pid(), SIGSTOP), 0);
+    ASSERT_EQ(::write(fd, "*", 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(::write(fd, "16 ", 3), 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::kill(sim.pid(), SIGCONT), 0);
+    const auto heldUp = sim.next();
+    EXPECT_TRUE(contains(heldUp, "{\"event\":\"held_up\",\"ms\":")) << heldUp.value_or("none");
+    // Once it reads in time again, a port test is a port test.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(::write(fd, "*16 ", 4), 4);
+    EXPECT_EQ(sim.next(),
+              "{\"event\":\"test\",\"model\":\"QUORDA\",\"address\":\"05\",\"port\":3}");
+    ::close(fd);
 }
 
 TEST(KovSimProgram, StateKeepsTheStoredParametersAcrossRuns) {

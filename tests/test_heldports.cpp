@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ports another program holds, as the window and talvorin-cli meet them: the look for holders
+// running beside a responsive window, a returned device that is held, and the texts naming
+// the port that is open.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "formfixture.h"
+#include "programs.h"
+#include "terminal/session.h"
+#include "waitfor.h"
+
+namespace {
+
+// `sleep`, holding `path` open as a plain script would (no lock, no exclusive mode), among
+// `extraFds` more descriptors; returns once the program runs.
+pid_t spawnHolder(const std::string& path, int extraFds = 0) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (extraFds > 0) {
+            const rlimit raised{static_cast<rlim_t>(extraFds + 64),
+                                static_cast<rlim_t>(extraFds + 64)};
+            ::setrlimit(RLIMIT_NOFILE, &raised);
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (int i = 0; i < extraFds; ++i)
+                if (::dup(null) < 0) ::_exit(125);
+        }
+        if (!path.empty() && ::open(path.c_str(), O_RDWR | O_NOCTTY) < 0) ::_exit(126);
+        ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    char c;
+    while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready[0]); // end of file: the exec went through
+    return pid;
+}
+
+void stopProcess(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+std::string sleepHolds(pid_t pid) {
+    return "in use by sleep (pid " + std::to_string(pid) + ")";
+}
+
+// Holds the terminal's looks for holders back until released, as a crowded machine would.
+struct LookGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int waiting = 0;
+    LookGate() {
+        terminal::Session::lookWaitMs = 0;
+        terminal::Session::lookStarting = [this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++waiting;
+            changed.notify_all();
+            changed.wait(lock, [this] { return open; });
+        };
+    }
+    ~LookGate() {
+        release();
+        terminal::Session::lookStarting = nullptr;
+        terminal::Session::lookWaitMs = 200;
+    }
+    // Lets the looks held so far, and all later ones, go on.
+    void release() {
+        const std::lock_guard<std::mutex> guard(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    // Closes the gate for the next looks.
+    void close() {
+        const std::lock_guard<std::mutex> guard(mutex);
+        open = false;
+    }
+};
+
+using HeldPortTest = PtyFormTest;
+
+TEST_F(HeldPortTest, ConnectIsRefusedAndNamesAPlainHolder) {
+    const pid_t holder = spawnHolder(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    form->BConnectClick();
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage().toStdString(), "Error Opening Port Check Settings: COM1 is " +
+                                                       pty.slavePath() + " - " +
+                                                       sleepHolds(holder));
+    stopProcess(holder);
+    form->BConnectClick();
+    EXPECT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+}
+
+TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking) {
+    // As on a crowded machine: the look outlasts the window's wait for it.
+    LookGate gate;
+    form->BConnectClick();
+    EXPECT_TRUE(form->Term->checking());
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Checking that no other program holds COM1 (" + pty.slavePath() + ")...");
+    EXPECT_EQ(form->trm.BConnect->text(), "Connect");
+    // The window answers meanwhile; keys do not start the look again and are not sent.
+    QTest::keyClick(form->trm.RichEdit1, Qt::Key_A);
+    QTest::qWait(50);
+    EXPECT_TRUE(form->Term->checking());
+    EXPECT_TRUE(waitFor([&] {
+        const std::lock_guard<std::mutex> guard(gate.mutex);
+        return gate.waiting == 1;
+    })) << "one look, held up";
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }))
+        << form->statusMessage().toStdString();
+    EXPECT_FALSE(form->Term->checking());
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
+    EXPECT_EQ(form->trm.BConnect->text(), "Close Connection");
+    EXPECT_EQ(pty.readAvailable(100), "");
+
+    // A holder found by a long look: refused, and said so.
+    form->BConnectClick();
+    const pid_t holder = spawnHolder(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    gate.close();
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->checking());
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage().toStdString(), "Error Opening Port Check Settings: COM1 is " +
+                                                       pty.slavePath() + " - " +
+                                                       sleepHolds(holder));
+    stopProcess(holder);
+    // A click while checking ends the check: what the look then finds opens nothing.
+    gate.close();
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->checking());
+    form->BConnectClick();
+    EXPECT_FALSE(form->Term->checking());
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+    gate.release();
+    QTest::qWait(300);
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage(), "Port Closed");
+}
+
+TEST_F(HeldPortTest, ADeviceBackButHeldSaysSoAndByWhom) {
+    const QString link = dir.filePath("ttyUSB-link");
+    ASSERT_EQ(::symlink(pty.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
+    form->ComCtrl1.setPortMap({{"COM1", link.toStdString()}});
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->isOpen());
+    ::unlink(link.toLocal8Bit().constData());
+    pty.closeMaster();
+    pty.dropSlave();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
+
+    // It comes back, but another program opened it first.
+    PtyPair second;
+    ASSERT_TRUE(second.ok());
+    const pid_t holder = spawnHolder(second.slavePath());
+    ASSERT_GT(holder, 0);
+    ASSERT_EQ(::symlink(second.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
+    const QString held =
+        QString::fromStdString("Port Closed - device lost - the device is back but " +
+                               sleepHolds(holder) + "; waiting until it is free");
+    EXPECT_TRUE(waitFor([&] { return form->statusMessage() == held; }))
+        << form->statusMessage().toStdString();
+    EXPECT_TRUE(form->Term->waiting());
+    stopProcess(holder);
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }));
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
+}
+
+TEST_F(HeldPortTest, ThePortChosenOnTheWizardIsTheOneTheTerminalNames) {
+    form->wiz.Port2->setChecked(true); // COM3
+    EXPECT_EQ(form->statusPanel(0), "COM3");
+    EXPECT_EQ(form->com.ComboPort->currentText(), "COM3");
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM3,9600,N,8,1");
+    EXPECT_EQ(form->ComCtrl1.getPortName(), "COM3");
+    form->sendTerminalBytes("k");
+    EXPECT_EQ(com(3).readAvailable(100), "k");
+    EXPECT_EQ(com(1).readAvailable(50), "");
+    // The terminal's own port box chooses last: the bar and the next open follow it.
+    form->BConnectClick();
+    form->COMClick(1);
+    EXPECT_EQ(form->statusPanel(0), "COM2");
+    form->BConnectClick();
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM2,9600,N,8,1");
+}
+
+TEST(HeldPortCli, RefusesAPortAPlainProgramHoldsAndExitsNonZero) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave(); // a device held open here would be refused as in use
+    const pid_t holder = spawnHolder(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    const RunResult r = runCli(
+        {"test", "--device", pty.slavePath(), "--model", "QUORDA", "--addr", "05", "--port", "3"});
+    stopProcess(holder);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find(sleepHolds(holder)), std::string::npos) << r.err;
+    EXPECT_EQ(pty.readAvailable(100), "") << "nothing was sent";
+}
+
+} // namespace
