@@ -259,6 +259,8 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     layout->addWidget(buttons);
 
     resize(900, 420);
+    if (const QScreen* s = screen())
+        resize(std::min(width(), s->availableGeometry().width()), height());
     table_->setFocus();
 
     showNote("Reading the record...");

@@ -185,7 +185,7 @@ unitrecord::Record quordaRecord(const char* time, const char* addr, const char* 
 ConfiguredUnitsDialog* openedAndRead(TForm1& form) {
     form.PORTPOP->actions().last()->trigger(); // "Configured Units..."
     auto* d = form.findChild<ConfiguredUnitsDialog*>();
-    if (d) QTest::qWaitFor([d] { return !d->loading(); }, 10000);
+    if (d && !QTest::qWaitFor([d] { return !d->loading(); }, 10000)) return nullptr;
     return d;
 }
 
@@ -233,11 +233,17 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     EXPECT_EQ(m->index(1, 0).data(Qt::ToolTipRole).toString(), "2026-12-16T09:00:00+00:00");
     EXPECT_EQ(m->index(1, 11).data(Qt::ToolTipRole).toString(), "/dev/ttyUSB0 (FTDI)");
 
-    // Every column but the device's fits the dialog as it opens.
     QHeaderView* h = d->table()->horizontalHeader();
-    QTRY_VERIFY2(h->sectionViewportPosition(10) + h->sectionSize(10) <=
-                     d->table()->viewport()->width(),
-                 "the columns up to \"Alternate Mode\" are wider than the table");
+    // Every column but the device's fits the dialog as it opens (on a screen that is wide
+    // enough; on a narrow one the dialog is as wide as the screen).
+    const int screenWidth = d->screen()->availableGeometry().width();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return h->sectionViewportPosition(10) + h->sectionSize(10) <=
+                   d->table()->viewport()->width() ||
+               d->width() == screenWidth;
+    })) << h->sectionViewportPosition(10) + h->sectionSize(10)
+        << " > " << d->table()->viewport()->width() << ", dialog " << d->width() << ", screen "
+        << screenWidth;
     EXPECT_EQ(d->table()->textElideMode(), Qt::ElideMiddle);
 
     // Sorting from the keyboard: by address, then oldest first.
@@ -302,7 +308,7 @@ TEST_F(UnitsForm, DialogFillsWhileTheRecordIsRead) {
     EXPECT_TRUE(d->note().startsWith("Reading the record")) << d->note().toStdString();
     QAbstractItemModel* m = d->table()->model();
     d->findChild<QComboBox*>("SortBox")->setCurrentText("Address"); // sorted while it fills
-    QTRY_VERIFY_WITH_TIMEOUT(!d->loading(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return !d->loading(); }, 20000));
     EXPECT_EQ(d->note(), "1 line could not be read and was skipped");
     ASSERT_EQ(m->rowCount(), count + 2);
     EXPECT_EQ(m->index(0, 1).data().toString(), "00");
