@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #define SI_NO_CONVERSION
@@ -240,6 +241,7 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     Identity identity;
     qint64 verifiedAt = 0; // when the file was last known to hold bytes() (ns), 0: never
+    qint64 racy = 0;       // how long after a change its time stamps may not tell another
 
 private:
     struct Header {
@@ -337,13 +339,31 @@ qint64 nowNs() {
 }
 
 // A file changed within this long of being read may change again with the same size and
-// time stamps (their clock is coarse, a FAT disk's to two seconds): only its bytes tell.
-constexpr qint64 kRacyNs = 2500000000LL;
+// time stamps, as their clock is coarse: only its bytes tell. A local Linux file system
+// stamps to the kernel's tick (a few milliseconds); any other (a FAT disk stamps to two
+// seconds, a network share with the server's clock) gets seconds.
+qint64 racyNs(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0) {
+        switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:     // ext2, ext3, ext4
+        case 0x58465342: // xfs
+        case 0x9123683E: // btrfs
+        case 0x01021994: // tmpfs
+        case 0xF2F52010: // f2fs
+        case 0x794C7630: // overlayfs
+            return 100000000LL;
+        default:
+            break;
+        }
+    }
+    return 2500000000LL;
+}
 
 // The file's bytes, or nothing when it is missing, unreadable, not a regular file or
 // unreasonably large; `identity` what it was while read (`stable` false when it changed).
-std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& identity,
-                                   bool& stable) {
+std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& identity, bool& stable,
+                                   qint64& racy) {
     // Only a regular file is opened, and a link is followed only as linkrule allows.
     const int fd = linkrule::openRegular(fsname::toBytes(path), O_RDONLY).fd;
     if (fd < 0) return std::nullopt;
@@ -363,6 +383,7 @@ std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& iden
     }
     bytes.truncate(got);
     struct stat after {};
+    racy = racyNs(fd);
     stable = ::fstat(fd, &after) == 0 &&
              Snapshot::identityOf(before) == Snapshot::identityOf(after) && got == before.st_size;
     ::close(fd);
@@ -386,15 +407,16 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
         std::lock_guard<std::mutex> g(lock);
         for (const auto& [p, s] : *kept)
             if (p == path) old = s;
-        if (old && old->identity == now && old->verifiedAt > now.ctime + kRacyNs &&
-            old->verifiedAt > now.mtime + kRacyNs)
+        if (old && old->identity == now && old->verifiedAt > now.ctime + old->racy &&
+            old->verifiedAt > now.mtime + old->racy)
             return old;
         if (old) oldIdentity = old->identity;
     }
     const qint64 readAt = nowNs();
     Snapshot::Identity identity;
     bool stable = false;
-    std::optional<QByteArray> bytes = readFile(path, identity, stable);
+    qint64 racy = 0;
+    std::optional<QByteArray> bytes = readFile(path, identity, stable, racy);
     if (!bytes) return std::make_shared<Snapshot>(QByteArray());
     std::shared_ptr<Snapshot> fresh;
     if (old && oldIdentity == identity && old->bytes() == *bytes)
@@ -405,6 +427,7 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
         std::lock_guard<std::mutex> g(lock);
         fresh->identity = identity;
         fresh->verifiedAt = stable ? readAt : 0;
+        fresh->racy = racy;
         auto it = std::find_if(kept->begin(), kept->end(),
                                [&](const auto& e) { return e.first == path; });
         if (it != kept->end()) kept->erase(it);
@@ -558,6 +581,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 void IniFile::writeStrings(const QString& section,
                            const std::vector<std::pair<QString, QString>>& values) {
     if (values.empty()) return;
+    // Keys that already hold their values need no new file (a large one costs a whole copy).
+    if (std::all_of(values.begin(), values.end(), [&](const auto& kv) {
+            return find(section, kv.first) == std::optional<QString>(kv.second);
+        }))
+        return;
     const QString fullPath = fsname::absolute(path_);
     auto fail = [&fullPath](const QString& why = QString()) {
         const QString text =

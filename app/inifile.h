@@ -44,7 +44,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     // Sets every key of `values` in `section` in one replacement of the file: all of them are
-    // written, or (IniWriteError) none is and the file stays as it was.
+    // written, or (IniWriteError) none is and the file stays as it was. When every key already
+    // holds its value the file is left alone.
     void writeStrings(const QString& section,
                       const std::vector<std::pair<QString, QString>>& values);
     // Whether the file holds the key in the section.

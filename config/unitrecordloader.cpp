@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -60,6 +61,7 @@ void readBackwards(const QString& path, qint64 maxBytes,
     Interner interner;
     std::vector<unitrecord::Record> batch;
     int skipped = 0;
+    bool lowered = false;
     QByteArray line;
     auto hand = [&](bool done) {
         std::lock_guard<std::mutex> g(shared->lock);
@@ -82,7 +84,13 @@ void readBackwards(const QString& path, qint64 maxBytes,
                 ++skipped;
             }
         }
-        if (batch.size() >= 2000) hand(false);
+        if (batch.size() >= 2000) {
+            hand(false);
+            // The newest rows are there: the rest comes below the window's thread, which on a
+            // busy machine goes first.
+            if (!lowered) setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+            lowered = true;
+        }
     }
     hand(true);
     ::close(f.fd);
