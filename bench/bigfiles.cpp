@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -175,6 +176,48 @@ std::pair<double, double> windowStartAndClose(const QString& ini) {
     return {start, ms(t)};
 }
 
+// CPU time (ms) of the process `pid` so far.
+double processCpuMs(pid_t pid) {
+    QFile f(QString("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    return static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) * 1000.0 /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The program itself started beside `ini` (a copy of it, so that the file beside it is its
+// settings file): the CPU time it takes until it sits idle with its window shown, and the
+// CPU time of its close on SIGTERM. CPU time, as on a busy machine the wall clock measures
+// the other programs too.
+std::pair<double, double> programStart(const QString& ini) {
+    QTemporaryDir dir;
+    const QString exe = dir.filePath("talvorin");
+    QFile::copy(TALVORIN_PATH, exe);
+    QFile::copy(ini, dir.filePath("talvorin.INI"));
+    const std::string path = exe.toStdString();
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return {-1, -1};
+    double cpu = 0;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 700) { // idle: no CPU time spent for 0.7 s
+        usleep(20000);
+        const double now = processCpuMs(pid);
+        if (now != cpu) quiet.restart();
+        cpu = now;
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage use{};
+    wait4(pid, &status, 0, &use);
+    const double total = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
+                         static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+    return {cpu, total - cpu};
+}
+
 void row(const char* what, double small, double large, const char* unit) {
     std::printf("%-44s %10.1f %10.1f %s   x%.2f\n", what, small, large, unit,
                 small > 0 ? large / small : 0.0);
@@ -257,24 +300,25 @@ int main(int argc, char** argv) {
         row(time.c_str(), s.ms, l.ms, "ms");
     }
 
-    // Settings files: the window's own sections, and 3 million keys of another program's
-    // section, or of the window's own section.
-    QByteArray base = "[MERIDANT]\nAddr=05\nBaud=2\nParity=N\nTimeOut=100\n"
-                      "[TERMINAL]\nPort=0\nBaud=2\n[PORTS]\nCOM1=/dev/ttyS0\n";
+    // Settings files as a window leaves them, and 3 million keys of another program's section
+    // added, or of the window's own section.
+    QTemporaryDir iniDir;
+    const QString smallSettings = iniDir.filePath("small.INI"),
+                  foreign = iniDir.filePath("foreign.INI"), own = iniDir.filePath("own.INI");
+    windowStartAndClose(smallSettings); // also loads what every later start reuses
+    QFile smallFile(smallSettings);
+    smallFile.open(QIODevice::ReadOnly);
+    const QByteArray base = smallFile.readAll();
+    smallFile.close();
     QByteArray many;
     many.reserve(keys * 18);
     for (int i = 0; i < keys; ++i)
         many += "Key" + QByteArray::number(i) + "=value\n";
-    QTemporaryDir iniDir;
-    const QString smallSettings = iniDir.filePath("small.INI"),
-                  foreign = iniDir.filePath("foreign.INI"), own = iniDir.filePath("own.INI");
-    writeFile(smallSettings, base);
     writeFile(foreign, base + "[OTHER]\n" + many);
-    writeFile(own, "[MERIDANT]\n" + many + base);
+    writeFile(own, QByteArray(base).replace("[MERIDANT]\n", "[MERIDANT]\n" + many));
     std::printf("settings: small %lld bytes, large %lld bytes (%d keys)\n",
                 static_cast<long long>(base.size()),
                 static_cast<long long>(QFileInfo(foreign).size()), keys);
-    windowStartAndClose(smallSettings); // the first start loads what every later one reuses
     const auto ws = windowStartAndClose(smallSettings);
     const auto wf = windowStartAndClose(foreign);
     const auto wo = windowStartAndClose(own);
@@ -282,5 +326,11 @@ int main(int argc, char** argv) {
     row("window start, keys in its own section", ws.first, wo.first, "ms");
     row("window close, keys in another section", ws.second, wf.second, "ms");
     row("window close, keys in its own section", ws.second, wo.second, "ms");
+    programStart(smallSettings); // the disk cache holds the program
+    const auto ps = programStart(smallSettings), pf = programStart(foreign), po = programStart(own);
+    row("talvorin start to idle (CPU), another section", ps.first, pf.first, "ms");
+    row("talvorin start to idle (CPU), own section", ps.first, po.first, "ms");
+    row("talvorin close on SIGTERM (CPU), another section", ps.second, pf.second, "ms");
+    row("talvorin close on SIGTERM (CPU), own section", ps.second, po.second, "ms");
     return 0;
 }
