@@ -315,11 +315,19 @@ void ConfiguredUnitsDialog::fitColumns() {
     int width = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < ColumnCount - 1; ++c)
         width += table_->horizontalHeader()->sectionSize(c);
-    width += fontMetrics().horizontalAdvance("/dev/ttyUSB0"); // some of the device's column
+    // Some of the device's column; it stretches over whatever is left, elided in the middle.
+    const int deviceWidth = fontMetrics().horizontalAdvance("/dev/ttyUSB0 (FTDI)");
+    table_->horizontalHeader()->resizeSection(Device, deviceWidth);
+    width += deviceWidth;
     const QMargins m = layout()->contentsMargins();
     width += m.left() + m.right();
-    if (const QScreen* s = screen()) width = std::min(width, s->availableGeometry().width());
-    if (width > this->width()) resize(width, height());
+    const QRect avail = screen() ? screen()->availableGeometry() : QRect();
+    if (avail.isValid()) width = std::min(width, avail.width());
+    if (width <= this->width()) return;
+    resize(width, height());
+    // Grown to the right: kept on the screen.
+    if (avail.isValid() && isVisible() && frameGeometry().right() > avail.right())
+        move(std::max(avail.left(), x() - (frameGeometry().right() - avail.right())), y());
 }
 
 ConfiguredUnitsDialog::~ConfiguredUnitsDialog() = default;
