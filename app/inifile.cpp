@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -374,6 +375,14 @@ std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& iden
         return std::nullopt;
     }
     QByteArray bytes(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
+    // A large file fills a large buffer: in huge pages, its thousands of page faults are a few.
+    if (bytes.size() >= (4 << 20)) {
+        const auto page = static_cast<quintptr>(2 << 20);
+        const quintptr start = (reinterpret_cast<quintptr>(bytes.data()) + page - 1) & ~(page - 1);
+        const quintptr end =
+            (reinterpret_cast<quintptr>(bytes.data()) + bytes.size()) & ~(page - 1);
+        if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
