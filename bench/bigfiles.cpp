@@ -161,19 +161,19 @@ Run cli(const std::vector<std::string>& args) {
     return r;
 }
 
-// The window's start: created on `ini`, shown and painted once; and its close.
+// The window's start: created on `ini`, shown and painted once; and its close. CPU time of
+// the window's thread, as on a busy machine the wall clock measures the other programs too.
 std::pair<double, double> windowStartAndClose(const QString& ini) {
-    QElapsedTimer t;
-    t.start();
+    double t = threadCpuMs();
     auto form = std::make_unique<TForm1>(ini);
     form->show();
     QApplication::processEvents();
     form->grab();
-    const double start = ms(t);
-    t.restart();
+    const double start = threadCpuMs() - t;
+    t = threadCpuMs();
     form->close();
     form.reset();
-    return {start, ms(t)};
+    return {start, threadCpuMs() - t};
 }
 
 // CPU time (ms) of the process `pid` so far.
@@ -196,6 +196,9 @@ std::pair<double, double> programStart(const QString& ini) {
     const QString exe = dir.filePath("talvorin");
     QFile::copy(TALVORIN_PATH, exe);
     QFile::copy(ini, dir.filePath("talvorin.INI"));
+    // A file changed in the last moments is compared byte for byte on each read (its time
+    // stamps could miss a second change); a settings file is not written just before a start.
+    usleep(500000);
     const std::string path = exe.toStdString();
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t pid = -1;
@@ -316,16 +319,17 @@ int main(int argc, char** argv) {
         many += "Key" + QByteArray::number(i) + "=value\n";
     writeFile(foreign, base + "[OTHER]\n" + many);
     writeFile(own, QByteArray(base).replace("[MERIDANT]\n", "[MERIDANT]\n" + many));
+    usleep(500000); // not just written (see programStart)
     std::printf("settings: small %lld bytes, large %lld bytes (%d keys)\n",
                 static_cast<long long>(base.size()),
                 static_cast<long long>(QFileInfo(foreign).size()), keys);
     const auto ws = windowStartAndClose(smallSettings);
     const auto wf = windowStartAndClose(foreign);
     const auto wo = windowStartAndClose(own);
-    row("window start, keys in another section", ws.first, wf.first, "ms");
-    row("window start, keys in its own section", ws.first, wo.first, "ms");
-    row("window close, keys in another section", ws.second, wf.second, "ms");
-    row("window close, keys in its own section", ws.second, wo.second, "ms");
+    row("window start (CPU), keys in another section", ws.first, wf.first, "ms");
+    row("window start (CPU), keys in its own section", ws.first, wo.first, "ms");
+    row("window close (CPU), keys in another section", ws.second, wf.second, "ms");
+    row("window close (CPU), keys in its own section", ws.second, wo.second, "ms");
     programStart(smallSettings); // the disk cache holds the program
     const auto ps = programStart(smallSettings), pf = programStart(foreign), po = programStart(own);
     row("talvorin start to idle (CPU), another section", ps.first, pf.first, "ms");
