@@ -278,7 +278,7 @@ bool ConfiguredUnitsDialog::loading() const {
 // Takes what the reader has read so far into the table; a bounded share at a time, so the
 // window is never held up for long.
 void ConfiguredUnitsDialog::takeRead() {
-    UnitRecordLoader::Batch b = loader_->take(5000);
+    UnitRecordLoader::Batch b = loader_->take(2000);
     const bool wasEmpty = model_->rowCount() == 0;
     model_->addOlder(std::move(b.records));
     if (wasEmpty && model_->rowCount() > 0) table_->setCurrentIndex(sorted_->index(0, 0));
