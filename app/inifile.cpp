@@ -406,7 +406,7 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
     static std::mutex lock;
     static auto* kept = new std::vector<std::pair<QString, std::shared_ptr<Snapshot>>>;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+    if (::stat(fsname::toBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
         st.st_size > IniFile::kMaxFileSize)
         return std::make_shared<Snapshot>(QByteArray());
     const Snapshot::Identity now = Snapshot::identityOf(st);
