@@ -11,11 +11,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #define SI_NO_CONVERSION
@@ -49,25 +54,6 @@ QByteArray shortenLongLines(const char* data, qsizetype size) {
     return out;
 }
 
-// The file's bytes for reading: empty when it is missing, unreadable, not a regular file,
-// reached through a link that is not followed (linkrule) or unreasonably large.
-QByteArray readBytes(const QString& path) {
-    const linkrule::Opened opened = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
-    if (opened.fd < 0) return {};
-    QFile f;
-    if (!f.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(opened.fd);
-        return {};
-    }
-    if (f.size() > IniFile::kMaxFileSize) return {};
-    if (f.size() <= kMaxLine) return f.read(kMaxLine + 1);
-    // Large files are looked at in place rather than copied.
-    if (uchar* m = f.map(0, f.size()))
-        return shortenLongLines(reinterpret_cast<const char*>(m), f.size());
-    const QByteArray all = f.read(IniFile::kMaxFileSize);
-    return shortenLongLines(all.constData(), all.size());
-}
-
 // A line that starts with "[" but has no "]" is no section header: it becomes a comment, so
 // the keys below it stay in the section above it, as a write finds them. (CSimpleIniA would
 // file them under a name made of the broken line and the next key.)
@@ -97,10 +83,6 @@ bool parse(QByteArray data, CSimpleIniA& ini) {
     std::replace(data.begin(), data.end(), '\0', ' '); // a stray NUL must not end the file
     skipBrokenHeaders(data);
     return ini.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
-}
-
-bool load(const QString& path, CSimpleIniA& ini) {
-    return parse(readBytes(path), ini);
 }
 
 // The blanks that reading trims around names and values. A NUL reads as a space.
@@ -229,6 +211,241 @@ bool replaceFile(const QByteArray& finalName, const QByteArray& data) {
     return ok;
 }
 
+// The settings file as read once: its bytes, where each section header is, and a section
+// parsed the first time one of its keys is asked for. Every read of the same file uses it
+// until the file changes, so a large file costs one read, not one per key.
+class Snapshot {
+public:
+    // The value of the key as CSimpleIniA reads the whole file: names matched without regard
+    // to letter case, the first of repeated keys (also in a repeated section).
+    std::optional<QString> value(const QString& section, const QString& key);
+    std::map<std::string, std::string> section(const QString& section);
+
+    // What the file was when read: a later stat that gives the same is the same file.
+    struct Identity {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        qint64 mtime = 0, ctime = 0; // ns
+        bool operator==(const Identity& o) const {
+            return dev == o.dev && ino == o.ino && size == o.size && mtime == o.mtime &&
+                   ctime == o.ctime;
+        }
+    };
+    static Identity identityOf(const struct stat& st) {
+        return {st.st_dev, st.st_ino, st.st_size,
+                st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+                st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+    }
+
+    explicit Snapshot(QByteArray bytes) : bytes_(std::move(bytes)) { findHeaders(); }
+    const QByteArray& bytes() const { return bytes_; }
+    Identity identity;
+    qint64 verifiedAt = 0; // when the file was last known to hold bytes() (ns), 0: never
+    qint64 racy = 0;       // how long after a change its time stamps may not tell another
+
+private:
+    struct Header {
+        QByteArray name; // lower case
+        qsizetype at;    // where its line starts
+    };
+    void findHeaders();
+    CSimpleIniA& parsed(const QByteArray& lowerName);
+
+    QByteArray bytes_;
+    std::vector<Header> headers_;
+    std::mutex lock_;
+    std::map<QByteArray, std::unique_ptr<CSimpleIniA>> sections_;
+};
+
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Section headers as CSimpleIniA finds them (after skipBrokenHeaders): a line whose first
+// character other than blanks is "[" and that has a "]" within the part of a line reading
+// keeps. Looking for "[" alone passes over a file of millions of keys in a few milliseconds.
+void Snapshot::findHeaders() {
+    const char* const data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    const qsizetype start = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (qsizetype at = start; at < size;) {
+        const void* hit = std::memchr(data + at, '[', static_cast<size_t>(size - at));
+        if (!hit) break;
+        const qsizetype open = static_cast<const char*>(hit) - data;
+        at = open + 1;
+        qsizetype lineStart = open;
+        while (lineStart > start && isBlank(data[lineStart - 1]))
+            --lineStart;
+        if (lineStart > start && !isLineEnd(data[lineStart - 1])) continue;
+        qsizetype close = open + 1;
+        const qsizetype limit = std::min(size, lineStart + kMaxLine);
+        while (close < limit && data[close] != ']' && !isLineEnd(data[close]))
+            ++close;
+        if (close >= limit || data[close] != ']') continue;
+        QByteArrayView name(data + open + 1, close - open - 1);
+        qsizetype b = 0, e = name.size();
+        while (b < e && isBlank(name[b]))
+            ++b;
+        while (e > b && isBlank(name[e - 1]))
+            --e;
+        headers_.push_back({name.sliced(b, e - b).toByteArray().toLower(), lineStart});
+        at = close + 1;
+    }
+}
+
+CSimpleIniA& Snapshot::parsed(const QByteArray& lowerName) {
+    auto& slot = sections_[lowerName];
+    if (slot) return *slot;
+    // The section's lines, from each of its headers to the next header: keys before the first
+    // header belong to the section without a name.
+    QByteArray text;
+    if (lowerName.isEmpty()) text = bytes_.left(headers_.empty() ? bytes_.size() : headers_[0].at);
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        if (headers_[i].name != lowerName) continue;
+        const qsizetype end = i + 1 < headers_.size() ? headers_[i + 1].at : bytes_.size();
+        if (!text.isEmpty() && !isLineEnd(text.back())) text += '\n';
+        text.append(bytes_.constData() + headers_[i].at, end - headers_[i].at);
+    }
+    slot = std::make_unique<CSimpleIniA>();
+    if (text.size() > kMaxLine) text = shortenLongLines(text.constData(), text.size());
+    parse(text, *slot);
+    return *slot;
+}
+
+std::optional<QString> Snapshot::value(const QString& section, const QString& key) {
+    const QByteArray name = section.toUtf8();
+    std::lock_guard<std::mutex> g(lock_);
+    const char* v = parsed(name.toLower()).GetValue(name.constData(), key.toUtf8().constData());
+    if (!v) return std::nullopt;
+    return QString::fromUtf8(v);
+}
+
+std::map<std::string, std::string> Snapshot::section(const QString& section) {
+    std::map<std::string, std::string> out;
+    const QByteArray name = section.toUtf8();
+    std::lock_guard<std::mutex> g(lock_);
+    CSimpleIniA& ini = parsed(name.toLower());
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(name.constData(), keys);
+    for (const auto& k : keys)
+        if (const char* v = ini.GetValue(name.constData(), k.pItem)) out[k.pItem] = v;
+    return out;
+}
+
+qint64 nowNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// A file changed within this long of being read may change again with the same size and
+// time stamps, as their clock is coarse: only its bytes tell. A local Linux file system
+// stamps to the kernel's tick (a few milliseconds); any other (a FAT disk stamps to two
+// seconds, a network share with the server's clock) gets seconds.
+qint64 racyNs(int fd) {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0) {
+        switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:     // ext2, ext3, ext4
+        case 0x58465342: // xfs
+        case 0x9123683E: // btrfs
+        case 0x01021994: // tmpfs
+        case 0xF2F52010: // f2fs
+        case 0x794C7630: // overlayfs
+            return 100000000LL;
+        default:
+            break;
+        }
+    }
+    return 2500000000LL;
+}
+
+// The file's bytes, or nothing when it is missing, unreadable, not a regular file or
+// unreasonably large; `identity` what it was while read (`stable` false when it changed).
+std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& identity, bool& stable,
+                                   qint64& racy) {
+    // Only a regular file is opened, and a link is followed only as linkrule allows.
+    const int fd = linkrule::openRegular(fsname::toBytes(path), O_RDONLY).fd;
+    if (fd < 0) return std::nullopt;
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) ||
+        before.st_size > IniFile::kMaxFileSize) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
+    // A large file fills a large buffer: in huge pages, its thousands of page faults are a few.
+    if (bytes.size() >= (4 << 20)) {
+        const auto page = static_cast<quintptr>(2 << 20);
+        const quintptr start = (reinterpret_cast<quintptr>(bytes.data()) + page - 1) & ~(page - 1);
+        const quintptr end =
+            (reinterpret_cast<quintptr>(bytes.data()) + bytes.size()) & ~(page - 1);
+        if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    bytes.truncate(got);
+    struct stat after {};
+    racy = racyNs(fd);
+    stable = ::fstat(fd, &after) == 0 &&
+             Snapshot::identityOf(before) == Snapshot::identityOf(after) && got == before.st_size;
+    ::close(fd);
+    identity = Snapshot::identityOf(before);
+    return bytes;
+}
+
+// The snapshot of the file at `path` as it is now: the one kept from an earlier read while
+// the file is unchanged, else read anew. A few files are kept (a program uses one or two).
+std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
+    static std::mutex lock;
+    static auto* kept = new std::vector<std::pair<QString, std::shared_ptr<Snapshot>>>;
+    struct stat st {};
+    if (::stat(fsname::toBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > IniFile::kMaxFileSize)
+        return std::make_shared<Snapshot>(QByteArray());
+    const Snapshot::Identity now = Snapshot::identityOf(st);
+    std::shared_ptr<Snapshot> old;
+    Snapshot::Identity oldIdentity;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        for (const auto& [p, s] : *kept)
+            if (p == path) old = s;
+        if (old && old->identity == now && old->verifiedAt > now.ctime + old->racy &&
+            old->verifiedAt > now.mtime + old->racy)
+            return old;
+        if (old) oldIdentity = old->identity;
+    }
+    const qint64 readAt = nowNs();
+    Snapshot::Identity identity;
+    bool stable = false;
+    qint64 racy = 0;
+    std::optional<QByteArray> bytes = readFile(path, identity, stable, racy);
+    if (!bytes) return std::make_shared<Snapshot>(QByteArray());
+    std::shared_ptr<Snapshot> fresh;
+    if (old && oldIdentity == identity && old->bytes() == *bytes)
+        fresh = old; // the same bytes: what was parsed of them stands
+    else
+        fresh = std::make_shared<Snapshot>(std::move(*bytes));
+    {
+        std::lock_guard<std::mutex> g(lock);
+        fresh->identity = identity;
+        fresh->verifiedAt = stable ? readAt : 0;
+        fresh->racy = racy;
+        auto it = std::find_if(kept->begin(), kept->end(),
+                               [&](const auto& e) { return e.first == path; });
+        if (it != kept->end()) kept->erase(it);
+        kept->insert(kept->begin(), {path, fresh});
+        if (kept->size() > 4) kept->pop_back();
+    }
+    return fresh;
+}
+
 } // namespace
 
 namespace inifile {
@@ -349,11 +566,7 @@ std::vector<Entry> entries(const QByteArray& file) {
 } // namespace inifile
 
 std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
-    CSimpleIniA ini;
-    if (!load(path_, ini)) return std::nullopt;
-    const char* v = ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData());
-    if (!v) return std::nullopt;
-    return QString::fromUtf8(v);
+    return snapshotOf(path_)->value(section, key);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
@@ -377,6 +590,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 void IniFile::writeStrings(const QString& section,
                            const std::vector<std::pair<QString, QString>>& values) {
     if (values.empty()) return;
+    // Keys that already hold their values need no new file (a large one costs a whole copy).
+    if (std::all_of(values.begin(), values.end(), [&](const auto& kv) {
+            return find(section, kv.first) == std::optional<QString>(kv.second);
+        }))
+        return;
     const QString fullPath = fsname::absolute(path_);
     auto fail = [&fullPath](const QString& why = QString()) {
         const QString text =
@@ -413,14 +631,5 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 }
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {
-    std::map<std::string, std::string> out;
-    CSimpleIniA ini;
-    if (!load(path_, ini)) return out;
-    CSimpleIniA::TNamesDepend keys;
-    ini.GetAllKeys(section.toUtf8().constData(), keys);
-    for (const auto& k : keys) {
-        const char* v = ini.GetValue(section.toUtf8().constData(), k.pItem);
-        if (v) out[k.pItem] = v;
-    }
-    return out;
+    return snapshotOf(path_)->section(section);
 }

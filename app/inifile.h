@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: an INI file read and written one key at a time. Every operation names
-// the file afresh; nothing is cached. A failed write throws IniWriteError.
+// the file afresh, and a read sees the file as it is now; the file is parsed once, though,
+// and its parse serves every read until the file changes (a new size, time stamp or inode,
+// or, within seconds of a change, new bytes), each section parsed when first read. A failed
+// write throws IniWriteError.
 //
 // Reading accepts files written on Windows (CR LF line ends) as well as LF files, section and
 // key names in any letter case and blanks around "=". When a key appears twice in a section,
@@ -41,7 +44,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     // Sets every key of `values` in `section` in one replacement of the file: all of them are
-    // written, or (IniWriteError) none is and the file stays as it was.
+    // written, or (IniWriteError) none is and the file stays as it was. When every key already
+    // holds its value the file is left alone.
     void writeStrings(const QString& section,
                       const std::vector<std::pair<QString, QString>>& values);
     // Whether the file holds the key in the section.

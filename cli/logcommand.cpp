@@ -2,6 +2,7 @@
 #include "cli/logcommand.h"
 
 #include <QDateTime>
+#include <unistd.h>
 
 #include "app/fsname.h"
 #include "app/printable.h"
@@ -23,13 +24,12 @@ void say(std::FILE* f, const QString& text) {
     put(f, fsname::toBytes(printable::escaped(text)) + "\n");
 }
 
-// The records as the table shows them, control characters escaped.
-std::vector<unitrecord::Record> shown(std::vector<unitrecord::Record> records) {
-    for (unitrecord::Record& r : records)
-        for (QString* t : {&r.time, &r.source, &r.model, &r.method, &r.port, &r.device, &r.adapter,
-                           &r.address, &r.parity, &r.attention, &r.altMode, &r.result, &r.detail})
-            *t = printable::escaped(*t);
-    return records;
+// A record as the table shows it, control characters escaped.
+unitrecord::Record shown(unitrecord::Record r) {
+    for (QString* t : {&r.time, &r.source, &r.model, &r.method, &r.port, &r.device, &r.adapter,
+                       &r.address, &r.parity, &r.attention, &r.altMode, &r.result, &r.detail})
+        *t = printable::escaped(*t);
+    return r;
 }
 } // namespace
 
@@ -91,26 +91,60 @@ int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std:
         return 0;
     }
     const QString path = recordPathFor(a.settings, exeDir);
-    const unitrecord::ReadResult r = unitrecord::read(path);
-    if (!r.error.isEmpty()) {
-        say(err, "talvorin-cli: " + r.error);
+    const unitrecord::OpenFile f = unitrecord::openForReading(path);
+    if (!f.error.isEmpty()) {
+        say(err, "talvorin-cli: " + f.error);
         return 1;
     }
+    // The file is read a line at a time (twice for the table, whose columns are as wide as
+    // their widest cell), so memory does not grow with the file.
+    unitrecord::ReadResult counts;
+    auto eachRecord = [&](const auto& use) {
+        counts.skipped = 0;
+        unitrecord::ForwardLines lines(f.fd, 0, f.size);
+        QByteArray line;
+        while (lines.next(line)) {
+            if (line.trimmed().isEmpty()) continue;
+            unitrecord::Record r;
+            if (unitrecord::parseLine(line, r))
+                use(r);
+            else
+                ++counts.skipped;
+        }
+        counts.skipped += lines.tooLong;
+    };
+    auto write = [out](const QByteArray& bytes) {
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+    };
     switch (a.format) {
     case LogArgs::Format::Json:
-        put(out, unitrecord::jsonLines(r.records));
+        eachRecord([&](const unitrecord::Record& r) { write(unitrecord::jsonLine(r)); });
         break;
     case LogArgs::Format::Csv:
-        put(out, unitrecord::csv(r.records));
+        write(unitrecord::csvHeader());
+        eachRecord([&](const unitrecord::Record& r) { write(unitrecord::csvRow(r)); });
         break;
-    case LogArgs::Format::Table:
-        if (r.records.empty())
+    case LogArgs::Format::Table: {
+        std::vector<int> widths = unitrecord::tableWidths();
+        qint64 count = 0;
+        eachRecord([&](const unitrecord::Record& r) {
+            unitrecord::widenTable(widths, shown(r));
+            ++count;
+        });
+        if (count == 0) {
             say(out, "No units in " + path + " yet: every upload adds one.");
-        else
-            put(out, unitrecord::table(shown(r.records)).toUtf8());
+            break;
+        }
+        write(unitrecord::tableHeader(widths).toUtf8());
+        eachRecord([&](const unitrecord::Record& r) {
+            write(unitrecord::tableLine(shown(r), widths).toUtf8());
+        });
         break;
     }
-    const QString notes = unitrecord::readNotes(r);
+    }
+    std::fflush(out);
+    if (f.fd >= 0) ::close(f.fd);
+    const QString notes = unitrecord::readNotes(counts);
     if (!notes.isEmpty()) say(err, "talvorin-cli: " + path + ": " + notes);
     return 0;
 }
@@ -130,9 +164,9 @@ unitrecord::Record uploadRecord(const Args& a, const Target& target, const uploa
 
 void recordUpload(const QString& recordPath, const unitrecord::Record& r, std::FILE* err) {
     if (r.result != "not opened") {
-        const QString note =
-            unitrecord::sameDayNote(unitrecord::read(recordPath).records, r.address,
-                                    QDateTime::fromString(r.time, Qt::ISODate));
+        const QDateTime when = QDateTime::fromString(r.time, Qt::ISODate);
+        const QString note = unitrecord::sameDayNote(
+            unitrecord::readToday(recordPath, when).records, r.address, when);
         if (!note.isEmpty()) say(err, "talvorin-cli: " + note);
     }
     const QString error = unitrecord::append(recordPath, r);

@@ -40,7 +40,7 @@ void Checker::start(const Request& r) {
     running_ = r.address;
     watcher_.setFuture(QtConcurrent::run([r] {
         // Today's records, as talvorin-cli reads them for its note on a repeated address.
-        return text(unitrecord::read(r.path).records, r.address, r.now);
+        return text(unitrecord::readToday(r.path, r.now).records, r.address, r.now);
     }));
 }
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -129,10 +130,11 @@ bool Record::operator==(const Record& o) const {
 }
 
 const std::vector<QString>& keys() {
-    static const std::vector<QString> k = {"time",    "source",    "model",    "method", "port",
-                                           "device",  "adapter",   "address",  "baud",   "parity",
-                                           "timeout", "attention", "alt_mode", "result", "detail"};
-    return k;
+    // Never destroyed: a reader thread may still be parsing while the program exits.
+    static const auto* k = new std::vector<QString>{
+        "time", "source", "model",   "method",    "port",     "device", "adapter", "address",
+        "baud", "parity", "timeout", "attention", "alt_mode", "result", "detail"};
+    return *k;
 }
 
 void setFields(Record& r, const upload::Fields& f) {
@@ -249,6 +251,7 @@ QString append(const QString& path, const Record& r) {
 }
 
 bool parseLine(const QByteArray& line, Record& out) {
+    if (line.size() > kMaxLine) return false;
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
@@ -263,6 +266,7 @@ bool parseLine(const QByteArray& line, Record& out) {
         if (QString* t = texts[i]) {
             if (!it->isString()) return false;
             *t = it->toString();
+            if (t->size() > kMaxField) *t = t->left(kMaxField) + QChar(kCutMark);
         } else {
             // A count of bits per second or milliseconds: a whole number.
             if (!it->isDouble()) return false;
@@ -295,48 +299,199 @@ ReadResult parse(const QByteArray& text) {
     return result;
 }
 
-ReadResult read(const QString& path, qint64 maxBytes) {
-    ReadResult result;
+OpenFile openForReading(const QString& path) {
+    OpenFile f;
     // A folder, FIFO or device node is refused before it is opened.
     const linkrule::Opened file = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
-    const int fd = file.fd;
-    if (fd < 0) {
+    f.fd = file.fd;
+    if (f.fd < 0) {
         if (!file.refusal.isEmpty())
-            result.error = "Unable to read " + path + " (" + file.refusal + ")";
+            f.error = "Unable to read " + path + " (" + file.refusal + ")";
         else if (file.special || file.error == EISDIR)
-            result.error =
-                "Unable to read " + path + " (" +
-                (file.special ? QString("not a regular file") : QString("it is a folder")) +
-                "): move it aside so that a new record can be kept";
+            f.error = "Unable to read " + path + " (" +
+                      (file.special ? QString("not a regular file") : QString("it is a folder")) +
+                      "): move it aside so that a new record can be kept";
         else if (file.error != ENOENT)
-            result.error = "Unable to read " + path + " (" + reasonText(file.error) + ")";
-        return result;
+            f.error = "Unable to read " + path + " (" + reasonText(file.error) + ")";
+        return f;
     }
     struct stat st {};
-    ::fstat(fd, &st);
-    const qint64 size = st.st_size;
-    const qint64 from = size > maxBytes ? size - maxBytes : 0;
-    QByteArray text;
-    text.resize(static_cast<qsizetype>(size - from));
+    ::fstat(f.fd, &st);
+    f.size = st.st_size;
+    return f;
+}
+
+namespace {
+constexpr qint64 kChunk = 256 * 1024;
+
+// Reads `n` bytes at `at` into `out` (resized to what was read).
+void readAt(int fd, qint64 at, qint64 n, QByteArray& out) {
+    out.resize(static_cast<qsizetype>(n));
     qint64 got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::pread(fd, text.data() + got, static_cast<size_t>(text.size() - got),
-                                  static_cast<off_t>(from + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, out.data() + got, static_cast<size_t>(n - got),
+                                  static_cast<off_t>(at + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += r;
     }
-    ::close(fd);
-    text.truncate(static_cast<qsizetype>(got));
-    if (from > 0) {
-        // The first line read is the tail of an older one.
-        const qsizetype nl = text.indexOf('\n');
-        result.unreadBytes = from + (nl < 0 ? text.size() : nl + 1);
-        text.remove(0, nl < 0 ? text.size() : nl + 1);
+    out.truncate(static_cast<qsizetype>(got));
+}
+} // namespace
+
+qint64 lineStartFrom(int fd, qint64 at, qint64 size) {
+    if (at <= 0) return 0;
+    QByteArray chunk;
+    for (qint64 pos = at - 1; pos < size; pos += chunk.size()) {
+        readAt(fd, pos, std::min(kChunk, size - pos), chunk);
+        if (chunk.isEmpty()) break;
+        const qsizetype nl = chunk.indexOf('\n');
+        if (nl >= 0) return pos + nl + 1;
     }
-    ReadResult parsed = parse(text);
-    parsed.unreadBytes = result.unreadBytes;
-    return parsed;
+    return size;
+}
+
+ForwardLines::ForwardLines(int fd, qint64 from, qint64 to)
+    : fd_(fd), readAt_(from), to_(to), consumed_(from) {}
+
+bool ForwardLines::next(QByteArray& line) {
+    for (;;) {
+        const qsizetype nl = buf_.indexOf('\n', at_);
+        if (nl >= 0) {
+            const qsizetype len = nl - at_;
+            consumed_ += len + 1;
+            const bool skip = overlong_ || len > kMaxLine;
+            if (!skip) line = buf_.mid(at_, len);
+            at_ = nl + 1;
+            overlong_ = false;
+            if (skip) {
+                ++tooLong;
+                continue;
+            }
+            return true;
+        }
+        // No line end in what is left: read on, unless the line is already too long.
+        if (buf_.size() - at_ > kMaxLine) {
+            overlong_ = true;
+            consumed_ += buf_.size() - at_;
+            buf_.clear();
+            at_ = 0;
+        }
+        if (readAt_ >= to_) {
+            const qsizetype len = buf_.size() - at_;
+            if (len == 0 && !overlong_) return false;
+            consumed_ += len;
+            const bool skip = overlong_;
+            line = buf_.mid(at_, len);
+            buf_.clear();
+            at_ = 0;
+            overlong_ = false;
+            if (skip) {
+                ++tooLong;
+                return false;
+            }
+            return true;
+        }
+        QByteArray chunk;
+        readAt(fd_, readAt_, std::min(kChunk, to_ - readAt_), chunk);
+        if (chunk.isEmpty()) {
+            to_ = readAt_; // the file ended early (truncated meanwhile)
+            continue;
+        }
+        readAt_ += chunk.size();
+        buf_.remove(0, at_);
+        at_ = 0;
+        buf_ += chunk;
+    }
+}
+
+BackwardLines::BackwardLines(int fd, qint64 from, qint64 to) : fd_(fd), from_(from), start_(to) {}
+
+bool BackwardLines::next(QByteArray& line) {
+    while (!done_) {
+        const qsizetype nl = buf_.lastIndexOf('\n');
+        if (nl >= 0 || start_ == from_) {
+            // The last line in the buffer is whole: a line end before it, or the file's start.
+            const qsizetype begin = nl + 1;
+            const bool skip = overlong_ || buf_.size() - begin > kMaxLine;
+            if (!skip) line = buf_.mid(begin);
+            overlong_ = false;
+            if (nl >= 0) {
+                buf_.truncate(nl);
+            } else {
+                done_ = true;
+                buf_.clear();
+            }
+            if (skip) {
+                ++tooLong;
+                continue;
+            }
+            return true;
+        }
+        if (buf_.size() > kMaxLine) {
+            // The line's end part is already too long: what comes before it is dropped too.
+            overlong_ = true;
+            buf_.clear();
+        }
+        const qint64 n = std::min(kChunk, start_ - from_);
+        QByteArray chunk;
+        readAt(fd_, start_ - n, n, chunk);
+        if (chunk.size() != n) { // the file shrank meanwhile: read no further
+            done_ = true;
+            break;
+        }
+        start_ -= n;
+        buf_.prepend(chunk);
+    }
+    return false;
+}
+
+ReadResult read(const QString& path, qint64 maxBytes) {
+    ReadResult result;
+    const OpenFile f = openForReading(path);
+    result.error = f.error;
+    if (f.fd < 0) return result;
+    // A line that the bound cuts is not read.
+    const qint64 from = lineStartFrom(f.fd, f.size > maxBytes ? f.size - maxBytes : 0, f.size);
+    result.unreadBytes = from;
+    QByteArray line;
+    ForwardLines lines(f.fd, from, f.size);
+    while (lines.next(line)) {
+        if (line.trimmed().isEmpty()) continue;
+        Record r;
+        if (parseLine(line, r))
+            result.records.push_back(std::move(r));
+        else
+            ++result.skipped;
+    }
+    result.skipped += lines.tooLong;
+    ::close(f.fd);
+    return result;
+}
+
+ReadResult readToday(const QString& path, const QDateTime& now) {
+    ReadResult result;
+    const OpenFile f = openForReading(path);
+    result.error = f.error;
+    if (f.fd < 0) return result;
+    const QString today = dayOf(timeText(now));
+    BackwardLines lines(f.fd, 0, f.size);
+    QByteArray line;
+    while (lines.next(line)) {
+        if (line.trimmed().isEmpty()) continue;
+        Record r;
+        if (!parseLine(line, r)) {
+            ++result.skipped;
+            continue;
+        }
+        const QString day = dayOf(r.time);
+        if (day < today) break;
+        if (day == today) result.records.push_back(std::move(r));
+    }
+    result.skipped += lines.tooLong;
+    ::close(f.fd);
+    std::reverse(result.records.begin(), result.records.end());
+    return result;
 }
 
 QString readNotes(const ReadResult& r) {
@@ -375,17 +530,25 @@ QString sameDayNote(const std::vector<Record>& records, const QString& address,
     return "note: address " + address + " was also set up at " + times.join(", ");
 }
 
-QByteArray csv(const std::vector<Record>& records) {
+QByteArray csvHeader() {
     QByteArray out;
     for (size_t i = 0; i < keys().size(); ++i)
         out += (i ? "," : "") + keys()[i].toUtf8();
-    out += '\n';
-    for (const Record& r : records) {
-        const QStringList v = values(r);
-        for (int i = 0; i < v.size(); ++i)
-            out += (i ? "," : "") + csvField(v[i]);
-        out += '\n';
-    }
+    return out + '\n';
+}
+
+QByteArray csvRow(const Record& r) {
+    QByteArray out;
+    const QStringList v = values(r);
+    for (int i = 0; i < v.size(); ++i)
+        out += (i ? "," : "") + csvField(v[i]);
+    return out + '\n';
+}
+
+QByteArray csv(const std::vector<Record>& records) {
+    QByteArray out = csvHeader();
+    for (const Record& r : records)
+        out += csvRow(r);
     return out;
 }
 
@@ -396,27 +559,62 @@ QByteArray jsonLines(const std::vector<Record>& records) {
     return out;
 }
 
+namespace {
+const QStringList& tableHead() {
+    static const QStringList head = {"Time", "Model",    "Address", "Baud",   "Parity", "Time-out",
+                                     "Attn", "Alt Mode", "Port",    "Device", "Result", "Detail"};
+    return head;
+}
+
+QStringList tableCells(const Record& r) {
+    return {r.time,      r.model,
+            r.address,   QString::number(r.baud),
+            r.parity,    QString::number(r.timeout),
+            r.attention, r.altMode,
+            r.port,      r.device,
+            r.result,    r.detail};
+}
+
+void widen(std::vector<int>& width, const QStringList& row) {
+    for (int c = 0; c < row.size(); ++c)
+        width[static_cast<size_t>(c)] =
+            std::max(width[static_cast<size_t>(c)], static_cast<int>(row[c].size()));
+}
+
+QString layOut(const QStringList& row, const std::vector<int>& width) {
+    QString line;
+    for (int c = 0; c < row.size(); ++c)
+        line +=
+            c + 1 < row.size() ? row[c].leftJustified(width[static_cast<size_t>(c)] + 2) : row[c];
+    return line.trimmed() + '\n';
+}
+} // namespace
+
+std::vector<int> tableWidths() {
+    std::vector<int> width(static_cast<size_t>(tableHead().size()), 0);
+    widen(width, tableHead());
+    return width;
+}
+
+void widenTable(std::vector<int>& widths, const Record& r) {
+    widen(widths, tableCells(r));
+}
+
+QString tableHeader(const std::vector<int>& widths) {
+    return layOut(tableHead(), widths);
+}
+
+QString tableLine(const Record& r, const std::vector<int>& widths) {
+    return layOut(tableCells(r), widths);
+}
+
 QString table(const std::vector<Record>& records) {
-    const QStringList head = {"Time", "Model",    "Address", "Baud",   "Parity", "Time-out",
-                              "Attn", "Alt Mode", "Port",    "Device", "Result", "Detail"};
-    std::vector<QStringList> rows{head};
+    std::vector<int> widths = tableWidths();
     for (const Record& r : records)
-        rows.push_back({r.time, r.model, r.address, QString::number(r.baud), r.parity,
-                        QString::number(r.timeout), r.attention, r.altMode, r.port, r.device,
-                        r.result, r.detail});
-    std::vector<int> width(static_cast<size_t>(head.size()), 0);
-    for (const QStringList& row : rows)
-        for (int c = 0; c < row.size(); ++c)
-            width[static_cast<size_t>(c)] =
-                std::max(width[static_cast<size_t>(c)], static_cast<int>(row[c].size()));
-    QString out;
-    for (const QStringList& row : rows) {
-        QString line;
-        for (int c = 0; c < row.size(); ++c)
-            line += c + 1 < row.size() ? row[c].leftJustified(width[static_cast<size_t>(c)] + 2)
-                                       : row[c];
-        out += line.trimmed() + '\n';
-    }
+        widenTable(widths, r);
+    QString out = tableHeader(widths);
+    for (const Record& r : records)
+        out += tableLine(r, widths);
     return out;
 }
 

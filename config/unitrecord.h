@@ -62,17 +62,76 @@ QString append(const QString& path, const Record& r);
 // What reading gives: the records that could be read, in file order (oldest first).
 struct ReadResult {
     std::vector<Record> records;
-    int skipped = 0;        // lines that were no record (torn, corrupt, wrong types)
+    int skipped = 0;        // lines that were no record (torn, corrupt, wrong types, too long)
     qint64 unreadBytes = 0; // older part of a file over the size bound, not read
     QString error;          // the file could not be read at all (a folder, a FIFO, ...)
 };
-// The record at `path`: a missing file is an empty record. Opens without blocking (a FIFO
-// never stalls the caller) and reads at most the last `maxBytes` of a larger file.
+
+// What a reader keeps of a line: a text longer than kMaxField characters is cut to that many
+// and ends in kCutMark; a line longer than kMaxLine bytes is no record (skipped and counted),
+// so that no line, however long, costs a reader more than that.
+constexpr int kMaxField = 4096;
+constexpr qsizetype kMaxLine = 64 * 1024;
+constexpr char16_t kCutMark = u'\u2026'; // "…"
+
+// The record file opened for reading, without blocking (a FIFO never stalls the caller): a
+// missing file is an empty record (fd -1, no error); anything but a regular file is an error.
+struct OpenFile {
+    int fd = -1;
+    qint64 size = 0;
+    QString error;
+};
+OpenFile openForReading(const QString& path);
+
+// Where the first line that starts at `at` or later begins (`size` when none does).
+qint64 lineStartFrom(int fd, qint64 at, qint64 size);
+
+// The lines of an open file from `from` to `to`, first to last, a chunk at a time: memory
+// stays within a chunk and kMaxLine whatever the file holds. Lines come without their line
+// end; a line over kMaxLine bytes is passed over and counted in `tooLong`.
+class ForwardLines {
+public:
+    ForwardLines(int fd, qint64 from, qint64 to);
+    bool next(QByteArray& line);
+    qint64 position() const { return consumed_; } // the file offset up to which lines were given
+    int tooLong = 0;
+
+private:
+    int fd_;
+    qint64 readAt_, to_, consumed_;
+    QByteArray buf_;
+    qsizetype at_ = 0;
+    bool overlong_ = false;
+};
+
+// The lines of an open file from `to` back to `from`, last first, in the same bounded memory.
+class BackwardLines {
+public:
+    BackwardLines(int fd, qint64 from, qint64 to);
+    bool next(QByteArray& line);
+    qint64 position() const { return start_ + buf_.size(); } // lines before this are not given
+    int tooLong = 0;
+
+private:
+    int fd_;
+    qint64 from_, start_; // buf_ holds the file's bytes from start_ on, not yet given
+    QByteArray buf_;
+    bool overlong_ = false;
+    bool done_ = false;
+};
+
+// The record at `path`: a missing file is an empty record. Reads at most the last `maxBytes`
+// of a larger file.
 ReadResult read(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
+// The records of the day of `now` (its local date) at `path`, oldest first: the file is read
+// backwards from its end until the first record of an earlier day, so the time this takes
+// depends on that day's records, not on the size of the file.
+ReadResult readToday(const QString& path, const QDateTime& now);
 // The parse of a whole file's contents (what read() does after reading).
 ReadResult parse(const QByteArray& text);
 // One line; false when it is no record: not a JSON object, no readable `time`, or a known key
-// whose value has the wrong type. Unknown keys are ignored.
+// whose value has the wrong type, or longer than kMaxLine. Unknown keys are ignored; texts
+// longer than kMaxField are cut.
 bool parseLine(const QByteArray& line, Record& out);
 // What a reader shows beside the records: "3 lines could not be read and were skipped",
 // "the oldest 12 MB were not read", joined; empty when everything was read.
@@ -91,9 +150,20 @@ QString sameDayNote(const std::vector<Record>& records, const QString& address,
 // A field that starts with "=", "+", "-", "@", a tab or a CR gets a single quote in front, so
 // that a spreadsheet opens it as text, not as a formula; the texts are otherwise exact.
 QByteArray csv(const std::vector<Record>& records);
+// The CSV's header row and one record's row, each ending in "\n" (csv() is the one, then the
+// other for each record).
+QByteArray csvHeader();
+QByteArray csvRow(const Record& r);
 // One JSON object per line, as in the file.
 QByteArray jsonLines(const std::vector<Record>& records);
 // A readable table, newest last, columns padded to their widest cell.
 QString table(const std::vector<Record>& records);
+// table() a row at a time, for records that are not all in memory: the width of each column
+// is widened by every record (tableWidths), then the header and each row are laid out
+// (tableLine) with the widths of all of them.
+std::vector<int> tableWidths();
+void widenTable(std::vector<int>& widths, const Record& r);
+QString tableHeader(const std::vector<int>& widths);
+QString tableLine(const Record& r, const std::vector<int>& widths);
 
 } // namespace unitrecord

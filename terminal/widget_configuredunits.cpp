@@ -4,14 +4,20 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
@@ -20,33 +26,76 @@
 #include <unistd.h>
 
 #include "app/printable.h"
+#include "config/unitrecordloader.h"
 
 namespace {
+// The technician's answer first (when, which address, which unit, how it went), the long
+// device path last.
 enum Column {
     Time,
-    Model,
     Address,
+    Model,
+    Result,
+    EarlierToday,
+    Port,
     Baud,
     Parity,
     TimeOut,
     Attention,
     AltMode,
-    Port,
     Device,
-    Result,
-    EarlierToday,
     ColumnCount
 };
+
+// The record's time (ISO 8601 with its offset) as the desktop shows a local time, to the
+// second; the text as it stands when it is no time.
+QString localTime(const QString& iso) {
+    const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
+    if (!t.isValid()) return iso;
+    const QLocale locale;
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    if (!timeFormat.contains('s')) timeFormat.replace("mm", "mm:ss");
+    return locale.toString(t.toLocalTime(),
+                           locale.dateFormat(QLocale::ShortFormat) + ' ' + timeFormat);
+}
 } // namespace
 
-// The records newest first; the sort role gives numbers for the numeric columns.
+// The records newest first, growing at its end as older ones are read; the sort role gives
+// numbers for the numeric columns.
 class UnitRecordModel : public QAbstractTableModel {
 public:
-    UnitRecordModel(const std::vector<unitrecord::Record>& records, QObject* parent)
-        : QAbstractTableModel(parent), records_(records.rbegin(), records.rend()) {
-        const std::vector<bool> marks = unitrecord::earlierSameDay(records);
-        marks_.assign(marks.rbegin(), marks.rend());
+    explicit UnitRecordModel(QObject* parent) : QAbstractTableModel(parent) {}
+    // Adds records older than all before, newest first; marks the rows already shown that
+    // an added complete upload of the same day and address came before.
+    void addOlder(std::vector<unitrecord::Record>&& older) {
+        if (older.empty()) return;
+        const int first = static_cast<int>(records_.size());
+        beginInsertRows({}, first, first + static_cast<int>(older.size()) - 1);
+        for (auto& r : older) {
+            const size_t row = records_.size();
+            const QString key = r.time.left(10) + ' ' + r.address.toUpper();
+            marks_.push_back(false);
+            if (r.result == "complete") {
+                auto it = unmarked_.find(key);
+                if (it != unmarked_.end()) {
+                    for (size_t newer : *it) {
+                        marks_[newer] = true;
+                        changed_.push_back(newer);
+                    }
+                    it->clear();
+                }
+            }
+            unmarked_[key].push_back(row);
+            records_.push_back(std::move(r));
+        }
+        endInsertRows();
+        for (size_t row : changed_)
+            emit dataChanged(index(static_cast<int>(row), 0),
+                             index(static_cast<int>(row), ColumnCount - 1));
+        changed_.clear();
     }
+    const std::vector<unitrecord::Record>& records() const { return records_; }
+
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(records_.size());
     }
@@ -71,18 +120,21 @@ public:
         case Qt::UserRole: // sorting
             if (index.column() == Baud) return r.baud;
             if (index.column() == TimeOut) return r.timeout;
-            if (index.column() == Time) return static_cast<qlonglong>(records_.size() - row);
+            if (index.column() == Time) return -static_cast<qlonglong>(row); // file order
             return text(r, marked, index.column());
         case Qt::BackgroundRole:
             return marked ? QVariant(QColor(255, 236, 160)) : QVariant();
         case Qt::ForegroundRole:
             return marked ? QVariant(QColor(Qt::black)) : QVariant();
         case Qt::ToolTipRole:
+            if (index.column() == Device) return printable::escaped(text(r, marked, Device));
+            if (index.column() == Time) return printable::escaped(r.time);
+            if (index.column() == Result && !r.detail.isEmpty())
+                return printable::escaped(r.detail);
             if (marked)
-                return "Address " + r.address + " was also set up earlier on " + r.time.left(10);
-            return index.column() == Result && !r.detail.isEmpty()
-                       ? QVariant(printable::escaped(r.detail))
-                       : QVariant();
+                return printable::escaped("Address " + r.address + " was also set up earlier on " +
+                                          r.time.left(10));
+            return {};
         default:
             return {};
         }
@@ -92,7 +144,7 @@ private:
     static QString text(const unitrecord::Record& r, bool marked, int column) {
         switch (column) {
         case Time:
-            return QString(r.time).replace('T', ' ');
+            return localTime(r.time);
         case Model:
             return r.method.isEmpty() ? r.model : r.method;
         case Address:
@@ -120,12 +172,14 @@ private:
     }
     std::vector<unitrecord::Record> records_;
     std::vector<bool> marks_;
+    QHash<QString, std::vector<size_t>> unmarked_; // day + address: newer rows not yet marked
+    std::vector<size_t> changed_;
 };
 
 const QStringList& ConfiguredUnitsDialog::columns() {
-    static const QStringList c = {"Time",   "Model",    "Address",   "Baud",
-                                  "Parity", "Time-out", "Attention", "Alternate Mode",
-                                  "Port",   "Device",   "Result",    "Set Up Earlier Today"};
+    static const QStringList c = {
+        "Time", "Address", "Model",    "Result",    "Set Up Earlier Today", "Port",
+        "Baud", "Parity",  "Time-out", "Attention", "Alternate Mode",       "Device"};
     return c;
 }
 
@@ -134,7 +188,6 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     QWidget* parent)
     : QDialog(parent), recordPath_(recordPath), savePicker_(std::move(savePicker)) {
     setWindowTitle("Configured Units");
-    read_ = unitrecord::read(recordPath);
 
     auto* layout = new QVBoxLayout(this);
     auto* where = new QLabel("Record: " + recordPath, this);
@@ -144,7 +197,7 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     note_->setObjectName("RecordNote");
     note_->setWordWrap(true);
 
-    model_ = new UnitRecordModel(read_.records, this);
+    model_ = new UnitRecordModel(this);
     sorted_ = new QSortFilterProxyModel(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(Qt::UserRole);
@@ -156,6 +209,8 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     table_->sortByColumn(-1, Qt::AscendingOrder); // the record's order, newest first
     table_->horizontalHeader()->setSortIndicatorShown(true);
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->horizontalHeader()->setStretchLastSection(true); // the device takes what is left
+    table_->setTextElideMode(Qt::ElideMiddle); // a device path keeps its start and its end
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false); // Tab leaves the table for the buttons
@@ -165,7 +220,6 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     table_->resizeColumnsToContents();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->verticalHeader()->setVisible(false); // source row numbers mean nothing once sorted
-    if (sorted_->rowCount() > 0) table_->setCurrentIndex(sorted_->index(0, 0));
 
     // The header sorts with the mouse; this box does it from the keyboard.
     auto* sortRow = new QHBoxLayout;
@@ -188,13 +242,14 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     sortRow->addStretch();
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* save = buttons->addButton("&Save As CSV...", QDialogButtonBox::ActionRole);
-    save->setObjectName("SaveAsCsv");
+    save_ = buttons->addButton("&Save As CSV...", QDialogButtonBox::ActionRole);
+    save_->setObjectName("SaveAsCsv");
+    save_->setEnabled(false); // once the record is read
     QPushButton* close = buttons->addButton("&Close", QDialogButtonBox::RejectRole);
     close->setObjectName("CloseButton");
-    save->setAutoDefault(false);
+    save_->setAutoDefault(false);
     close->setDefault(true);
-    connect(save, &QPushButton::clicked, this, &ConfiguredUnitsDialog::saveAsCsvClick);
+    connect(save_, &QPushButton::clicked, this, &ConfiguredUnitsDialog::saveAsCsvClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     layout->addWidget(where);
@@ -203,14 +258,76 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     layout->addWidget(table_, 1);
     layout->addWidget(buttons);
 
-    QString text = read_.error;
-    const QString notes = unitrecord::readNotes(read_);
-    if (!notes.isEmpty()) text = (text.isEmpty() ? QString() : text + "; ") + notes;
-    if (text.isEmpty() && read_.records.empty())
-        text = "No units set up yet: every \"Send Configuration\" adds a row here.";
-    showNote(text);
     resize(900, 420);
+    if (const QScreen* s = screen())
+        resize(std::min(width(), s->availableGeometry().width()), height());
     table_->setFocus();
+
+    showNote("Reading the record...");
+    loader_ = std::make_unique<UnitRecordLoader>(recordPath);
+    poll_ = new QTimer(this);
+    poll_->setInterval(20);
+    connect(poll_, &QTimer::timeout, this, &ConfiguredUnitsDialog::takeRead);
+    poll_->start();
+}
+
+bool ConfiguredUnitsDialog::loading() const {
+    return loader_ != nullptr;
+}
+
+// Takes what the reader has read so far into the table; a bounded share at a time, so the
+// window is never held up for long.
+void ConfiguredUnitsDialog::takeRead() {
+    UnitRecordLoader::Batch b = loader_->take(2000);
+    const bool wasEmpty = model_->rowCount() == 0;
+    model_->addOlder(std::move(b.records));
+    if (wasEmpty && model_->rowCount() > 0) table_->setCurrentIndex(sorted_->index(0, 0));
+    if (!fitted_ && (model_->rowCount() >= 50 || b.done)) fitColumns();
+    unitrecord::ReadResult counts;
+    counts.skipped = b.skipped;
+    counts.unreadBytes = b.done ? b.unreadBytes : 0;
+    QString text = b.error;
+    const QString notes = unitrecord::readNotes(counts);
+    if (!notes.isEmpty()) text = (text.isEmpty() ? QString() : text + "; ") + notes;
+    if (!b.done) {
+        const qint64 mb = 1024 * 1024;
+        const QString so = QString("Reading the record, newest first: %1 of %2 MB, %3 units so far")
+                               .arg(b.readBytes / mb)
+                               .arg((b.totalBytes + mb - 1) / mb)
+                               .arg(model_->rowCount());
+        showNote(text.isEmpty() ? so : so + "; " + text);
+        return;
+    }
+    poll_->stop();
+    loader_.reset();
+    save_->setEnabled(true);
+    if (text.isEmpty() && model_->rowCount() == 0)
+        text = "No units set up yet: every \"Send Configuration\" adds a row here.";
+    readNote_ = text;
+    showNote(text);
+}
+
+// Every column as wide as its first rows need, and the dialog wide enough to show all of
+// them but the device's, which takes what is left.
+void ConfiguredUnitsDialog::fitColumns() {
+    fitted_ = true;
+    table_->resizeColumnsToContents();
+    int width = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < ColumnCount - 1; ++c)
+        width += table_->horizontalHeader()->sectionSize(c);
+    // Some of the device's column; it stretches over whatever is left, elided in the middle.
+    const int deviceWidth = fontMetrics().horizontalAdvance("/dev/ttyUSB0 (FTDI)");
+    table_->horizontalHeader()->resizeSection(Device, deviceWidth);
+    width += deviceWidth;
+    const QMargins m = layout()->contentsMargins();
+    width += m.left() + m.right();
+    const QRect avail = screen() ? screen()->availableGeometry() : QRect();
+    if (avail.isValid()) width = std::min(width, avail.width());
+    if (width <= this->width()) return;
+    resize(width, height());
+    // Grown to the right: kept on the screen.
+    if (avail.isValid() && isVisible() && frameGeometry().right() > avail.right())
+        move(std::max(avail.left(), x() - (frameGeometry().right() - avail.right())), y());
 }
 
 ConfiguredUnitsDialog::~ConfiguredUnitsDialog() = default;
@@ -226,7 +343,10 @@ void ConfiguredUnitsDialog::showNote(const QString& text) {
 }
 
 bool ConfiguredUnitsDialog::saveCsv(const QString& path) {
-    const QByteArray bytes = unitrecord::csv(read_.records);
+    const std::vector<unitrecord::Record>& newestFirst = model_->records();
+    QByteArray bytes = unitrecord::csvHeader();
+    for (auto r = newestFirst.rbegin(); r != newestFirst.rend(); ++r)
+        bytes += unitrecord::csvRow(*r);
     const QString fail = "Unable to write to " + path;
     auto failed = [&](const QString& why) {
         showNote(fail + " (" + why + "): choose another file");
@@ -255,7 +375,7 @@ bool ConfiguredUnitsDialog::saveCsv(const QString& path) {
     if (!err && ::fsync(fd) != 0) err = errno;
     ::close(fd);
     if (err) return failed(QString::fromLocal8Bit(std::strerror(err)).toLower());
-    showNote(QString("Saved %1 units to %2").arg(read_.records.size()).arg(path));
+    showNote(QString("Saved %1 units to %2").arg(newestFirst.size()).arg(path));
     return true;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Configured Units" dialog: the record of units set up as a table, newest first, rows
-// whose address was also set up earlier that day marked; "Save As CSV..." and "Close". Reads
-// the record once, when it is created; never writes it.
+// whose address was also set up earlier that day marked; "Save As CSV..." and "Close". It
+// opens at once and fills as a reader in another thread reads the record from its end, saying
+// how far it has come; never writes the record.
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "config/unitrecord.h"
@@ -13,7 +15,10 @@ class QLabel;
 class QTableView;
 class QComboBox;
 class QSortFilterProxyModel;
+class QTimer;
+class QPushButton;
 class UnitRecordModel;
+class UnitRecordLoader;
 
 class ConfiguredUnitsDialog : public QDialog {
     Q_OBJECT
@@ -25,9 +30,11 @@ public:
     ~ConfiguredUnitsDialog() override;
 
     QTableView* table() const { return table_; }
-    // What the dialog says above the table: skipped lines, a file that is no record, a failed
-    // save; empty when there is nothing to say.
+    // What the dialog says above the table: how far reading has come, skipped lines, a file
+    // that is no record, a failed save; empty when there is nothing to say.
     QString note() const;
+    // Whether the record is still being read.
+    bool loading() const;
     // Writes the CSV of all records read; false (with the note saying why) on failure.
     bool saveCsv(const QString& path);
     void saveAsCsvClick();
@@ -37,9 +44,15 @@ public:
 
 private:
     void showNote(const QString& text);
+    void takeRead();
+    void fitColumns();
     QString recordPath_;
     std::function<QString(const QString&)> savePicker_;
-    unitrecord::ReadResult read_;
+    std::unique_ptr<UnitRecordLoader> loader_;
+    QTimer* poll_ = nullptr;
+    QPushButton* save_ = nullptr;
+    bool fitted_ = false;
+    QString readNote_; // what reading found (skipped lines, the unread part, an error)
     UnitRecordModel* model_ = nullptr;
     QSortFilterProxyModel* sorted_ = nullptr;
     QTableView* table_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 
 #include "config/unitrecord.h"
 #include "formfixture.h"
@@ -144,35 +146,71 @@ TEST_F(UnitsForm, RecordThatCannotBeWrittenLeavesTheUploadAlone) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// Local time as a desktop in the United States one hour east of UTC shows it.
+class LocalTimeOneHourEast {
+public:
+    LocalTimeOneHourEast() : tz_(qgetenv("TZ")) {
+        qputenv("TZ", "XYZ-1");
+        tzset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    ~LocalTimeOneHourEast() {
+        qputenv("TZ", tz_);
+        tzset();
+        QLocale::setDefault(QLocale::system());
+    }
+
+private:
+    QByteArray tz_;
+};
+
+unitrecord::Record quordaRecord(const char* time, const char* addr, const char* result) {
+    unitrecord::Record r;
+    r.time = time;
+    r.source = "cli";
+    r.model = "QUORDA";
+    r.port = "COM3";
+    r.device = "/dev/ttyUSB0";
+    r.adapter = "FTDI";
+    r.address = addr;
+    r.baud = 19200;
+    r.parity = "Y";
+    r.timeout = 250;
+    r.attention = "23";
+    r.altMode = "N";
+    r.result = result;
+    return r;
+}
+
+ConfiguredUnitsDialog* openedAndRead(TForm1& form) {
+    form.PORTPOP->actions().last()->trigger(); // "Configured Units..."
+    auto* d = form.findChild<ConfiguredUnitsDialog*>();
+    if (d && !QTest::qWaitFor([d] { return !d->loading(); }, 10000)) return nullptr;
+    return d;
+}
+
+QString cells(QAbstractItemModel* m, int r) {
+    QStringList out;
+    for (int c = 0; c < m->columnCount(); ++c)
+        out << m->index(r, c).data().toString();
+    return out.join('|');
+}
+
 TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
+    LocalTimeOneHourEast local;
     auto line = [](const char* time, const char* addr, const char* result) {
-        unitrecord::Record r;
-        r.time = time;
-        r.source = "cli";
-        r.model = "QUORDA";
-        r.port = "COM3";
-        r.device = "/dev/ttyUSB0";
-        r.adapter = "FTDI";
-        r.address = addr;
-        r.baud = 19200;
-        r.parity = "Y";
-        r.timeout = 250;
-        r.attention = "23";
-        r.altMode = "N";
-        r.result = result;
-        return unitrecord::jsonLine(r);
+        return unitrecord::jsonLine(quordaRecord(time, addr, result));
     };
     const QByteArray text = line("2026-12-16T09:00:00+01:00", "05", "complete") +
                             "{\"time\": torn\n" +
-                            line("2026-12-16T10:00:00+01:00", "06", "incomplete") +
+                            line("2026-12-16T09:00:00+00:00", "06", "incomplete") +
                             line("2026-12-16T10:32:00+01:00", "05", "complete");
     {
         QFile f(recordPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    form->PORTPOP->actions().last()->trigger(); // "Configured Units..."
-    auto* d = dialog<ConfiguredUnitsDialog>();
+    ConfiguredUnitsDialog* d = openedAndRead(*form);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->windowTitle(), "Configured Units");
@@ -183,30 +221,40 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     for (int c = 0; c < m->columnCount(); ++c)
         header << m->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(header,
-              QStringList({"Time", "Model", "Address", "Baud", "Parity", "Time-out", "Attention",
-                           "Alternate Mode", "Port", "Device", "Result", "Set Up Earlier Today"}));
-    auto row = [&](int r) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(r, c).data().toString();
-        return cells.join('|');
-    };
+              QStringList({"Time", "Address", "Model", "Result", "Set Up Earlier Today", "Port",
+                           "Baud", "Parity", "Time-out", "Attention", "Alternate Mode", "Device"}));
     ASSERT_EQ(m->rowCount(), 3);
-    EXPECT_EQ(row(0), "2026-12-16 10:32:00+01:00|QUORDA|05|19200|Y|250|23|N|COM3|"
-                      "/dev/ttyUSB0 (FTDI)|complete|yes");
-    EXPECT_EQ(row(1), "2026-12-16 10:00:00+01:00|QUORDA|06|19200|Y|250|23|N|COM3|"
-                      "/dev/ttyUSB0 (FTDI)|incomplete|");
-    EXPECT_EQ(row(2).left(28), "2026-12-16 09:00:00+01:00|QU");
+    EXPECT_EQ(cells(m, 0), "12/16/26 10:32:00 AM|05|QUORDA|complete|yes|COM3|19200|Y|250|23|N|"
+                           "/dev/ttyUSB0 (FTDI)");
+    EXPECT_EQ(cells(m, 1), "12/16/26 10:00:00 AM|06|QUORDA|incomplete||COM3|19200|Y|250|23|N|"
+                           "/dev/ttyUSB0 (FTDI)");
+    EXPECT_EQ(cells(m, 2).left(24), "12/16/26 9:00:00 AM|05|Q");
+    // The record's own time and the whole device path are a tooltip away.
+    EXPECT_EQ(m->index(1, 0).data(Qt::ToolTipRole).toString(), "2026-12-16T09:00:00+00:00");
+    EXPECT_EQ(m->index(1, 11).data(Qt::ToolTipRole).toString(), "/dev/ttyUSB0 (FTDI)");
+
+    QHeaderView* h = d->table()->horizontalHeader();
+    // Every column but the device's fits the dialog as it opens (on a screen that is wide
+    // enough; on a narrow one the dialog is as wide as the screen).
+    const int screenWidth = d->screen()->availableGeometry().width();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return h->sectionViewportPosition(10) + h->sectionSize(10) <=
+                   d->table()->viewport()->width() ||
+               d->width() == screenWidth;
+    })) << h->sectionViewportPosition(10) + h->sectionSize(10)
+        << " > " << d->table()->viewport()->width() << ", dialog " << d->width() << ", screen "
+        << screenWidth;
+    EXPECT_EQ(d->table()->textElideMode(), Qt::ElideMiddle);
 
     // Sorting from the keyboard: by address, then oldest first.
     auto* sortBox = d->findChild<QComboBox*>("SortBox");
     ASSERT_NE(sortBox, nullptr);
     sortBox->setCurrentText("Address");
-    EXPECT_EQ(m->index(0, 2).data().toString() + m->index(1, 2).data().toString() +
-                  m->index(2, 2).data().toString(),
+    EXPECT_EQ(m->index(0, 1).data().toString() + m->index(1, 1).data().toString() +
+                  m->index(2, 1).data().toString(),
               "050506");
     sortBox->setCurrentText("Oldest first");
-    EXPECT_EQ(m->index(0, 0).data().toString(), "2026-12-16 09:00:00+01:00");
+    EXPECT_EQ(m->index(0, 0).data().toString(), "12/16/26 9:00:00 AM");
 
     // The CSV holds what was read, oldest first, as the command line prints it.
     pickedPath = dir.filePath("site.csv");
@@ -216,7 +264,7 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
               "attention,alt_mode,result,detail\n"
               "2026-12-16T09:00:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
               "complete,\n"
-              "2026-12-16T10:00:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,06,19200,Y,250,23,N,"
+              "2026-12-16T09:00:00+00:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,06,19200,Y,250,23,N,"
               "incomplete,\n"
               "2026-12-16T10:32:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
               "complete,\n");
@@ -228,10 +276,63 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     EXPECT_EQ(fileBytes(recordPath()), text); // the record is never rewritten
 }
 
-TEST_F(UnitsForm, DialogOnARecordThatIsAFolder) {
-    ASSERT_TRUE(QDir().mkpath(recordPath()));
+// A large record fills the table from its newest end while the window goes on: the dialog is
+// there at once, says how far reading has come, sorts and closes meanwhile; a huge field is
+// cut, a huge line skipped and counted, and a mark set by a record read later still shows.
+TEST_F(UnitsForm, DialogFillsWhileTheRecordIsRead) {
+    QByteArray text;
+    {
+        unitrecord::Record big = quordaRecord("2026-12-15T08:00:00+01:00", "07", "complete");
+        big.device = QString(10000, 'd');
+        text += unitrecord::jsonLine(big);
+        text += "{\"time\":\"2026-12-15T08:00:00+01:00\",\"detail\":\"" + QByteArray(100000, 'x') +
+                "\"}\n";
+    }
+    const int count = 30000;
+    for (int i = 0; i < count; ++i)
+        text += unitrecord::jsonLine(quordaRecord(
+            i % 2 ? "2026-12-16T09:00:00+01:00" : "2026-12-15T09:00:00+01:00",
+            QByteArray::number(i % 200, 16).rightJustified(2, '0').toUpper().constData(),
+            "complete"));
+    text += unitrecord::jsonLine(quordaRecord("2026-12-15T10:00:00+01:00", "07", "incomplete"));
+    {
+        QFile f(recordPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
     form->ConfiguredUnitsClick();
     auto* d = dialog<ConfiguredUnitsDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->loading());
+    EXPECT_TRUE(d->note().startsWith("Reading the record")) << d->note().toStdString();
+    QAbstractItemModel* m = d->table()->model();
+    d->findChild<QComboBox*>("SortBox")->setCurrentText("Address"); // sorted while it fills
+    ASSERT_TRUE(QTest::qWaitFor([d] { return !d->loading(); }, 20000));
+    EXPECT_EQ(d->note(), "1 line could not be read and was skipped");
+    ASSERT_EQ(m->rowCount(), count + 2);
+    EXPECT_EQ(m->index(0, 1).data().toString(), "00");
+    EXPECT_EQ(m->index(m->rowCount() - 1, 1).data().toString(), "C7");
+    d->findChild<QComboBox*>("SortBox")->setCurrentText("Oldest first");
+    const QString device = m->index(0, 11).data().toString();
+    EXPECT_EQ(device.size(), 4096 + 1 + 7) << "cut to 4096 characters, a mark, the adapter";
+    EXPECT_EQ(device.mid(4090), QString("dddddd") + QChar(0x2026) + " (FTDI)");
+    // The newest row: 07 was set up on the 15th by the oldest record, read last.
+    EXPECT_EQ(m->index(m->rowCount() - 1, 4).data().toString(), "yes");
+
+    // Closed while reading: the window goes on, and so does a dialog opened anew.
+    d->close();
+    form->ConfiguredUnitsClick();
+    QTest::qWait(5);
+    for (auto* open : form->findChildren<ConfiguredUnitsDialog*>())
+        open->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(UnitsForm, DialogOnARecordThatIsAFolder) {
+    ASSERT_TRUE(QDir().mkpath(recordPath()));
+    ConfiguredUnitsDialog* d = openedAndRead(*form);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->table()->model()->rowCount(), 0);
     EXPECT_EQ(d->note(), "Unable to read " + recordPath() +

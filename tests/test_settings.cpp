@@ -151,6 +151,64 @@ TEST(IniLayer, RepeatedKeyFirstOneCounts) {
     EXPECT_EQ(ini.readString(kSection, "Addr", "0E"), "33");
 }
 
+// The file is read once and split at its section headers; a key is looked up in its own
+// section's lines only. Where headers are, and are not, decides every value.
+TEST(IniLayer, SectionsAsTheHeadersSplitThem) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char *section, *key, *expected;
+    } cases[] = {
+        {"repeated section", "[a]\nx=1\n[b]\nx=2\n[A]\nx=3\ny=4\n", "a", "y", "4"},
+        {"repeated section, first value", "[a]\nx=1\n[b]\nx=2\n[A]\nx=3\n", "A", "x", "1"},
+        {"other section", "[a]\nx=1\n[b]\nx=2\n[A]\nx=3\n", "b", "x", "2"},
+        {"broken header", "[a]\nx=1\n[broken\ny=2\n", "a", "y", "2"},
+        {"byte-order mark", "\xEF\xBB\xBF[a]\r\nx=1\r\n", "a", "x", "1"},
+        {"blanks around the header", "  \t[ a ]  junk\nx=1\n", "a", "x", "1"},
+        {"bracket in a value", "[a]\nx=[b]\ny=2\n", "a", "y", "2"},
+        {"bracket in a key", "[a]\nx[b]=1\n[b]\ny=2\n", "a", "x[b]", "1"},
+        {"comment", "[a]\n;[b]\ny=2\n", "a", "y", "2"},
+        {"lone CR line ends", "[a]\rx=1\r[b]\rx=2", "b", "x", "2"},
+        {"NUL before a header", QByteArray("[a]\nx=1\n\0[b]\nx=2\n", 18), "b", "x", "2"},
+        {"header past what a line keeps", "[a]\nx=1\n[" + QByteArray(70000, 'b') + "]\ny=2\n", "a",
+         "y", "2"},
+        {"keys before any header", "x=0\n[a]\nx=1\n", "a", "x", "1"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString("%1.INI").arg(&c - cases));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file);
+        f.close();
+        EXPECT_EQ(IniFile(path).readString(c.section, c.key, "-"), c.expected) << c.what;
+    }
+}
+
+// A read never misses a change: a file rewritten in place at once, with the same size, and
+// one replaced, both read as they are now.
+TEST(IniLayer, ReadsFollowTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    auto put = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    put("[MERIDANT]\nAddr=11\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString(kSection, "Addr", "-"), "11");
+    put("[MERIDANT]\nAddr=22\n");
+    EXPECT_EQ(ini.readString(kSection, "Addr", "-"), "22");
+    EXPECT_EQ(IniFile(path).readString(kSection, "Addr", "-"), "22");
+    ini.writeString(kSection, "Baud", "7");
+    EXPECT_EQ(ini.readInteger(kSection, "Baud", 0), 7);
+    put("[MERIDANT]\nAddr=33\nBaud=8\n");
+    EXPECT_EQ(ini.readInteger(kSection, "Baud", 0), 8);
+    QFile::remove(path);
+    EXPECT_EQ(ini.readString(kSection, "Addr", "-"), "-");
+}
+
 TEST(IniLayer, UnusableFilesReadAsDefaults) {
     struct Case {
         const char* name;

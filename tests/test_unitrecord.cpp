@@ -122,6 +122,14 @@ TEST(UnitRecordFormat, CsvJsonAndTable) {
               "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
               "attention,alt_mode,result,detail\n");
 
+    // The table a row at a time lays out the same as the whole.
+    std::vector<int> widths = unitrecord::tableWidths();
+    for (const Record& r : records)
+        unitrecord::widenTable(widths, r);
+    QString rows = unitrecord::tableHeader(widths);
+    for (const Record& r : records)
+        rows += unitrecord::tableLine(r, widths);
+    EXPECT_EQ(rows, unitrecord::table(records));
     EXPECT_EQ(unitrecord::table(records).toStdString(),
               "Time                       Model   Address  Baud  Parity  Time-out  Attn  Alt "
               "Mode  Port  Device        Result      Detail\n"
@@ -366,4 +374,101 @@ TEST(UnitRecordMarks, SameAddressEarlierTheSameDay) {
               "note: address 0A was also set up at 11:30, 12:00");
     EXPECT_EQ(unitrecord::sameDayNote(records, "07", noon), "");
     EXPECT_EQ(unitrecord::sameDayNote(records, "05", noon.addDays(1)), "");
+}
+
+// Today's records come from the end of the file: reading stops at the first record of an
+// earlier day, so lines before it (here a bad one) are never looked at.
+TEST(UnitRecordToday, ReadBackwardsToTheDayBefore) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("units.jsonl");
+    auto line = [](const char* time, const char* addr) {
+        Record r = sample();
+        r.time = time;
+        r.address = addr;
+        return unitrecord::jsonLine(r);
+    };
+    const QDateTime noon(QDate(2026, 12, 16), QTime(12, 0), QTimeZone(3600));
+    const QByteArray older = "not a record\n" + line("2026-12-15T09:00:00+01:00", "04") +
+                             line("2026-12-15T23:59:59+01:00", "05");
+    const QByteArray today =
+        line("2026-12-16T00:00:00+01:00", "05") + "\n" + line("2026-12-16T10:32:00+01:00", "06");
+    const QByteArray torn = QByteArray(kSampleLine).left(50);
+    const struct {
+        const char* what;
+        QByteArray text;
+        std::vector<const char*> addresses;
+        int skipped;
+    } cases[] = {
+        {"a day boundary", older + today, {"05", "06"}, 0},
+        {"a torn last line", older + today + torn, {"05", "06"}, 1},
+        {"CR LF line ends", QByteArray(older + today).replace("\n", "\r\n"), {"05", "06"}, 0},
+        {"nothing today", older, {}, 0},
+        {"only today, no final line end", today.chopped(1), {"05", "06"}, 0},
+        {"a file of one huge line", QByteArray(3 * 1024 * 1024, '{'), {}, 1},
+        {"a huge last line", older + today + QByteArray(200 * 1024, 'x') + "\n", {"05", "06"}, 1},
+        {"empty", "", {}, 0},
+    };
+    for (const auto& c : cases) {
+        writeFile(path, c.text);
+        const unitrecord::ReadResult r = unitrecord::readToday(path, noon);
+        std::vector<std::string> got;
+        for (const Record& rec : r.records)
+            got.push_back(rec.address.toStdString());
+        EXPECT_EQ(got, std::vector<std::string>(c.addresses.begin(), c.addresses.end())) << c.what;
+        EXPECT_EQ(r.skipped, c.skipped) << c.what;
+        EXPECT_EQ(r.error, "") << c.what;
+    }
+    EXPECT_EQ(unitrecord::readToday(dir.filePath("none.jsonl"), noon).records.size(), 0u);
+    EXPECT_EQ(unitrecord::sameDayNote(unitrecord::readToday(path, noon).records, "05", noon), "");
+    writeFile(path, older + today);
+    EXPECT_EQ(unitrecord::sameDayNote(unitrecord::readToday(path, noon).records, "05", noon),
+              "note: address 05 was also set up at 00:00");
+}
+
+// Reading either way gives the same lines, in memory bounded whatever the lines: lines
+// across chunk boundaries, a line over the bound skipped, one just under it kept.
+TEST(UnitRecordRead, LinesForwardsAndBackwards) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines");
+    std::vector<QByteArray> lines;
+    for (int i = 0; i < 3000; ++i)
+        lines.push_back(QByteArray(i * 37 % 500, 'a' + i % 26));
+    lines[1000] = QByteArray(unitrecord::kMaxLine, 'k');     // kept
+    lines[2000] = QByteArray(unitrecord::kMaxLine + 1, 's'); // skipped
+    lines[2001] = QByteArray(5 * unitrecord::kMaxLine, 'S'); // skipped
+    QByteArray text;
+    for (const QByteArray& l : lines)
+        text += l + '\n';
+    text += "last, no line end";
+    writeFile(path, text);
+    std::vector<QByteArray> expected;
+    for (const QByteArray& l : lines)
+        if (l.size() <= unitrecord::kMaxLine) expected.push_back(l);
+    expected.push_back("last, no line end");
+
+    const unitrecord::OpenFile f = unitrecord::openForReading(path);
+    ASSERT_GE(f.fd, 0);
+    std::vector<QByteArray> forwards, backwards;
+    QByteArray line;
+    unitrecord::ForwardLines fw(f.fd, 0, f.size);
+    while (fw.next(line))
+        forwards.push_back(line);
+    unitrecord::BackwardLines bw(f.fd, 0, f.size);
+    while (bw.next(line))
+        backwards.insert(backwards.begin(), line);
+    ::close(f.fd);
+    EXPECT_EQ(fw.tooLong, 2);
+    EXPECT_EQ(bw.tooLong, 2);
+    EXPECT_TRUE(forwards == expected);
+    EXPECT_TRUE(backwards == expected);
+}
+
+TEST(UnitRecordRead, LongFieldsAreCutWithAMark) {
+    Record r = sample();
+    r.detail = QString(5000, 'x');
+    r.device = QString(unitrecord::kMaxField, 'd');
+    Record back;
+    ASSERT_TRUE(unitrecord::parseLine(unitrecord::jsonLine(r), back));
+    EXPECT_EQ(back.detail, QString(4096, 'x') + QString::fromUtf8("…"));
+    EXPECT_EQ(back.device, r.device); // as long as allowed: whole
 }
