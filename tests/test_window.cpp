@@ -595,7 +595,8 @@ TEST_F(ProgramRun, AScreenReaderFindsThePortAndBaudPanelsAsButtonsWithMenus) {
         GTEST_SKIP() << "needs Xvfb, dbus-run-session, the AT-SPI bus and pyatspi (packages "
                         "xvfb, dbus-daemon, at-spi2-core, python3-pyatspi)";
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
+    server.start(xvfb,
+                 {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
     ASSERT_TRUE(server.waitForStarted(5000));
     QByteArray number;
     for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
@@ -640,7 +641,8 @@ TEST_F(ProgramRun, TheTitleNamesTheProductOnce) {
     if (xvfb.isEmpty() || xwininfo.isEmpty() || xprop.isEmpty())
         GTEST_SKIP() << "needs Xvfb, xwininfo and xprop (packages xvfb, x11-utils)";
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
+    server.start(xvfb,
+                 {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
     ASSERT_TRUE(server.waitForStarted(5000));
     QByteArray number;
     for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
