@@ -183,6 +183,9 @@ void TForm1::buildWindow() {
     Refresh = timer("Refresh", 100, false);
     Timer2 = timer("Timer2", autocycle::TickMs, false); // while an AUTO box is checked
     on(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
+    WizardOpener = new terminal::PortOpener(ComCtrl1, this);
+    connect(WizardOpener, &terminal::PortOpener::finished, this,
+            [this](bool opened) { guarded([&] { wizardOpenFinished(opened); }); });
     on(TermTimer, &QTimer::timeout, [this] { TermTimerTimer(); });
     on(Refresh, &QTimer::timeout, [this] { RefreshTimer(); });
     on(Timer2, &QTimer::timeout, [this] { Timer2Timer(); });

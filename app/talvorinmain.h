@@ -18,6 +18,7 @@
 #include "serial/ComV5.h"
 #include "serial/devicediscovery.h"
 #include "terminal/linesettings.h"
+#include "terminal/portopener.h"
 #include "terminal/session.h"
 #include "ui_jumpers.h"
 #include "ui_setcom.h"
@@ -188,6 +189,19 @@ public:
     bool UploadRefusalShown = false;
     // Judges every byte's pause as the unit sees it; one over the unit's limit stops the upload.
     upload::PauseRule UploadPauses;
+    // Opens the port for the upload and the port tests, its look for holders off the
+    // window's thread; WizardOpeningTest: the look under way is for a test command.
+    terminal::PortOpener* WizardOpener = nullptr;
+    bool WizardOpeningTest = false;
+    void wizardOpenFinished(bool opened);
+    // Gives up a look under way for the wizard (the terminal takes the port).
+    void cancelWizardOpen();
+    // The look for holders of the upload's open that took a while ended.
+    void uploadOpenFinished(bool opened);
+    // The port did not open: says why, and records the upload of `f` as not opened.
+    void uploadNotOpened(const upload::Fields& f);
+    // Starts the upload of `f` on the open port.
+    void startUpload(const upload::Fields& f);
     // Ends the running upload at once after a pause of `pauseMs`: nothing more goes out.
     void uploadHeldUp(long long pauseMs);
     // Records how the upload of `f` ended and puts it on the line beside "Send Configuration"
@@ -232,7 +246,15 @@ public:
     void autoBoxChanged(int cycleType, const QCheckBox* box);
     // Steps 1 to 5 of a test transmission: disconnect the terminal, apply the line settings
     // at the wizard's baud rate, open, write `bytes`, close. True when every byte went out.
+    // While the port is being checked it is true as well: the command goes out when the look
+    // ends, and TestUndo (set by the control that sent it) runs when it does not.
     bool transmitTest(const QByteArray& bytes);
+    // Writes `bytes` on the open port and closes it; true when every byte went out.
+    bool sendTest(const QByteArray& bytes);
+    void testOpenFinished(bool opened);
+    QByteArray TestPendingBytes;
+    QString TestStatusBefore;
+    std::function<void()> TestUndo;
     // Per radio group of the test boxes, the radio whose command went out last (or the one
     // selected at start): what the group shows again after a radio whose command did not.
     std::map<const QButtonGroup*, QAbstractButton*> TestSelectionSent;

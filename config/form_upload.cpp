@@ -13,6 +13,7 @@
 #include "config/unitrecord.h"
 #include "config/upload.h"
 #include "config/uploadoutcome.h"
+#include "terminal/portmap.h"
 
 namespace {
 const char* const kIdleMessage = "Press \"Send Configuration\" to transmit setup parameters.";
@@ -47,27 +48,70 @@ void TForm1::SendConfigClick() {
         if (!UploadRefusalShown) setUploadOutcome("Not sent: enter a two-digit hex address first");
         return;
     }
+    // A second click while the port is being checked waits for the same check.
+    if (WizardOpener->checking()) return;
     SetTerminalConnection(false);
     applyLineSettings(LineSettings.baud);
     ComCtrl1.comClose();
-    if (ComCtrl1.comOpen() != 0) {
-        setStatusMessage(openFailureMessage("Error opening communications port"));
-        setBarColor(QColor(Qt::red));
-        uploadEnded("not opened", statusMessage(),
-                    "the port did not open (" + QString::fromStdString(ComCtrl1.openFailure()) +
-                        ")",
-                    currentFields(*this));
-        return;
+    switch (WizardOpener->open()) {
+    case terminal::PortOpener::Result::Opened:
+        return startUpload(currentFields(*this));
+    case terminal::PortOpener::Result::Failed:
+        return uploadNotOpened(currentFields(*this));
+    case terminal::PortOpener::Result::Checking:
+        break;
     }
+    WizardOpeningTest = false;
+    // A running upload's line is closed: it ends here, and the new one starts after the check.
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        recordUpload("stopped", "Started over by another \"Send Configuration\"", UploadFields);
+    }
+    UploadFields = currentFields(*this);
+    const std::string port = ComCtrl1.getPortName();
+    setStatusMessage(portmap::checkingPortText(QString::fromStdString(port),
+                                               QString::fromStdString(ComCtrl1.devicePath(port))));
+}
+
+void TForm1::wizardOpenFinished(bool opened) {
+    if (WizardOpeningTest)
+        testOpenFinished(opened);
+    else
+        uploadOpenFinished(opened);
+}
+
+void TForm1::cancelWizardOpen() {
+    if (!WizardOpener->checking()) return;
+    WizardOpener->cancel();
+    if (WizardOpeningTest && TestUndo) TestUndo();
+    TestUndo = nullptr;
+}
+
+void TForm1::uploadOpenFinished(bool opened) {
+    if (opened)
+        startUpload(UploadFields);
+    else
+        uploadNotOpened(UploadFields);
+}
+
+void TForm1::uploadNotOpened(const upload::Fields& f) {
+    setStatusMessage(openFailureMessage("Error opening communications port"));
+    setBarColor(QColor(Qt::red));
+    uploadEnded("not opened", statusMessage(),
+                "the port did not open (" + QString::fromStdString(ComCtrl1.openFailure()) + ")",
+                f);
+}
+
+void TForm1::startUpload(const upload::Fields& f) {
     if (Timer1->isActive())
         recordUpload("stopped", "Started over by another \"Send Configuration\"", UploadFields);
     UploadStep = 0;
     UploadIncomplete = false;
     UploadRefusalShown = false;
     UploadPauses = {};
-    // What goes out is what was accepted here: fields edited while the upload runs wait for
-    // the next "Send Configuration".
-    UploadFields = currentFields(*this);
+    // What goes out is what was accepted by the click: fields edited while the upload runs
+    // wait for the next "Send Configuration".
+    UploadFields = f;
     // A click during an upload starts the sequence over on the running timer.
     if (!Timer1->isActive()) Timer1->start();
     setStatusMessage("Sending Setup Parameters, Please Wait!!");

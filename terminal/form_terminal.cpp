@@ -360,6 +360,8 @@ bool TForm1::SetTerminalConnection(bool connect) {
     const QString sendEnd = Term->close();
     TermReconnecting = false;
     if (connect) {
+        // The terminal owns the port now: an upload still checking it does not start.
+        cancelWizardOpen();
         applyLineSettings(LineSettings.baud);
         auto stored = [this](const char* key) -> std::optional<bool> {
             if (!Ini.hasKey(kToolSection, key)) return std::nullopt;

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/session.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 #include "serial/ComV5.h"
 #include "serial/netport.h"
+#include "terminal/portopener.h"
 
 namespace terminal {
 
@@ -31,104 +26,43 @@ Session::Session(TCom& com, QObject* parent) : QObject(parent), com_(com) {
     reconnectTimer_->setObjectName("ReconnectTimer");
     reconnectTimer_->setInterval(ReconnectIntervalMs);
     connect(reconnectTimer_, &QTimer::timeout, this, &Session::reconnectTick);
+    opener_ = new PortOpener(com_, this);
+    connect(opener_, &PortOpener::finished, this, &Session::lookDone);
 }
 
-// One look for holders, shared by the session and the thread that makes it.
-struct Session::Look {
-    TCom::HolderLook look;
-    std::optional<bool> dtr, rts;
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    bool detached = false;      // open() stopped waiting: the end is posted to the session
-    Session* session = nullptr; // cleared once the session no longer waits for it
-};
-
 Session::~Session() {
-    if (look_) {
-        look_->stop = true;
-        look_->session = nullptr;
-    }
     if (open_) close();
 }
 
 bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
     close();
-    auto look = std::make_shared<Look>();
-    look->look = com_.holderLook();
-    look->dtr = dtr;
-    look->rts = rts;
-    look->session = this;
-    if (!TCom::lookNeeded(look->look)) {
-        // No line there (missing, a plain file): the open says why at once.
-        TCom::runLook(look->look);
-        look->session = nullptr;
-        return finishOpen(*look);
-    }
-    QThreadPool::globalInstance()->start([look, starting = lookStarting] {
-        if (starting) starting();
-        TCom::runLook(look->look, &look->stop);
-        bool post = false;
-        {
-            const std::lock_guard<std::mutex> guard(look->mutex);
-            look->done = true;
-            post = look->detached;
-        }
-        look->ended.notify_all();
-        QCoreApplication* app = QCoreApplication::instance();
-        if (post && app)
-            QMetaObject::invokeMethod(
-                app,
-                [look] {
-                    if (look->session) look->session->lookDone(look);
-                },
-                Qt::QueuedConnection);
-    });
-    // Nearly always the look is over at once, and the open with it.
-    std::unique_lock<std::mutex> lock(look->mutex);
-    if (look->ended.wait_for(lock, std::chrono::milliseconds(lookWaitMs),
-                             [&] { return look->done; })) {
-        lock.unlock();
-        look->session = nullptr;
-        return finishOpen(*look);
-    }
-    look->detached = true;
-    lock.unlock();
-    look_ = look;
-    return false;
+    dtr_ = dtr;
+    rts_ = rts;
+    if (opener_->open() != PortOpener::Result::Opened) return false;
+    setUpOpened();
+    return true;
 }
 
-void Session::lookDone(const std::shared_ptr<Look>& look) {
-    if (look != look_) return;
-    look->session = nullptr;
-    look_.reset();
-    emit openFinished(finishOpen(*look));
+void Session::lookDone(bool opened) {
+    if (opened) setUpOpened();
+    emit openFinished(opened);
 }
 
-bool Session::finishOpen(const Look& look) {
-    if (com_.comOpen(look.look) != 0) return false;
-    const auto& dtr = look.dtr;
-    const auto& rts = look.rts;
+void Session::setUpOpened() {
     open_ = true;
     rx_ = new QSocketNotifier(com_.handle(), QSocketNotifier::Read, this);
     connect(rx_, &QSocketNotifier::activated, this, &Session::receive);
     if (com_.comModemLines() >= 0) {
-        if (dtr) com_.CtrlFlowLines(*dtr ? 5 : 6);
-        if (rts) com_.CtrlFlowLines(*rts ? 3 : 4);
+        if (dtr_) com_.CtrlFlowLines(*dtr_ ? 5 : 6);
+        if (rts_) com_.CtrlFlowLines(*rts_ ? 3 : 4);
     }
     // A network port may hold bytes that came during the open, with no news on its socket.
     QTimer::singleShot(0, this, &Session::receive);
-    return true;
 }
 
 QString Session::close() {
     stopWaiting();
-    if (look_) {
-        look_->stop = true;
-        look_->session = nullptr;
-        look_.reset();
-    }
+    opener_->cancel();
     if (open_ && !com_.lineLost()) {
         // What arrived is shown before the line closes.
         const bool wasOpen = open_;

@@ -15,6 +15,7 @@
 #include "serial/netprobe.h"
 #include "terminal/filesender.h"
 #include "terminal/logwriter.h"
+#include "terminal/portopener.h"
 
 class TCom;
 class QSocketNotifier;
@@ -42,23 +43,15 @@ public:
     explicit Session(TCom& com, QObject* parent = nullptr);
     ~Session() override;
 
-    // How long open() waits for the look for other holders of the device before it lets the
-    // look finish in the background (a machine with tens of thousands of processes); tests
-    // set 0 to see the background case.
-    static inline int lookWaitMs = 200;
-    // Tests only: runs on the look's thread before it looks (to hold it up as a crowded
-    // machine would).
-    static inline std::function<void()> lookStarting;
-
     // ---- The line --------------------------------------------------------------------------
     // Opens the line as the serial component is set up; false when it does not open (the
     // component says why) or not yet (checking()). Modem lines given are set where the line
-    // has them. The look for programs holding the device runs on another thread; when it
-    // takes longer than lookWaitMs, open() returns false with checking() true, and
-    // openFinished() tells the outcome later.
+    // has them. The look for programs holding the device runs on another thread (PortOpener);
+    // when it takes longer than PortOpener::lookWaitMs, open() returns false with checking()
+    // true, and openFinished() tells the outcome later.
     bool open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
     // A look for holders is under way; close() ends it.
-    bool checking() const { return look_ != nullptr; }
+    bool checking() const { return opener_->checking(); }
     // Shows what already arrived (unless the line is lost), ends a file send and drops the
     // rest of a paste, and closes the line. Returns the words of a file send it ended
     // (" - sending NAME stopped after N of M bytes"), empty when none was running.
@@ -129,9 +122,8 @@ signals:
     void openFinished(bool opened);
 
 private:
-    struct Look;
-    bool finishOpen(const Look& look);
-    void lookDone(const std::shared_ptr<Look>& look);
+    void setUpOpened();
+    void lookDone(bool opened);
     void pump();
     void fileReadable();
     void finishFile();
@@ -144,7 +136,8 @@ private:
 
     TCom& com_;
     bool open_ = false;
-    std::shared_ptr<Look> look_; // the look under way
+    PortOpener* opener_ = nullptr;
+    std::optional<bool> dtr_, rts_; // modem lines to set once the look under way ends
     QSocketNotifier* rx_ = nullptr;
     QTimer* pumpTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "app/talvorinmain.h"
 #include "config/params.h"
+#include "terminal/portmap.h"
 #include "test/autocycle.h"
 #include "test/testcommands.h"
 
@@ -24,12 +25,21 @@ void TForm1::wireTests() {
     auto onSelect = [this](QRadioButton* r, bool (TForm1::*handler)(QObject*)) {
         connect(r, &QRadioButton::toggled, this, [this, r, handler](bool on) {
             if (!on) return;
+            const int port = SelectedTestPort;
+            const int address = SelectedTestAddress;
+            QAbstractButton* before = TestSelectionSent[r->group()];
             bool sent = false;
             guarded([&] { sent = (this->*handler)(r); });
-            if (sent)
-                TestSelectionSent[r->group()] = r;
-            else
-                undoTestSelection(r);
+            if (!sent) return undoTestSelection(r);
+            TestSelectionSent[r->group()] = r;
+            // Still being checked: shown as sent, and undone if it does not go out.
+            if (WizardOpener->checking())
+                TestUndo = [this, r, before, port, address] {
+                    SelectedTestPort = port;
+                    SelectedTestAddress = address;
+                    TestSelectionSent[r->group()] = before;
+                    undoTestSelection(r);
+                };
         });
     };
     // Each panel's port radios and its OFF radio form one group; the MERIDANT address radios
@@ -75,9 +85,14 @@ void TForm1::wireTests() {
     connect(wiz.CheckBox14, &QCheckBox::toggled, this, [this](bool checked) {
         bool sent = false;
         guarded([&] { sent = CheckBox14Click(); });
-        if (sent) return;
-        const QSignalBlocker quiet(wiz.CheckBox14);
-        wiz.CheckBox14->setChecked(!checked);
+        auto undo = [this, checked] {
+            const QSignalBlocker quiet(wiz.CheckBox14);
+            wiz.CheckBox14->setChecked(!checked);
+        };
+        if (!sent)
+            undo();
+        else if (WizardOpener->checking())
+            TestUndo = undo; // undone if it does not go out
     });
     on(wiz.vordaaddr, &QLineEdit::textChanged, [this] { TwoDigAddrChange(wiz.vordaaddr); });
     on(wiz.TestADDR, &QLineEdit::textChanged, [this] { TestADDRChange(); });
@@ -95,23 +110,54 @@ void TForm1::wireTests() {
 // ---- Test transmission -------------------------------------------------------------------
 
 bool TForm1::uploadRunning() const {
-    return Timer1->isActive();
+    return Timer1->isActive() || (WizardOpener->checking() && !WizardOpeningTest);
 }
 
 bool TForm1::transmitTest(const QByteArray& bytes) {
+    // One command at a time: the port is still being checked for the one before.
+    if (WizardOpener->checking()) return false;
     SetTerminalConnection(false);
     applyLineSettings(static_cast<std::uint8_t>(testcmd::testBaudCode(WizardBaudIndex)));
     ComCtrl1.comClose();
-    bool sent = false;
-    if (ComCtrl1.comOpen() == 0) {
-        sent = true;
-        for (char c : bytes)
-            if (ComCtrl1.comTxChar(c) != 1) sent = false;
-    } else {
+    switch (WizardOpener->open()) {
+    case terminal::PortOpener::Result::Opened:
+        return sendTest(bytes);
+    case terminal::PortOpener::Result::Failed:
         setStatusMessage(openFailureMessage("Error opening communications port"));
+        ComCtrl1.comClose();
+        return false;
+    case terminal::PortOpener::Result::Checking:
+        break;
     }
+    WizardOpeningTest = true;
+    TestPendingBytes = bytes;
+    TestUndo = nullptr;
+    TestStatusBefore = statusMessage();
+    const std::string port = ComCtrl1.getPortName();
+    setStatusMessage(portmap::checkingPortText(QString::fromStdString(port),
+                                               QString::fromStdString(ComCtrl1.devicePath(port))));
+    return true;
+}
+
+bool TForm1::sendTest(const QByteArray& bytes) {
+    bool sent = true;
+    for (char c : bytes)
+        if (ComCtrl1.comTxChar(c) != 1) sent = false;
     ComCtrl1.comClose();
     return sent;
+}
+
+void TForm1::testOpenFinished(bool opened) {
+    bool sent = false;
+    if (opened) {
+        setStatusMessage(TestStatusBefore);
+        sent = sendTest(TestPendingBytes);
+    } else {
+        setStatusMessage(openFailureMessage("Error opening communications port"));
+        ComCtrl1.comClose();
+    }
+    if (!sent && TestUndo) TestUndo();
+    TestUndo = nullptr;
 }
 
 void TForm1::undoTestSelection(QRadioButton* r) {
@@ -285,7 +331,8 @@ QList<QRadioButton*> TForm1::autoCycleRow(int type) const {
 void TForm1::Timer2Timer() {
     if (!AutoCycleActive) return;
     // While an upload owns the port the cycle holds still and resumes afterwards.
-    if (uploadRunning()) return;
+    // So does it while the port is being checked for a command.
+    if (uploadRunning() || WizardOpener->checking()) return;
     const QList<QRadioButton*> row = autoCycleRow(AutoCycleType);
     const auto position =
         autocycle::tick(AutoCycleTicks, AutoCycleIndex, static_cast<int>(row.size()));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
@@ -20,6 +21,7 @@
 
 #include "formfixture.h"
 #include "programs.h"
+#include "terminal/portopener.h"
 #include "terminal/session.h"
 #include "waitfor.h"
 
@@ -68,8 +70,8 @@ struct LookGate {
     bool open = false;
     int waiting = 0;
     LookGate() {
-        terminal::Session::lookWaitMs = 0;
-        terminal::Session::lookStarting = [this] {
+        terminal::PortOpener::lookWaitMs = 0;
+        terminal::PortOpener::lookStarting = [this] {
             std::unique_lock<std::mutex> lock(mutex);
             ++waiting;
             changed.notify_all();
@@ -78,8 +80,8 @@ struct LookGate {
     }
     ~LookGate() {
         release();
-        terminal::Session::lookStarting = nullptr;
-        terminal::Session::lookWaitMs = 200;
+        terminal::PortOpener::lookStarting = nullptr;
+        terminal::PortOpener::lookWaitMs = 200;
     }
     // Lets the looks held so far, and all later ones, go on.
     void release() {
@@ -159,6 +161,106 @@ TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking)
     QTest::qWait(300);
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage(), "Port Closed");
+}
+
+// The wizard's upload opens its port as the terminal does: a long look leaves the window
+// answering, says it is checking, and the upload starts when the look ends.
+TEST_F(HeldPortTest, ALongLookLeavesTheWizardsUploadResponsiveAndItSendsWhenTheLookEnds) {
+    form->wiz.Addr->setText("0E");
+    form->wiz.TimeOut->setText("100");
+    form->wiz.AtCh->setText("*");
+    form->wiz.B2->setChecked(true);
+    form->WizardBaudCode = '2';
+    form->wiz.Parity0->setChecked(true);
+    form->ParityCode = 'N';
+    form->wiz.ALTMODECHECK->setChecked(false);
+    const std::string checking =
+        "Checking that no other program holds COM1 (" + pty.slavePath() + ")...";
+
+    LookGate gate;
+    form->SendConfigClick();
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    // A second click while checking starts no second look, and no second upload.
+    QTest::qWait(50);
+    form->SendConfigClick();
+    EXPECT_TRUE(waitFor([&] {
+        const std::lock_guard<std::mutex> guard(gate.mutex);
+        return gate.waiting == 1;
+    })) << "one look, held up";
+    QTest::qWait(50);
+    EXPECT_EQ(gate.waiting, 1);
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    EXPECT_EQ(pty.readAvailable(20), "");
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return form->Timer1->isActive(); }))
+        << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage(), "Sending Setup Parameters, Please Wait!!");
+    ASSERT_TRUE(waitFor([&] { return !form->Timer1->isActive(); }));
+    EXPECT_EQ(form->statusMessage(), "Press \"Send Configuration\" to transmit setup parameters.");
+    EXPECT_EQ(pty.readAvailable(100), "\r22N0064*0E\r4N");
+
+    // A holder found by a long look: nothing is sent, and the bar says by whom.
+    const pid_t holder = spawnHolder(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    gate.close();
+    form->SendConfigClick();
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return form->statusMessage().toStdString() != checking; }));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->statusMessage().toStdString(), "Error opening communications port: COM1 is " +
+                                                       pty.slavePath() + " - " +
+                                                       sleepHolds(holder));
+    stopProcess(holder);
+
+    // The window closed while checking: the look's end finds no window, and nothing is sent.
+    gate.close();
+    form->SendConfigClick();
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    form->close();
+    form.reset();
+    gate.release();
+    QTest::qWait(300);
+    EXPECT_EQ(pty.readAvailable(20), "");
+}
+
+// A port test's command waits for a long look the same way; its radio stays selected only
+// when the command went out.
+TEST_F(HeldPortTest, ALongLookHoldsAPortTestsCommandUntilItEnds) {
+    const std::string checking =
+        "Checking that no other program holds COM1 (" + pty.slavePath() + ")...";
+    LookGate gate;
+    form->wiz.MERIDANTP2->click();
+    EXPECT_TRUE(form->wiz.MERIDANTP2->isChecked());
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    // Another command while checking is refused, and its radio does not stay.
+    form->wiz.MERIDANTP4->click();
+    EXPECT_FALSE(form->wiz.MERIDANTP4->isChecked());
+    EXPECT_TRUE(form->wiz.MERIDANTP2->isChecked());
+    EXPECT_EQ(pty.readAvailable(20), "");
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return form->statusMessage().toStdString() != checking; }));
+    EXPECT_EQ(pty.readAvailable(50), "*02 ");
+    EXPECT_TRUE(form->wiz.MERIDANTP2->isChecked());
+    EXPECT_EQ(form->SelectedTestPort, 2);
+
+    // A holder found by a long look: nothing goes out and the selection returns.
+    const pid_t holder = spawnHolder(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    gate.close();
+    form->wiz.MERIDANTP5->click();
+    EXPECT_TRUE(form->wiz.MERIDANTP5->isChecked());
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return form->statusMessage().toStdString() != checking; }));
+    EXPECT_EQ(form->statusMessage().toStdString(), "Error opening communications port: COM1 is " +
+                                                       pty.slavePath() + " - " +
+                                                       sleepHolds(holder));
+    EXPECT_FALSE(form->wiz.MERIDANTP5->isChecked());
+    EXPECT_TRUE(form->wiz.MERIDANTP2->isChecked());
+    EXPECT_EQ(form->SelectedTestPort, 2);
+    EXPECT_EQ(pty.readAvailable(20), "");
+    stopProcess(holder);
 }
 
 TEST_F(HeldPortTest, ADeviceBackButHeldSaysSoAndByWhom) {

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Opens the serial component's port with its look for other programs holding the device made
+// on Qt's thread pool, so that a machine with tens of thousands of processes does not hold up
+// the window. The terminal's session and the wizard's upload and port tests open through it.
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class TCom;
+
+namespace terminal {
+
+class PortOpener : public QObject {
+    Q_OBJECT
+public:
+    // How long open() waits for the look before it lets the look finish in the background;
+    // tests set 0 to see the background case.
+    static inline int lookWaitMs = 200;
+    // Tests only: runs on the look's thread before it looks (to hold it up as a crowded
+    // machine would).
+    static inline std::function<void()> lookStarting;
+
+    enum class Result { Opened, Failed, Checking };
+
+    explicit PortOpener(TCom& com, QObject* parent = nullptr);
+    ~PortOpener() override;
+
+    // Opens the port as the component is set up. Failed: the component says why. Checking:
+    // the look takes longer than lookWaitMs; finished() tells the outcome later. A look
+    // already under way is given up first.
+    Result open();
+    bool checking() const { return look_ != nullptr; }
+    // Gives up a look under way: finished() does not come for it.
+    void cancel();
+
+signals:
+    // An open that was Checking ended: opened, or not (the component says why).
+    void finished(bool opened);
+
+private:
+    struct Look;
+    void lookDone(const std::shared_ptr<Look>& look);
+
+    TCom& com_;
+    std::shared_ptr<Look> look_; // the look under way
+};
+
+} // namespace terminal
