@@ -196,16 +196,20 @@ void TForm1::FormClose() {
         delete StoredValuesWatch;
         StoredValuesWatch = nullptr;
     }
+    // One write of the file for all of them: a large file is copied once, not once a key.
     Steps step(*this);
-    step([&] { Ini.writeString(kSection, "TBAUD", com.ComboBaud->currentText()); });
-    step([&] { Ini.writeString(kSection, "TPORT", com.ComboPort->currentText()); });
-    step([&] { Ini.writeString(kSection, "Addr", wiz.Addr->text()); });
-    step([&] { Ini.writeString(kSection, "AttenChar", wiz.AttenChar->text()); });
-    step([&] { Ini.writeInteger(kSection, "Baud", WizardBaudIndex); });
-    step([&] { Ini.writeInteger(kSection, "Port", WizardPortIndex); });
-    step([&] { Ini.writeInteger(kSection, "Parity", static_cast<signed char>(ParityCode)); });
-    step([&] { Ini.writeString(kSection, "Timeout", wiz.TimeOut->text()); });
-    step([&] { Ini.writeInteger(kSection, "Jumper", JumperSetting); });
-    step([&] { Ini.writeInteger(kSection, "POSLEFT", x()); });
-    step([&] { Ini.writeInteger(kSection, "POSTOP", y()); });
+    step([&] {
+        Ini.writeStrings(kSection,
+                         {{"TBAUD", com.ComboBaud->currentText()},
+                          {"TPORT", com.ComboPort->currentText()},
+                          {"Addr", wiz.Addr->text()},
+                          {"AttenChar", wiz.AttenChar->text()},
+                          {"Baud", QString::number(WizardBaudIndex)},
+                          {"Port", QString::number(WizardPortIndex)},
+                          {"Parity", QString::number(static_cast<signed char>(ParityCode))},
+                          {"Timeout", wiz.TimeOut->text()},
+                          {"Jumper", QString::number(JumperSetting)},
+                          {"POSLEFT", QString::number(x())},
+                          {"POSTOP", QString::number(y())}});
+    });
 }

@@ -109,31 +109,40 @@ struct Line {
     qsizetype next;      // where the following line starts
 };
 
-// Lines as reading sees them: a CR on its own ends a line too.
-std::vector<Line> splitLines(QByteArrayView file) {
-    std::vector<Line> lines;
-    const char* const data = file.data();
-    qsizetype start = 0;
-    qsizetype lfAt = -1; // the next LF, looked for again only once passed (see shortenLongLines)
-    while (start < file.size()) {
-        if (lfAt < start) {
-            const auto rest = static_cast<size_t>(file.size() - start);
-            const void* lf = std::memchr(data + start, '\n', rest);
-            lfAt = lf ? static_cast<const char*>(lf) - data : file.size();
+// Lines as reading sees them, one at a time: a CR on its own ends a line too. No list of the
+// lines is made, as a file may have millions of them.
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView file) : file_(file) {}
+    // The next line, or nothing at the end of the file.
+    std::optional<Line> next() {
+        const char* const data = file_.data();
+        if (start_ >= file_.size()) return std::nullopt;
+        if (lfAt_ < start_) { // the next LF, looked for again only once passed
+            const auto rest = static_cast<size_t>(file_.size() - start_);
+            const void* lf = std::memchr(data + start_, '\n', rest);
+            lfAt_ = lf ? static_cast<const char*>(lf) - data : file_.size();
         }
-        const void* cr = std::memchr(data + start, '\r', static_cast<size_t>(lfAt - start));
-        const qsizetype end = cr ? static_cast<const char*>(cr) - data : lfAt;
-        if (end == file.size()) {
-            lines.push_back({file.sliced(start), {}, file.size()});
-            break;
+        const void* cr = std::memchr(data + start_, '\r', static_cast<size_t>(lfAt_ - start_));
+        const qsizetype end = cr ? static_cast<const char*>(cr) - data : lfAt_;
+        Line line;
+        if (end == file_.size()) {
+            line = {file_.sliced(start_), {}, file_.size()};
+        } else {
+            const qsizetype after =
+                data[end] == '\r' && end + 1 < file_.size() && data[end + 1] == '\n' ? end + 2
+                                                                                     : end + 1;
+            line = {file_.sliced(start_, end - start_), file_.sliced(end, after - end), after};
         }
-        const qsizetype next =
-            data[end] == '\r' && end + 1 < file.size() && data[end + 1] == '\n' ? end + 2 : end + 1;
-        lines.push_back({file.sliced(start, end - start), file.sliced(end, next - end), next});
-        start = next;
+        start_ = line.next;
+        return line;
     }
-    return lines;
-}
+
+private:
+    QByteArrayView file_;
+    qsizetype start_ = 0;
+    qsizetype lfAt_ = -1;
+};
 
 // The value as written after "=": line breaks and NULs become spaces, and a value that reading
 // would trim or take out of its double quotes goes in double quotes.
@@ -151,15 +160,6 @@ std::optional<QByteArray> sectionName(QByteArrayView trimmed) {
     qsizetype close = trimmed.indexOf(']');
     if (close < 0) return std::nullopt;
     return trimmedLine(trimmed.sliced(1, close - 1), false).toByteArray();
-}
-
-// Position of the "=" of a key line whose key is `key`, or -1.
-qsizetype keyEquals(QByteArrayView text, const QByteArray& key) {
-    QByteArrayView t = trimmedLine(text, false);
-    if (t.isEmpty() || t[0] == ';' || t[0] == '#' || t[0] == '[') return -1;
-    qsizetype eq = text.indexOf('=');
-    if (eq < 0) return -1;
-    return trimmedLine(text.first(eq), false).compare(key, Qt::CaseInsensitive) == 0 ? eq : -1;
 }
 
 // Writes `data` to a new file beside `path` and renames it over `path` once every byte is on
@@ -483,63 +483,138 @@ std::optional<int> parseInteger(const QString& text) {
 
 QByteArray setValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
                     const QByteArray& value) {
-    const QByteArray stored = storedValue(value);
-    const std::vector<Line> lines = splitLines(file);
-    QByteArray eol = "\n";
-    for (const Line& l : lines)
-        if (!l.end.isEmpty()) {
-            eol = l.end.toByteArray();
-            break;
-        }
+    return setValues(file, section, {{key, value}});
+}
 
-    std::optional<size_t> header;
-    for (size_t i = 0; i < lines.size() && !header; ++i) {
-        auto name = sectionName(trimmedLine(lines[i].text, i == 0));
-        if (name && name->compare(section, Qt::CaseInsensitive) == 0) header = i;
+QByteArray setValues(const QByteArray& file, const QByteArray& section,
+                     const std::vector<std::pair<QByteArray, QByteArray>>& values) {
+    // A name that reading would not find as written (blanks at its ends, a line break, an "="
+    // in a key, a "]" in a section) may make each key's write go elsewhere than the one
+    // before: such keys are set one after the other.
+    auto unusual = [](const QByteArray& name, const char* forbidden) {
+        return name.isEmpty() || isBlank(name.front()) || isBlank(name.back()) ||
+               std::any_of(name.begin(), name.end(),
+                           [&](char c) { return c && std::strchr(forbidden, c); });
+    };
+    const bool oneByOne =
+        values.size() > 1 && ((!section.isEmpty() && unusual(section, "]\r\n")) ||
+                              std::any_of(values.begin(), values.end(), [&](const auto& kv) {
+                                  return unusual(kv.first, "=\r\n") || kv.first.front() == '[' ||
+                                         kv.first.front() == ';' || kv.first.front() == '#';
+                              }));
+    auto oneAfterTheOther = [&] {
+        QByteArray out = file;
+        for (const auto& kv : values)
+            out = setValues(out, section, {kv});
+        return out;
+    };
+    if (oneByOne) return oneAfterTheOther();
+
+    // Each key once, letter case aside: as written first, with the value given last.
+    struct Wanted {
+        QByteArray key;
+        QByteArray stored;
+        qsizetype at = -1; // where its value starts in the file, when the file has the key
+        qsizetype replaced = 0;
+    };
+    std::vector<Wanted> wanted;
+    for (const auto& [key, value] : values) {
+        auto same = [&key = key](const Wanted& w) {
+            return w.key.compare(key, Qt::CaseInsensitive) == 0;
+        };
+        const auto it = std::find_if(wanted.begin(), wanted.end(), same);
+        if (it != wanted.end())
+            it->stored = storedValue(value);
+        else
+            wanted.push_back({key, storedValue(value)});
     }
 
-    // The result is the file with one piece put in at `at`, in place of `replaced` bytes: a
-    // file may be megabytes long, and is copied once.
-    qsizetype at = file.size();
-    qsizetype replaced = 0;
-    QByteArray piece;
-    auto startOf = [&file](QByteArrayView v) { return v.data() - file.constData(); };
-    if (header) {
-        size_t lastUsed = *header;
-        bool done = false;
-        for (size_t i = *header + 1; i < lines.size() && !done; ++i) {
-            const QByteArrayView text = lines[i].text;
-            const QByteArrayView t = trimmedLine(text, false);
-            if (sectionName(t)) break;
-            qsizetype valueStart = keyEquals(text, key);
-            if (valueStart >= 0) {
-                ++valueStart;
-                while (valueStart < text.size() &&
-                       (text[valueStart] == ' ' || text[valueStart] == '\t'))
-                    ++valueStart;
-                at = startOf(text) + valueStart;
-                replaced = text.size() - valueStart;
-                piece = stored;
-                done = true;
-            } else if (!t.isEmpty()) {
-                lastUsed = i;
+    // One pass over the lines: the first matching section, the first line of each key in it,
+    // and its last line that is not blank (where missing keys go).
+    QByteArray eol;
+    LineReader reader(file);
+    bool first = true, inSection = false;
+    std::optional<Line> lastUsed;
+    size_t missing = wanted.size();
+    while (missing > 0) {
+        const std::optional<Line> line = reader.next();
+        if (!line) break;
+        if (eol.isEmpty() && !line->end.isEmpty()) eol = line->end.toByteArray();
+        const QByteArrayView t = trimmedLine(line->text, first);
+        first = false;
+        const std::optional<QByteArray> name = t.startsWith('[') ? sectionName(t) : std::nullopt;
+        if (!inSection) {
+            if (name && name->compare(section, Qt::CaseInsensitive) == 0) {
+                inSection = true;
+                lastUsed = line;
             }
+            continue;
         }
-        if (!done) {
-            at = lines[lastUsed].next;
-            if (lines[lastUsed].end.isEmpty()) piece += eol;
-            piece += key + "=" + stored + eol;
+        if (name) break;
+        if (t.isEmpty()) continue;
+        lastUsed = line;
+        if (t[0] == ';' || t[0] == '#' || t[0] == '[') continue;
+        const QByteArrayView text = line->text;
+        const qsizetype eq = text.indexOf('=');
+        if (eq < 0) continue;
+        const QByteArrayView lineKey = trimmedLine(text.first(eq), false);
+        for (Wanted& w : wanted) {
+            if (w.at >= 0 || lineKey.size() != w.key.size() ||
+                lineKey.compare(w.key, Qt::CaseInsensitive) != 0)
+                continue;
+            qsizetype valueStart = eq + 1;
+            while (valueStart < text.size() &&
+                   (text[valueStart] == ' ' || text[valueStart] == '\t'))
+                ++valueStart;
+            w.at = (text.data() - file.constData()) + valueStart;
+            w.replaced = text.size() - valueStart;
+            --missing;
         }
-    } else {
-        if (!lines.empty() && lines.back().end.isEmpty()) piece += eol;
-        piece += "[" + section + "]" + eol + key + "=" + stored + eol;
+    }
+    if (eol.isEmpty()) eol = "\n";
+
+    // The keys the section lacks go after its last line that is not blank, or in the section
+    // added at the end of the file.
+    QByteArray added;
+    qsizetype addedAt = file.size();
+    const bool endsOpen = !file.isEmpty() && file.back() != '\n' && file.back() != '\r';
+    if (missing > 0) {
+        if (lastUsed) {
+            addedAt = lastUsed->next;
+            if (lastUsed->end.isEmpty()) added += eol;
+        } else {
+            if (endsOpen) added += eol;
+            added += "[" + section + "]" + eol;
+        }
+        // A lone CR put before a LF makes one line end of the two, and so moves where the next
+        // key goes: in a file of such mixed line ends the keys are added one after the other.
+        if (missing > 1 && eol == "\r" && addedAt < file.size() && file[addedAt] == '\n')
+            return oneAfterTheOther();
+        for (const Wanted& w : wanted)
+            if (w.at < 0) added += w.key + "=" + w.stored + eol;
     }
 
+    // The file is copied once, with the new values in place of the old ones.
+    std::vector<const Wanted*> found;
+    qsizetype size = file.size() + added.size();
+    for (const Wanted& w : wanted)
+        if (w.at >= 0) {
+            found.push_back(&w);
+            size += w.stored.size() - w.replaced;
+        }
+    std::sort(found.begin(), found.end(),
+              [](const Wanted* a, const Wanted* b) { return a->at < b->at; });
     QByteArray out;
-    out.reserve(file.size() - replaced + piece.size());
-    out.append(file.constData(), at);
-    out += piece;
-    out.append(file.constData() + at + replaced, file.size() - at - replaced);
+    out.reserve(size);
+    qsizetype copied = 0;
+    for (const Wanted* w : found) {
+        out.append(file.constData() + copied, w->at - copied);
+        out += w->stored;
+        copied = w->at + w->replaced;
+    }
+    out.append(file.constData() + copied, addedAt - copied);
+    out += added;
+    out.append(file.constData() + addedAt, file.size() - addedAt);
     return out;
 }
 
@@ -621,13 +696,24 @@ void IniFile::writeStrings(const QString& section,
         const qsizetype slash = in.path.lastIndexOf('/');
         if (slash > 0 && !fsname::makeFolders(in.path.left(slash))) throw fail();
     }
+    std::vector<std::pair<QByteArray, QByteArray>> bytes;
     for (const auto& [key, value] : values)
-        data = inifile::setValue(data, section.toUtf8(), key.toUtf8(), value.toUtf8());
+        bytes.emplace_back(key.toUtf8(), value.toUtf8());
+    data = inifile::setValues(data, section.toUtf8(), bytes);
     if (!replaceFile(in.path, data)) throw fail();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
     writeString(section, key, QString::number(value));
+}
+
+std::map<QString, QString> IniFile::readKeys(const QString& section,
+                                             const QStringList& keys) const {
+    const std::shared_ptr<Snapshot> snapshot = snapshotOf(path_);
+    std::map<QString, QString> out;
+    for (const QString& key : keys)
+        if (std::optional<QString> v = snapshot->value(section, key)) out[key] = *v;
+    return out;
 }
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {

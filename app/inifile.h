@@ -20,6 +20,7 @@
 // opened. A missing folder of the file is created. Paths are fsname texts.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +51,9 @@ public:
                       const std::vector<std::pair<QString, QString>>& values);
     // Whether the file holds the key in the section.
     bool hasKey(const QString& section, const QString& key) const;
+    // The values of `keys` in `section` as one reading of the file finds them; a key the file
+    // lacks is left out. A huge section is not copied, as readSection would.
+    std::map<QString, QString> readKeys(const QString& section, const QStringList& keys) const;
     // All keys of a section, names as written in the file.
     std::map<std::string, std::string> readSection(const QString& section) const;
 
@@ -72,6 +76,10 @@ std::optional<int> parseInteger(const QString& text);
 // with blanks at either end or in double quotes is stored in double quotes).
 QByteArray setValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
                     const QByteArray& value);
+// The file's bytes with every key of `values` set in `section`, in one pass over the file: the
+// same bytes as setting the keys one after the other with setValue.
+QByteArray setValues(const QByteArray& file, const QByteArray& section,
+                     const std::vector<std::pair<QByteArray, QByteArray>>& values);
 
 // One key as reading finds it: the names as the file first spells them, the first value.
 struct Entry {

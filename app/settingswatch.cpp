@@ -27,13 +27,13 @@ SettingsWatch::SettingsWatch(const QString& path, const QString& section, const 
 }
 
 std::map<QString, QString> SettingsWatch::read() const {
-    // One reading of the file: its names in any letter case, the first of a repeated key.
-    std::map<QString, QString> inFile;
-    for (const auto& [key, value] : IniFile(path_).readSection(section_))
-        inFile.emplace(QString::fromUtf8(key).toLower(), QString::fromUtf8(value));
+    // One reading of the file: its names in any letter case, the first of a repeated key. Only
+    // the watched keys are read: a section of millions of keys is not copied whole.
+    const QStringList all = keys_ + QStringList{settingswatch::kStoredByKey};
+    const std::map<QString, QString> inFile = IniFile(path_).readKeys(section_, all);
     std::map<QString, QString> values;
-    for (const QString& key : keys_ + QStringList{settingswatch::kStoredByKey}) {
-        const auto it = inFile.find(key.toLower());
+    for (const QString& key : all) {
+        const auto it = inFile.find(key);
         values[key] = it == inFile.end() ? QString() : it->second;
     }
     return values;

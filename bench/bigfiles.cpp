@@ -163,16 +163,29 @@ Run cli(const std::vector<std::string>& args) {
 
 // The window's start: created on `ini`, shown and painted once; and its close. CPU time of
 // the window's thread, as on a busy machine the wall clock measures the other programs too.
-std::pair<double, double> windowStartAndClose(const QString& ini) {
+// With `change`, the close stores five changed values (address, attention character,
+// time-out, position); `closeWall` is then the close's wall-clock time (its writes wait for
+// the disk).
+std::pair<double, double> windowStartAndClose(const QString& ini, bool change = false,
+                                              double* closeWall = nullptr) {
     double t = threadCpuMs();
     auto form = std::make_unique<TForm1>(ini);
     form->show();
     QApplication::processEvents();
     form->grab();
     const double start = threadCpuMs() - t;
+    if (change) {
+        form->wiz.Addr->setText(form->wiz.Addr->text() == "7C" ? "3B" : "7C");
+        form->wiz.AttenChar->setText(form->wiz.AttenChar->text() == "23" ? "2A" : "23");
+        form->wiz.TimeOut->setText(form->wiz.TimeOut->text() == "12" ? "100" : "12");
+        form->move(form->x() + 7, form->y() + 5);
+    }
+    QElapsedTimer wall;
+    wall.start();
     t = threadCpuMs();
     form->close();
     form.reset();
+    if (closeWall) *closeWall = ms(wall);
     return {start, threadCpuMs() - t};
 }
 
@@ -330,6 +343,14 @@ int main(int argc, char** argv) {
     row("window start (CPU), keys in its own section", ws.first, wo.first, "ms");
     row("window close (CPU), keys in another section", ws.second, wf.second, "ms");
     row("window close (CPU), keys in its own section", ws.second, wo.second, "ms");
+    double wallS = 0, wallF = 0, wallO = 0;
+    const double cs = windowStartAndClose(smallSettings, true, &wallS).second;
+    const double cf = windowStartAndClose(foreign, true, &wallF).second;
+    const double co = windowStartAndClose(own, true, &wallO).second;
+    row("close storing 5 changes (CPU), another section", cs, cf, "ms");
+    row("close storing 5 changes (CPU), own section", cs, co, "ms");
+    row("close storing 5 changes (wall), another section", wallS, wallF, "ms");
+    row("close storing 5 changes (wall), own section", wallS, wallO, "ms");
     programStart(smallSettings); // the disk cache holds the program
     const auto ps = programStart(smallSettings), pf = programStart(foreign), po = programStart(own);
     row("talvorin start to idle (CPU), another section", ps.first, pf.first, "ms");

@@ -80,6 +80,56 @@ const WriteCase kWriteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, IniRoundTrip, ::testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Several keys set in one pass give the bytes of setting them one after the other: found
+// keys change in place, missing ones follow the section's last line that is not blank, in
+// the order given.
+TEST(IniSeveralKeys, OnePassGivesTheFileOfOneKeyAfterTheOther) {
+    using Values = std::vector<std::pair<QByteArray, QByteArray>>;
+    const struct {
+        const char* name;
+        QByteArray file;
+        Values values;
+        QByteArray after;
+    } cases[] = {
+        {"no section",
+         "; top\n[OTHER]\nX=1",
+         {{"Addr", "5"}, {"Baud", "2"}},
+         "; top\n[OTHER]\nX=1\n[MERIDANT]\nAddr=5\nBaud=2\n"},
+        {"found and missing, CR LF",
+         "[MERIDANT]\r\nBaud=1\r\nAddr = 0E\r\n; note\r\n\r\n[OTHER]\r\nAddr=9\r\n",
+         {{"Addr", "7C"}, {"Port", "3"}, {"baud", "4"}, {"Jumper", ""}},
+         "[MERIDANT]\r\nBaud=4\r\nAddr = 7C\r\n; note\r\nPort=3\r\nJumper=\r\n\r\n"
+         "[OTHER]\r\nAddr=9\r\n"},
+        {"the same key twice",
+         "[MERIDANT]\nX=1",
+         {{"addr", "1"}, {"ADDR", "2"}},
+         "[MERIDANT]\nX=1\naddr=2\n"},
+        {"last line without an end",
+         "[MERIDANT]\nAddr=1",
+         {{"Addr", "2"}, {"Baud", "3"}},
+         "[MERIDANT]\nAddr=2\nBaud=3\n"},
+        {"first of repeated keys and sections",
+         "[MERIDANT]\nA=1\nA=2\n[X]\n[meridant]\nB=2\n",
+         {{"B", "5"}, {"a", "3"}},
+         "[MERIDANT]\nA=3\nA=2\nB=5\n[X]\n[meridant]\nB=2\n"},
+        // "a=b" reads as the key "a": each write of it adds a line.
+        {"a key with =",
+         "[MERIDANT]\n",
+         {{"a=b", "1"}, {"a=b", "2"}},
+         "[MERIDANT]\na=b=1\na=b=2\n"},
+        // A lone CR added before a LF makes one line end with it.
+        {"lone CR line ends before a LF",
+         "[MERIDANT]\rA=1\n\n",
+         {{"B", "1"}, {"C", "2"}},
+         "[MERIDANT]\rA=1\nB=1\r\nC=2\r"},
+        {"nothing to set", "[MERIDANT]\nA=1", {}, "[MERIDANT]\nA=1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(inifile::setValues(c.file, "MERIDANT", c.values).toStdString(),
+                  c.after.toStdString())
+            << c.name;
+}
+
 // The first input the fuzzer stopped on: binary junk with a "[" line that has no "]". Every
 // key written back as read leaves the file reading the same.
 TEST(IniRoundTripFound, JunkWithABrokenHeaderReadsTheSameAfterWritingBack) {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <climits>
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -504,6 +505,52 @@ TEST_F(SettingsTest, ChangesReachTheFileAtClose) {
     EXPECT_TRUE(form->wiz.Parity1->isChecked());
     EXPECT_EQ(form->wiz.TimeOut->text(), "12");
     EXPECT_EQ(form->pos(), QPoint(120, 80));
+}
+
+// A close stores every changed value in one replacement of the file (a large file is written
+// once, not once a key); the file's other lines stay byte for byte.
+TEST_F(SettingsTest, ACloseReplacesTheFileOnce) {
+    writeIni("; site notes\r\n[OTHER]\r\nAddr=99\r\n\r\n"
+             "[MERIDANT]\r\nTBAUD=9600\r\nTPORT=COM1\r\nAddr = 0E\r\n; the bench unit\r\n"
+             "AttenChar=2A\r\nBaud=2\r\nPort=0\r\nParity=78\r\nTimeout=100\r\nJumper=0\r\n"
+             "POSLEFT=10\r\nPOSTOP=20\r\nAddr=55\r\n\r\n[LAST]\r\nX=y");
+    create();
+    form->wiz.Addr->setText("7C");
+    form->wiz.AttenChar->setText("23");
+    form->wiz.B0->click();
+    form->wiz.Port7->click();
+    form->wiz.Parity1->click();
+    form->wiz.TimeOut->setText("12");
+    form->move(120, 80);
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Each replacement is a rename from a new name: watched too, it keeps the kernel from
+    // merging the replacements' events into one.
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(),
+                                  IN_MOVED_FROM | IN_MOVED_TO),
+              0);
+    form->close();
+    int replacements = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+            if ((e->mask & IN_MOVED_TO) && e->len && QByteArray(e->name) == "talvorin.INI")
+                ++replacements;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    ::close(watch);
+    EXPECT_EQ(replacements, 1);
+
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(),
+              "; site notes\r\n[OTHER]\r\nAddr=99\r\n\r\n"
+              "[MERIDANT]\r\nTBAUD=9600\r\nTPORT=COM8\r\nAddr = 7C\r\n; the bench unit\r\n"
+              "AttenChar=23\r\nBaud=0\r\nPort=7\r\nParity=89\r\nTimeout=12\r\nJumper=0\r\n"
+              "POSLEFT=120\r\nPOSTOP=80\r\nAddr=55\r\n\r\n[LAST]\r\nX=y");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(SettingsTest, StoredValueEdgeCases) {
