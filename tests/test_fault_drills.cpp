@@ -14,10 +14,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <thread>
 
 #include "formfixture.h"
 #include "ptypair.h"
@@ -421,7 +424,27 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
 constexpr int kOpens = 1000;
 constexpr long long kMemoryGrowthBytes = kOpens * 256;
 
+// The look for other programs holding a line runs on Qt's thread pool, which starts another
+// thread whenever none is idle at that moment (on a loaded machine, one still returning from
+// the last look): start all of them now and keep them, so that a thread started during the
+// count is not taken for something an open left behind.
+void startEveryPoolThread() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int threads = pool->maxThreadCount();
+    std::atomic<int> running{0};
+    for (int i = 0; i < threads; ++i)
+        pool->start([&running, threads] {
+            ++running;
+            while (running.load() < threads)
+                std::this_thread::yield();
+        });
+    while (pool->activeThreadCount() > 0)
+        std::this_thread::yield();
+}
+
 TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
+    startEveryPoolThread();
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(form->SetTerminalConnection(true));
         form->SetTerminalConnection(false);
