@@ -135,7 +135,7 @@ int TCom::comOpen() {
     return comInit(2);
 }
 
-int TCom::comOpen(const HolderLook& look) {
+int TCom::comOpen(HolderLook look) {
     return open(&look);
 }
 
@@ -147,6 +147,11 @@ TCom::HolderLook TCom::holderLook() const {
     HolderLook look;
     look.path = devicePath(portName);
     look.procRoot = procRoot();
+    look.baudRate = baudRate;
+    look.byteSize = byteSize ? byteSize : 8;
+    look.stopBits = stopBitsCount ? stopBitsCount : 1;
+    look.parity = parityMode;
+    look.flowMode = flowMode;
     return look;
 }
 
@@ -160,10 +165,22 @@ std::string linkFree(const std::string& path) {
 } // namespace
 
 bool TCom::lookNeeded(const HolderLook& look) {
-    return isTtyDeviceNode(linkFree(look.path));
+    return isNetPortName(look.path) || isTtyDeviceNode(linkFree(look.path));
 }
 
 void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
+    if (isNetPortName(look.path)) {
+        // The connect in place of the look: nothing else holds a network port here.
+        look.line.reset();
+        look.lineResult = -1;
+        if (const auto name = parseNetPortName(look.path)) {
+            look.line = std::make_shared<NetLine>();
+            look.lineResult = look.line->open(
+                *name, {look.baudRate, look.byteSize, look.stopBits, look.parity, look.flowMode});
+        }
+        look.complete = true;
+        return;
+    }
     const std::string node = linkFree(look.path);
     // Only a terminal line is looked for: nothing holds what is not there, and what is no
     // line does not open as one.
@@ -184,7 +201,7 @@ std::string fileOwner(const std::string& path) {
 
 } // namespace
 
-int TCom::open(const HolderLook* done) {
+int TCom::open(HolderLook* done) {
     comClose();
     lost = false;
     failure.clear();
@@ -192,7 +209,7 @@ int TCom::open(const HolderLook* done) {
     if (!portSet || !baudSet) return failOpen(-1, EINVAL, "no port or baud rate chosen");
 
     const std::string path = devicePath(portName);
-    if (isNetPortName(path)) return openNetwork(path);
+    if (isNetPortName(path)) return openNetwork(path, done);
     char real[PATH_MAX];
     const std::string node = ::realpath(path.c_str(), real) ? real : path;
     if (isTtyDeviceNode(node)) {
@@ -471,12 +488,19 @@ bool TCom::lineLost() const {
     return lost || (net && net->lost());
 }
 
-int TCom::openNetwork(const std::string& path) {
+int TCom::openNetwork(const std::string& path, HolderLook* look) {
     const auto name = parseNetPortName(path);
     if (!name) return failOpen(-1, EINVAL, netPortNameProblem(path));
-    net = std::make_unique<NetLine>();
-    const int r = net->open(*name, {baudRate, byteSize ? byteSize : 8,
-                                    stopBitsCount ? stopBitsCount : 1, parityMode, flowMode});
+    int r = 0;
+    if (look && look->line && look->complete && look->path == path) {
+        // Connected off this component's thread just before.
+        net = std::move(look->line);
+        r = look->lineResult;
+    } else {
+        net = std::make_shared<NetLine>();
+        r = net->open(*name, {baudRate, byteSize ? byteSize : 8, stopBitsCount ? stopBitsCount : 1,
+                              parityMode, flowMode});
+    }
     if (r != 0) {
         const std::string why = net->failure();
         const int err = net->errorNumber();

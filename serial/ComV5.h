@@ -67,26 +67,36 @@ public:
     // The checks come before the device is opened: on a real UART every open raises DTR and
     // RTS, which must not touch the lines of a program that holds the port. The look for
     // holders is complete and may take a second on a crowded machine; a window makes it off
-    // its thread with lookForHolders and hands the result to comOpen(look).
+    // its thread with lookForHolders and hands the result to comOpen(look). A network port's
+    // connect (up to NetLine::AnswerMs) goes the same way.
     int comOpen();
-    // What the look for other holders of a device found.
+    // What the look for other holders of a device found; for a network port, the connection
+    // made in its place.
     struct HolderLook {
         std::string path;     // the device path looked for, as devicePath gives it
         std::string procRoot; // where processes were listed
         bool complete = false;
         std::optional<PortHolder> holder;
+        // A network port: the line settings to connect with, and the line runLook connected
+        // (or failed to connect; it says why). It closes with the look unless comOpen takes it.
+        std::uint32_t baudRate = 0;
+        int byteSize = 8, stopBits = 1, parity = 0, flowMode = 3;
+        std::shared_ptr<NetLine> line;
+        int lineResult = -1;
     };
     // The look as the next comOpen would make it, not yet made: take it on the thread that
     // owns this component, run it (runLook) on any thread.
     HolderLook holderLook() const;
-    // Whether the look has anything to look for (the device is a terminal line's); when not,
-    // runLook is over at once.
+    // Whether the look has anything to do (the device is a terminal line's, or a network
+    // port's to connect to); when not, runLook is over at once.
     static bool lookNeeded(const HolderLook& look);
-    // Makes `look` (reads only /proc and the device node); `stop` ends it early, incomplete.
+    // Makes `look` (reads only /proc and the device node, or connects to a network port's
+    // server); `stop` ends a look for holders early, incomplete; a connect runs to its end.
     static void runLook(HolderLook& look, const std::atomic<bool>* stop = nullptr);
     // comOpen with a complete look made just before for the device this port opens now; an
-    // incomplete one, or one for another device, is made again.
-    int comOpen(const HolderLook& look);
+    // incomplete one, or one for another device, is made again. A network port's line is
+    // taken from the look (which then holds none).
+    int comOpen(HolderLook look);
     // Why the last comOpen failed, in words for a message: "no such device", "permission
     // denied (ADVICE)" with advice that fits the device (see permissionAdvice), "in use by
     // another program", "in use by PROGRAM (pid N)", "not a serial port", or the system's
@@ -162,14 +172,15 @@ private:
                  paritySel = 0;
     bool portSet = false, baudSet = false;
     std::uint32_t openRate = 0;   // rate applied by the last successful open
-    std::unique_ptr<NetLine> net; // the open line when it is a network port
+    std::shared_ptr<NetLine> net; // the open line when it is a network port (its only owner)
 
-    // Opens a network port named `path`; results as comOpen.
-    int openNetwork(const std::string& path);
+    // Opens a network port named `path` with the line `look` connected for it, if any;
+    // results as comOpen.
+    int openNetwork(const std::string& path, HolderLook* look);
 
     // Writes n bytes within n + 1000 ms; 1, 0 or -5 as comTxChar.
     int writeBytes(const char* data, std::size_t n);
     // Closes the port after a failed open and records why; returns `code`.
     int failOpen(int code, int err, std::string reason);
-    int open(const HolderLook* look);
+    int open(HolderLook* look);
 };

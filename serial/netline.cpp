@@ -112,9 +112,23 @@ std::string saidText(const std::string& data) {
 
 // When this process last closed a connection to each server ("host:port"): a server may still
 // be releasing its line for a moment after that, and refuse a new connection meanwhile.
+// Connects run on other threads than the closes.
+std::mutex lastClosedMutex;
 std::map<std::string, Clock::time_point>& lastClosed() {
     static std::map<std::string, Clock::time_point> closed;
     return closed;
+}
+
+void noteClosed(const std::string& key) {
+    const std::lock_guard<std::mutex> guard(lastClosedMutex);
+    lastClosed()[key] = Clock::now();
+}
+
+// True when this process closed a connection to `key` within `ms`.
+bool closedWithin(const std::string& key, int ms) {
+    const std::lock_guard<std::mutex> guard(lastClosedMutex);
+    const auto it = lastClosed().find(key);
+    return it != lastClosed().end() && Clock::now() <= it->second + std::chrono::milliseconds(ms);
 }
 
 bool connectionGone(int err) {
@@ -197,7 +211,7 @@ void NetLine::close() {
     if (fd_ >= 0 && !lost_ && recentBytes_ > 0) letWritesLand();
     recentBytes_ = 0;
     if (fd_ >= 0) ::close(fd_);
-    if (established_) lastClosed()[key_] = Clock::now();
+    if (established_) noteClosed(key_);
     established_ = false;
     fd_ = -1;
     rx_.clear();
@@ -241,11 +255,7 @@ int NetLine::open(const NetPortName& name, const LineSettings& settings) {
         if (r == 0 || !closedEarly_) return r;
         // Turned away right after this process let go of the same line: the server is still
         // releasing it. Try again for a moment.
-        const auto it = lastClosed().find(key_);
-        if (it == lastClosed().end() ||
-            Clock::now() > it->second + std::chrono::milliseconds(ReleaseMs) ||
-            msLeft(deadline) == 0)
-            return r;
+        if (!closedWithin(key_, ReleaseMs) || msLeft(deadline) == 0) return r;
         ::poll(nullptr, 0, 20);
     }
 }

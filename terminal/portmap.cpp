@@ -154,6 +154,7 @@ QString backButClosedText(const QString& reason, bool busy) {
 }
 
 QString checkingPortText(const QString& port, const QString& device) {
+    if (isNetPortName(device.toStdString())) return "Connecting to " + device + "...";
     return "Checking that no other program holds " + port + " (" + device + ")...";
 }
 

@@ -86,7 +86,7 @@ QString openFailureText(const QString& lead, const QString& port, const QString&
 // (REASON); trying again".
 QString backButClosedText(const QString& reason, bool busy);
 // "Checking that no other program holds COM1 (/dev/ttyUSB0)...": a look for holders on a
-// crowded machine.
+// crowded machine. "Connecting to rfc2217://rack-7:2001...": a network port's connect.
 QString checkingPortText(const QString& port, const QString& device);
 
 // The first-start hint: when [PORTS] is empty, the hint was not given before and exactly one

@@ -7,12 +7,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 #include "serial/ComV5.h"
 
 namespace terminal {
 
-// One look for holders, shared by the opener and the thread that makes it.
+// One look for holders (or a network port's connect), shared by the opener and the thread that
+// makes it. The thread touches only this, never the component: a connect it finishes after
+// cancel() closes again with the last of these.
 struct PortOpener::Look {
     TCom::HolderLook look;
     std::atomic<bool> stop{false};
@@ -41,9 +44,9 @@ PortOpener::Result PortOpener::open() {
     auto look = std::make_shared<Look>();
     look->look = com_.holderLook();
     if (!TCom::lookNeeded(look->look)) {
-        // No line there (missing, a plain file), or a network port: the open says why at once.
+        // No line there (missing, a plain file): the open says why at once.
         TCom::runLook(look->look);
-        return com_.comOpen(look->look) == 0 ? Result::Opened : Result::Failed;
+        return com_.comOpen(std::move(look->look)) == 0 ? Result::Opened : Result::Failed;
     }
     look->opener = this;
     QThreadPool::globalInstance()->start([look, starting = lookStarting] {
@@ -71,7 +74,7 @@ PortOpener::Result PortOpener::open() {
                              [&] { return look->done; })) {
         lock.unlock();
         look->opener = nullptr;
-        return com_.comOpen(look->look) == 0 ? Result::Opened : Result::Failed;
+        return com_.comOpen(std::move(look->look)) == 0 ? Result::Opened : Result::Failed;
     }
     look->detached = true;
     lock.unlock();
@@ -83,7 +86,7 @@ void PortOpener::lookDone(const std::shared_ptr<Look>& look) {
     if (look != look_) return;
     look->opener = nullptr;
     look_.reset();
-    emit finished(com_.comOpen(look->look) == 0);
+    emit finished(com_.comOpen(std::move(look->look)) == 0);
 }
 
 } // namespace terminal

@@ -2,7 +2,9 @@
 #pragma once
 // Opens the serial component's port with its look for other programs holding the device made
 // on Qt's thread pool, so that a machine with tens of thousands of processes does not hold up
-// the window. The terminal's session and the wizard's upload and port tests open through it.
+// the window. A network port's whole connect (name lookup, TCP connect, RFC 2217 negotiation;
+// up to 5 s for a server that does not answer) runs there the same way. The terminal's session
+// and the wizard's upload and port tests open through it.
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -27,11 +29,12 @@ public:
     ~PortOpener() override;
 
     // Opens the port as the component is set up. Failed: the component says why. Checking:
-    // the look takes longer than lookWaitMs; finished() tells the outcome later. A look
-    // already under way is given up first.
+    // the look (or connect) takes longer than lookWaitMs; finished() tells the outcome later,
+    // and the component is not touched meanwhile. A look already under way is given up first.
     Result open();
     bool checking() const { return look_ != nullptr; }
-    // Gives up a look under way: finished() does not come for it.
+    // Gives up a look under way: finished() does not come for it. A connect under way runs to
+    // its end on its thread and closes again there or when its news arrives.
     void cancel();
 
 signals:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a network port: upload, port tests, cycling and the terminal through ser2net
-// (RFC 2217 and raw TCP), what a failed open says, reconnecting, and Map Ports' names.
+// (RFC 2217 and raw TCP), what a failed open says, connecting off the window's thread,
+// reconnecting, and Map Ports' names.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,19 +11,25 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "app/inifile.h"
 #include "config/upload.h"
 #include "formfixture.h"
 #include "ser2net.h"
+#include "terminal/portopener.h"
 #include "terminal/widget_portmapdialog.h"
 #include "terminal/widget_terminalview.h"
 #include "test/testcommands.h"
 #include "waitfor.h"
 
 // After the window's headers: termios names a macro B0, as the window names a baud button.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +172,128 @@ TEST_F(NetFormFailure, OpenFailuresNameThePortAndWhy) {
                                                  "host"))
         << form->statusMessage().toStdString();
     EXPECT_FALSE(form->Timer1->isActive());
+}
+
+// An RFC 2217 server on 127.0.0.1 that takes connections (the system accepts them for it) but
+// never answers: the negotiation waits its full time, as with a server that hangs.
+class SilentServer {
+public:
+    SilentServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        ok_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+              ::listen(listener_, 4) == 0 &&
+              ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) == 0;
+        port_ = ntohs(a.sin_port);
+    }
+    ~SilentServer() { ::close(listener_); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    bool ok() const { return ok_; }
+    QString name() const { return "rfc2217://127.0.0.1:" + QString::number(port_); }
+    // Whether the connection made to it was closed again by the other side (read at its end).
+    bool connectionClosed() const {
+        const int conn = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (conn < 0) return false;
+        char buf[256];
+        ssize_t n = 0;
+        for (int i = 0; i < 200; ++i) { // past the negotiation's opening bytes
+            n = ::recv(conn, buf, sizeof buf, 0);
+            if (n <= 0 && !(n < 0 && errno == EAGAIN)) break;
+            if (n < 0) QTest::qWait(5);
+        }
+        ::close(conn);
+        return n == 0 || (n < 0 && errno == ECONNRESET);
+    }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    bool ok_ = false;
+};
+
+class NetFormConnecting : public FormTest {
+protected:
+    SilentServer silent;
+    void SetUp() override {
+        ASSERT_TRUE(silent.ok());
+        create();
+        form->Timer2->stop();
+        form->ComCtrl1.setPortMap({{"COM1", silent.name().toStdString()}});
+    }
+    // Runs the window's events until the connect under way ended, counting a timer's ticks
+    // meanwhile; the ticks while it still said `status`.
+    int ticksWhile(const QString& status) {
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+            if (form->statusMessage() == status) ++ticks;
+        });
+        ticker.start();
+        EXPECT_TRUE(waitFor([&] { return form->statusMessage() != status; }, 8000));
+        return ticks;
+    }
+};
+
+TEST_F(NetFormConnecting, TerminalAndPortTestSayTheyConnectAndStayResponsive) {
+    const QString connecting = "Connecting to " + silent.name() + "...";
+    form->BConnectClick();
+    EXPECT_FALSE(form->Term->isOpen());
+    ASSERT_EQ(form->statusMessage(), connecting);
+    EXPECT_GT(ticksWhile(connecting), 10);
+    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " + silent.name() +
+                                         " - the server does not speak RFC 2217");
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_FALSE(form->Term->checking());
+    EXPECT_TRUE(silent.connectionClosed());
+
+    form->wiz.TestPort0->click();
+    ASSERT_EQ(form->statusMessage(), connecting);
+    EXPECT_GT(ticksWhile(connecting), 10);
+    EXPECT_EQ(form->statusMessage(), "Error opening communications port: COM1 is " + silent.name() +
+                                         " - the server does not speak RFC 2217");
+    EXPECT_FALSE(form->ComCtrl1.comStatus());
+}
+
+TEST_F(NetFormConnecting, ClosingTheWindowWhileConnectingLeavesNoConnection) {
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->checking());
+    form->close();
+    form.reset();
+    // The connect runs to its end on its thread; its news finds no window.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(scaledMs(8000)));
+    QTest::qWait(20);
+    EXPECT_TRUE(silent.connectionClosed());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(NetFormFailure, UploadThatConnectsLaterSends) {
+    Ser2net server;
+    ASSERT_TRUE(server.ok());
+    create();
+    struct ConnectAfterClick { // every connect finishes after the click
+        ConnectAfterClick() { terminal::PortOpener::lookWaitMs = 0; }
+        ~ConnectAfterClick() { terminal::PortOpener::lookWaitMs = 200; }
+    } connectAfterClick;
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->wiz.Addr->setText("0E");
+    form->SendConfigClick();
+    EXPECT_EQ(form->statusMessage(),
+              "Connecting to " + QString::fromStdString(server.rfc2217()) + "...");
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(waitFor([&] {
+        return form->statusMessage() == "Sending Setup Parameters, Please Wait!!";
+    })) << form->statusMessage().toStdString();
+    EXPECT_TRUE(form->Timer1->isActive());
+    form->Timer1Timer();
+    std::string got;
+    for (int i = 0; i < 40 && got.empty(); ++i)
+        got = server.pty.readAvailable(50, 1);
+    EXPECT_EQ(got, "\x0D");
 }
 
 TEST_F(NetFormFailure, MapPortsTakesNetworkNamesAndRefusesMalformedOnes) {
