@@ -173,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // A stored text written back as read, through the real file.
     const auto& [section, key] = kKeys[(data[1] >> 2) % (sizeof kKeys / sizeof kKeys[0])];
     const QString value = ini.readString(section, key, "9600");
+    const bool present = ini.hasKey(section, key);
     try {
         ini.writeString(section, key, value);
     } catch (const IniWriteError&) {
@@ -182,7 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(ini.readString(section, key, "(none)") == value);
     View expected = before;
-    expected[{QByteArray(section).toUpper(), QByteArray(key).toUpper()}] = value.toUtf8();
+    // A key that already holds the value is not written again: its bytes stay as they were
+    // (also bytes that are not UTF-8 and read as U+FFFD).
+    if (!present)
+        expected[{QByteArray(section).toUpper(), QByteArray(key).toUpper()}] = value.toUtf8();
     View after = view(load());
     // The key's own spelling in a new section may differ in case only; values compared as read.
     FUZZ_CHECK(after == expected);
