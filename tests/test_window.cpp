@@ -419,7 +419,7 @@ TEST_F(WindowTest, TheAddressNoteStandsClearOfTheHintsWithEveryModel) {
         EXPECT_TRUE(note->text().startsWith("07 was set up 5 times today, last at "))
             << note->text().toStdString();
         expectParameterPanelInOrder(*form);
-        EXPECT_EQ(form->size(), QSize(421, 636 + form->wiz.Panel3->height() - 272));
+        EXPECT_EQ(form->size(), pageSize(*form, {421, 636 + form->wiz.Panel3->height() - 272}));
 
         // Without a note the page is as designed.
         form->wiz.Addr->setText("08");
@@ -428,7 +428,7 @@ TEST_F(WindowTest, TheAddressNoteStandsClearOfTheHintsWithEveryModel) {
         EXPECT_FALSE(note->isVisible());
         EXPECT_EQ(form->wiz.AddrInstruct0->y(), 48);
         EXPECT_EQ(form->wiz.Panel3->height(), 272);
-        EXPECT_EQ(form->size(), QSize(421, 636));
+        EXPECT_EQ(form->size(), pageSize(*form, {421, 636}));
     }
 }
 
@@ -446,7 +446,7 @@ TEST_F(WindowTest, TheOutcomeLineShowsALongReasonWhole) {
         fm.boundingRect(QRect(0, 0, line->contentsRect().width(), 1000), Qt::TextWordWrap, longest)
             .height());
     expectParameterPanelInOrder(*form);
-    EXPECT_EQ(form->size(), QSize(421, 636 + form->wiz.Panel3->height() - 272));
+    EXPECT_EQ(form->size(), pageSize(*form, {421, 636 + form->wiz.Panel3->height() - 272}));
 
     // Shown on another page and back, the window keeps the room.
     const QSize grown = form->size();
@@ -458,7 +458,7 @@ TEST_F(WindowTest, TheOutcomeLineShowsALongReasonWhole) {
                            "100, attention *");
     EXPECT_EQ(line->height(), 30);
     expectParameterPanelInOrder(*form);
-    EXPECT_EQ(form->size(), QSize(421, 636));
+    EXPECT_EQ(form->size(), pageSize(*form, {421, 636}));
 }
 
 // ---- The program started from a shell
