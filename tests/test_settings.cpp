@@ -21,6 +21,7 @@
 #include "app/inifile.h"
 #include "app/settingswatch.h"
 #include "app/signalexit.h"
+#include "app/terminalfont.h"
 #include "app/windowplacement.h"
 #include "cli/clisettings.h"
 #include "formfixture.h"
@@ -843,6 +844,21 @@ TEST_F(StoredElsewhere, WhatTheUserTypesAfterwardsIsNewer) {
     EXPECT_EQ(stored("Addr").toStdString(), "09");
     EXPECT_EQ(stored("Baud").toStdString(), "6");
     EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+}
+
+// A stored font name that Qt reads as no family at all (quotes and commas) gives the default.
+TEST(TerminalFontStored, ANameThatLeavesNoFamilyGivesTheDefault) {
+    const struct {
+        const char* stored;
+        const char* family;
+    } cases[] = {{"", "Courier New"},     {"   ", "Courier New"},
+                 {"\"", "Courier New"},   {"\",\"", "Courier New"},
+                 {"\"\"", "Courier New"}, {"DejaVu Sans Mono", "DejaVu Sans Mono"}};
+    for (const auto& c : cases) {
+        const QFont f = terminalFontFromStored(QString::fromUtf8(c.stored), 12, true);
+        EXPECT_EQ(f.family().toStdString(), c.family) << c.stored;
+        EXPECT_EQ(f.pointSize(), 12) << c.stored;
+    }
 }
 
 } // namespace
