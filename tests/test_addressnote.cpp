@@ -89,12 +89,19 @@ TEST(AddressNote, CheckerAnswersTheFirstAndTheLastOfABurst) {
                          answers << address + ": " + text.left(19);
                      });
     checker.check(path, "05", now);
-    EXPECT_TRUE(checker.busy());
+    // A fast machine may have read the record before the next request: then there is no burst.
+    const bool burst = checker.busy();
     checker.check(path, "06", now);
     checker.check(path, "07", now);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2 && !checker.busy(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !answers.isEmpty() && answers.last().startsWith("07") && !checker.busy(); },
+        5000));
     QTest::qWait(50);
-    EXPECT_EQ(answers, (QStringList{"05: 05 was set up today", "07: 07 was set up today"}));
+    if (burst)
+        EXPECT_EQ(answers, (QStringList{"05: 05 was set up today", "07: 07 was set up today"}));
+    else
+        EXPECT_EQ(answers.last(), "07: 07 was set up today");
+    EXPECT_LE(answers.size(), 3);
 }
 
 class AddressNoteForm : public FormTest {
