@@ -22,7 +22,6 @@
 extern char** environ;
 
 namespace {
-using Clock = std::chrono::steady_clock;
 
 } // namespace
 

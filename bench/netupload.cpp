@@ -31,49 +31,10 @@
 #include "benchpty.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
 
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-struct Stamp {
-    unsigned char byte;
-    Clock::time_point at;
-};
-
-// Reads a pty's master side and timestamps every byte as it arrives.
-class LineReader {
-public:
-    explicit LineReader(int fd) : fd_(fd), thread_([this] { run(); }) {}
-    ~LineReader() {
-        stop_ = true;
-        thread_.join();
-    }
-    std::vector<Stamp> take() {
-        std::lock_guard<std::mutex> lock(m_);
-        return std::exchange(stamps_, {});
-    }
-
-private:
-    void run() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN)) continue;
-            unsigned char buf[64];
-            const ssize_t n = ::read(fd_, buf, sizeof buf);
-            const auto now = Clock::now();
-            std::lock_guard<std::mutex> lock(m_);
-            for (ssize_t i = 0; i < n; ++i)
-                stamps_.push_back({buf[i], now});
-        }
-    }
-    int fd_;
-    std::atomic<bool> stop_{false};
-    std::mutex m_;
-    std::vector<Stamp> stamps_;
-    std::thread thread_;
-};
 
 int freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
