@@ -57,6 +57,18 @@ QList<QRect> screenAreas() {
 
 } // namespace
 
+void TForm1::preloadSettings(const QString& iniPath) {
+    const IniFile ini(iniPath);
+    // One pass over the file for each section, however large it is.
+    ini.preload(kSection, {"Addr",      "AttenChar", "Baud",       "Port",     "Jumper",
+                           "Parity",    "Timeout",   "TermFont",   "TermSize", "TermColor",
+                           "TermWidth", "TermHeight", "FontBold",  "TxColor",  "RxColor",
+                           "TBAUD",     "TPORT",     "TDataBits",  "TStopBits", "POSLEFT",
+                           "POSTOP",    "MapPortsHint"});
+    ini.preload("TERMINAL", {"HexView", "Timestamps", "EnterSends", "Reconnect", "DTR", "RTS"});
+    ini.readSection("PORTS");
+}
+
 void TForm1::FormCreate() {
     Steps step(*this);
     // The stored address goes in at once and again after the method selection, which writes

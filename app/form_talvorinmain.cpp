@@ -82,6 +82,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     wireMethods();
     wireTests();
     wireJumpers();
+    preloadSettings(Ini.path());
     wireTerminal();
     setAccessibleNames();
     deviceLister = deviceListerForNewWindows;

@@ -16,6 +16,9 @@
 #include <mutex>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -219,6 +222,9 @@ public:
     // The value of the key as CSimpleIniA reads the whole file: names matched without regard
     // to letter case, the first of repeated keys (also in a repeated section).
     std::optional<QString> value(const QString& section, const QString& key);
+    // The values of several keys of a section, in the order asked; all of them found by one
+    // pass over the section's lines.
+    std::vector<std::optional<QString>> values(const QString& section, const QStringList& keys);
     std::map<std::string, std::string> section(const QString& section);
 
     // What the file was when read: a later stat that gives the same is the same file.
@@ -251,11 +257,15 @@ private:
     };
     void findHeaders();
     CSimpleIniA& parsed(const QByteArray& lowerName);
+    void look(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys);
 
     QByteArray bytes_;
     std::vector<Header> headers_;
     std::mutex lock_;
     std::map<QByteArray, std::unique_ptr<CSimpleIniA>> sections_;
+    // Keys looked for, by section and key (lower case): the value, or nothing when the
+    // section lacks the key.
+    std::map<std::pair<QByteArray, QByteArray>, std::optional<QByteArray>> looked_;
 };
 
 bool isLineEnd(char c) {
@@ -313,12 +323,186 @@ CSimpleIniA& Snapshot::parsed(const QByteArray& lowerName) {
     return *slot;
 }
 
-std::optional<QString> Snapshot::value(const QString& section, const QString& key) {
+// Whether reading finds `key` as written on a key line: a key with blanks at either end, a line
+// break, an "=" or a start that makes a comment or a header is found only by parsing the
+// section whole.
+bool plainKey(const QByteArray& key) {
+    return !key.isEmpty() && !isBlank(key.front()) && !isBlank(key.back()) &&
+           key.front() != ';' && key.front() != '#' && key.front() != '[' &&
+           std::none_of(key.begin(), key.end(),
+                        [](char c) { return c == '=' || c == '\r' || c == '\n' || c == '\0'; });
+}
+
+// How reading compares names: ASCII letters without regard to case, a NUL as a space.
+struct Folding {
+    unsigned char to[256];
+    Folding() {
+        for (int c = 0; c < 256; ++c)
+            to[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        to[0] = ' ';
+    }
+};
+const Folding kFold;
+
+// Whether `line` is a line of `key` (folded): blanks, the key in any ASCII letter case,
+// blanks, "=". Only the part of a line reading keeps counts.
+bool isLineOf(QByteArrayView line, const QByteArray& key) {
+    const char* p = line.data();
+    const char* const end = p + std::min<qsizetype>(line.size(), kMaxLine);
+    while (p < end && isBlank(*p))
+        ++p;
+    if (end - p <= key.size()) return false;
+    for (char c : key)
+        if (kFold.to[static_cast<unsigned char>(*p++)] != static_cast<unsigned char>(c))
+            return false;
+    while (p < end && isBlank(*p))
+        ++p;
+    return p < end && *p == '=';
+}
+
+// The first lines of some keys in a part of the file: each line start whose first two
+// characters (blanks aside) may begin one of the keys is looked at; every other line costs a
+// bit in a mask. Line starts are found sixteen bytes at a time, so a section of millions of
+// keys is passed over in milliseconds.
+class KeyLines {
+public:
+    explicit KeyLines(const std::vector<QByteArray>& keys) : keys_(keys), lines_(keys.size()) {
+        for (const QByteArray& k : keys) {
+            const auto a = static_cast<unsigned char>(k[0]);
+            if (k.size() > 1) {
+                mark(a, static_cast<unsigned char>(k[1]));
+            } else {
+                for (unsigned char b : {' ', '\t', '='})
+                    mark(a, b);
+            }
+        }
+        missing_ = keys.size();
+    }
+    bool done() const { return missing_ == 0; }
+    // The key's first line as reading keeps it, or a null view.
+    QByteArrayView line(size_t i) const { return lines_[i]; }
+
+    // Looks at the lines of `part`, the first one only when `withFirst`.
+    void scan(QByteArrayView part, bool withFirst) {
+        const char* const data = part.data();
+        const qsizetype size = part.size();
+        if (withFirst) at(data, size, 0);
+        qsizetype i = 0;
+#ifdef __SSE2__
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+        for (; i + 16 <= size && !done(); i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            auto ends = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+            while (ends) {
+                at(data, size, i + __builtin_ctz(ends) + 1);
+                ends &= ends - 1;
+            }
+        }
+#endif
+        for (; i < size && !done(); ++i)
+            if (isLineEnd(data[i])) at(data, size, i + 1);
+    }
+
+private:
+    void mark(unsigned char a, unsigned char b) {
+        const unsigned pair = a << 8 | b;
+        pairs_[pair / 64] |= 1ull << (pair % 64);
+        if (a >= 'a' && a <= 'z') mark(static_cast<unsigned char>(a - 'a' + 'A'), b);
+        if (b >= 'a' && b <= 'z') mark(a, static_cast<unsigned char>(b - 'a' + 'A'));
+        if (b == ' ') mark(a, 0);
+    }
+    bool mayStart(const char* p, const char* end) const {
+        const unsigned pair = static_cast<unsigned char>(p[0]) << 8 |
+                              (p + 1 < end ? static_cast<unsigned char>(p[1]) : 0xFFu);
+        return pairs_[pair / 64] >> (pair % 64) & 1;
+    }
+    // The line that starts at `start`, if it starts one of the keys.
+    void at(const char* data, qsizetype size, qsizetype start) {
+        const char* p = data + start;
+        const char* const end = data + size;
+        if (p >= end) return;
+        if (isBlank(*p)) {
+            while (p < end && isBlank(*p))
+                ++p;
+            if (p == end) return;
+        }
+        if (!mayStart(p, end)) return;
+        const char* lineEnd = p;
+        while (lineEnd < end && !isLineEnd(*lineEnd))
+            ++lineEnd;
+        const QByteArrayView line(data + start, lineEnd - (data + start));
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (lines_[i].isNull() && isLineOf(line, keys_[i])) {
+                lines_[i] = line.first(std::min<qsizetype>(line.size(), kMaxLine));
+                --missing_;
+            }
+    }
+
+    const std::vector<QByteArray>& keys_;
+    std::vector<QByteArrayView> lines_;
+    size_t missing_ = 0;
+    std::uint64_t pairs_[65536 / 64] = {};
+};
+
+// Looks for `lowerKeys` in the section's lines without parsing the section: the first line of
+// each key is found by its name alone, and those lines, parsed as a section of their own, give
+// the values exactly as a parse of the whole section would.
+void Snapshot::look(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys) {
+    KeyLines lines(lowerKeys);
+    const QByteArrayView file(bytes_);
+    if (lowerSection.isEmpty()) {
+        const qsizetype from = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        lines.scan(file.sliced(from, (headers_.empty() ? file.size() : headers_[0].at) - from),
+                   true);
+    }
+    for (size_t i = 0; i < headers_.size() && !lines.done(); ++i)
+        if (headers_[i].name == lowerSection) {
+            const qsizetype end = i + 1 < headers_.size() ? headers_[i + 1].at : file.size();
+            lines.scan(file.sliced(headers_[i].at, end - headers_[i].at), false);
+        }
+
+    QByteArray found = "[s]\n";
+    for (size_t i = 0; i < lowerKeys.size(); ++i)
+        if (!lines.line(i).isNull())
+            found.append(lines.line(i).data(), lines.line(i).size()).append('\n');
+    CSimpleIniA ini;
+    parse(found, ini);
+    for (const QByteArray& k : lowerKeys) {
+        const char* v = ini.GetValue("s", k.constData());
+        looked_[{lowerSection, k}] = v ? std::optional<QByteArray>(v) : std::nullopt;
+    }
+}
+
+std::vector<std::optional<QString>> Snapshot::values(const QString& section,
+                                                     const QStringList& keys) {
     const QByteArray name = section.toUtf8();
+    const QByteArray lowerName = name.toLower();
     std::lock_guard<std::mutex> g(lock_);
-    const char* v = parsed(name.toLower()).GetValue(name.constData(), key.toUtf8().constData());
-    if (!v) return std::nullopt;
-    return QString::fromUtf8(v);
+    std::vector<QByteArray> wanted;
+    for (const QString& key : keys) {
+        const QByteArray k = key.toUtf8().toLower();
+        if (plainKey(k) && !looked_.count({lowerName, k}) &&
+            std::find(wanted.begin(), wanted.end(), k) == wanted.end())
+            wanted.push_back(k);
+    }
+    if (!wanted.empty()) look(lowerName, wanted);
+    std::vector<std::optional<QString>> out;
+    for (const QString& key : keys) {
+        const QByteArray k = key.toUtf8();
+        std::optional<QByteArray> v;
+        if (plainKey(k)) {
+            v = looked_.at({lowerName, k.toLower()});
+        } else if (const char* p = parsed(lowerName).GetValue(name.constData(), k.constData())) {
+            v = p;
+        }
+        out.push_back(v ? std::optional<QString>(QString::fromUtf8(*v)) : std::nullopt);
+    }
+    return out;
+}
+
+std::optional<QString> Snapshot::value(const QString& section, const QString& key) {
+    return values(section, {key}).front();
 }
 
 std::map<std::string, std::string> Snapshot::section(const QString& section) {
@@ -404,23 +588,31 @@ std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& iden
 // the file is unchanged, else read anew. A few files are kept (a program uses one or two).
 std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
     static std::mutex lock;
+    // One reading at a time: a thread that wants the file another is reading waits and takes
+    // that reading, rather than reading a large file twice at once.
+    static std::mutex reading;
     static auto* kept = new std::vector<std::pair<QString, std::shared_ptr<Snapshot>>>;
-    struct stat st {};
-    if (::stat(fsname::toBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size > IniFile::kMaxFileSize)
-        return std::make_shared<Snapshot>(QByteArray());
-    const Snapshot::Identity now = Snapshot::identityOf(st);
     std::shared_ptr<Snapshot> old;
     Snapshot::Identity oldIdentity;
-    {
+    auto keptOne = [&]() -> std::shared_ptr<Snapshot> {
+        struct stat st {};
+        if (::stat(fsname::toBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_size > IniFile::kMaxFileSize)
+            return std::make_shared<Snapshot>(QByteArray());
+        const Snapshot::Identity now = Snapshot::identityOf(st);
         std::lock_guard<std::mutex> g(lock);
+        old.reset();
         for (const auto& [p, s] : *kept)
             if (p == path) old = s;
         if (old && old->identity == now && old->verifiedAt > now.ctime + old->racy &&
             old->verifiedAt > now.mtime + old->racy)
             return old;
         if (old) oldIdentity = old->identity;
-    }
+        return nullptr;
+    };
+    if (std::shared_ptr<Snapshot> s = keptOne()) return s;
+    std::lock_guard<std::mutex> one(reading);
+    if (std::shared_ptr<Snapshot> s = keptOne()) return s;
     const qint64 readAt = nowNs();
     Snapshot::Identity identity;
     bool stable = false;
@@ -709,11 +901,15 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 std::map<QString, QString> IniFile::readKeys(const QString& section,
                                              const QStringList& keys) const {
-    const std::shared_ptr<Snapshot> snapshot = snapshotOf(path_);
+    const std::vector<std::optional<QString>> values = snapshotOf(path_)->values(section, keys);
     std::map<QString, QString> out;
-    for (const QString& key : keys)
-        if (std::optional<QString> v = snapshot->value(section, key)) out[key] = *v;
+    for (int i = 0; i < keys.size(); ++i)
+        if (values[static_cast<size_t>(i)]) out[keys[i]] = *values[static_cast<size_t>(i)];
     return out;
+}
+
+void IniFile::preload(const QString& section, const QStringList& keys) const {
+    snapshotOf(path_)->values(section, keys);
 }
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {

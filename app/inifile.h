@@ -56,6 +56,10 @@ public:
     std::map<QString, QString> readKeys(const QString& section, const QStringList& keys) const;
     // All keys of a section, names as written in the file.
     std::map<std::string, std::string> readSection(const QString& section) const;
+    // Looks `keys` of `section` up in one pass over the file, on any thread: reading them one
+    // at a time afterwards costs no pass of its own while the file is unchanged. (A read
+    // while another thread is reading the same file waits for that reading and uses it.)
+    void preload(const QString& section, const QStringList& keys) const;
 
     // Files larger than this are not read (they read as empty) and not rewritten.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;

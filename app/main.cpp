@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <system_error>
 #include <vector>
 
 #include "app/signalexit.h"
@@ -87,6 +89,15 @@ int main(int argc, char** argv) {
         return 1;
     case startup::Action::Run:
         break;
+    }
+    // The settings file is read while Qt starts up: a large one then holds up the window's
+    // start no longer than a small one. (The window's own reads wait for this reading.)
+    std::future<void> preloading;
+    try {
+        preloading = std::async(std::launch::async,
+                                [] { TForm1::preloadSettings(TForm1::defaultIniPath()); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the window reads the file itself.
     }
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     qtHandler = qInstallMessageHandler(holdMessage);

@@ -58,6 +58,9 @@ public:
     // Beside the executable (its name with ".INI") for a build folder or a portable copy;
     // $XDG_CONFIG_HOME/talvorin/talvorin.INI for an installed program.
     static QString defaultIniPath();
+    // Looks up, on any thread, what the window reads of the settings file at its start: once
+    // a large file is read and its keys found there, the window's start takes them as read.
+    static void preloadSettings(const QString& iniPath);
 
     // ---- Hooks for dialogs and error display (tests replace them) ----------------------
     // Shows an error to the user; default: a message box. Tests set `errorDisplayForNewWindows`

@@ -200,11 +200,24 @@ double processCpuMs(pid_t pid) {
            static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// CPU time (ns) of the thread `tid` of process `pid` so far, to the nanosecond.
+long long threadCpuNs(pid_t pid, pid_t tid) {
+    QFile f(QString("/proc/%1/task/%2/schedstat").arg(pid).arg(tid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return f.readAll().split(' ').value(0).toLongLong();
+}
+
+struct ProgramFigures {
+    double startCpu = -1; // the whole process's CPU time until it sits idle (ms)
+    double startWall = -1; // from its start until its window's thread last ran (ms)
+    double closeCpu = -1;  // the CPU time of its close on SIGTERM (ms)
+};
+
 // The program itself started beside `ini` (a copy of it, so that the file beside it is its
-// settings file): the CPU time it takes until it sits idle with its window shown, and the
-// CPU time of its close on SIGTERM. CPU time, as on a busy machine the wall clock measures
-// the other programs too.
-std::pair<double, double> programStart(const QString& ini) {
+// settings file): the CPU time it takes until it sits idle with its window shown, the wall
+// time until its window's thread is done with the start, and the CPU time of its close on
+// SIGTERM. (On a busy machine the wall clock measures the other programs too.)
+ProgramFigures programStart(const QString& ini) {
     QTemporaryDir dir;
     const QString exe = dir.filePath("talvorin");
     QFile::copy(TALVORIN_PATH, exe);
@@ -215,7 +228,21 @@ std::pair<double, double> programStart(const QString& ini) {
     const std::string path = exe.toStdString();
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t pid = -1;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return {-1, -1};
+    QElapsedTimer sinceSpawn;
+    sinceSpawn.start();
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return {};
+    ProgramFigures f;
+    // The window's thread is done with the start when it first rests for 0.15 s (a caret's
+    // blink wakes it later).
+    long long windowThread = 0;
+    qint64 lastRan = 0;
+    while (sinceSpawn.nsecsElapsed() - lastRan < 150000000LL) {
+        usleep(1000);
+        const long long ns = threadCpuNs(pid, pid);
+        if (ns != windowThread) lastRan = sinceSpawn.nsecsElapsed();
+        windowThread = ns;
+    }
+    f.startWall = static_cast<double>(lastRan) / 1e6;
     double cpu = 0;
     QElapsedTimer quiet;
     quiet.start();
@@ -225,17 +252,19 @@ std::pair<double, double> programStart(const QString& ini) {
         if (now != cpu) quiet.restart();
         cpu = now;
     }
+    f.startCpu = cpu;
     kill(pid, SIGTERM);
     int status = 0;
     rusage use{};
     wait4(pid, &status, 0, &use);
     const double total = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 +
                          static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
-    return {cpu, total - cpu};
+    f.closeCpu = total - cpu;
+    return f;
 }
 
 void row(const char* what, double small, double large, const char* unit) {
-    std::printf("%-44s %10.1f %10.1f %s   x%.2f\n", what, small, large, unit,
+    std::printf("%-54s %10.1f %10.1f %s   x%.2f\n", what, small, large, unit,
                 small > 0 ? large / small : 0.0);
 }
 
@@ -263,7 +292,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(smallRecord.size()),
                 static_cast<long long>(largeRecord.size()), uploads,
                 static_cast<long long>(hugeField.size()));
-    std::printf("%-44s %10s %10s\n", "", "small", "large");
+    std::printf("%-54s %10s %10s\n", "", "small", "large");
 
     dialogOn(smallDir.filePath("units.jsonl")); // fonts, styles: loaded once
     const DialogFigures ds = dialogOn(smallDir.filePath("units.jsonl"));
@@ -273,7 +302,7 @@ int main(int argc, char** argv) {
     row("dialog: full load", ds.loaded, dl.loaded, "ms");
     row("dialog: window thread's longest stall (wall)", ds.stall, dl.stall, "ms");
     row("dialog: window thread's longest stall (CPU)", ds.busy, dl.busy, "ms");
-    std::printf("%-44s %10d %10d\n", "dialog: rows", ds.rows, dl.rows);
+    std::printf("%-54s %10d %10d\n", "dialog: rows", ds.rows, dl.rows);
     row("dialog, one 32 MB field: full load", ds.loaded, dh.loaded, "ms");
     row("dialog, one 32 MB field: longest stall (wall)", ds.stall, dh.stall, "ms");
     row("dialog, one 32 MB field: longest stall (CPU)", ds.busy, dh.busy, "ms");
@@ -352,10 +381,31 @@ int main(int argc, char** argv) {
     row("close storing 5 changes (wall), another section", wallS, wallF, "ms");
     row("close storing 5 changes (wall), own section", wallS, wallO, "ms");
     programStart(smallSettings); // the disk cache holds the program
-    const auto ps = programStart(smallSettings), pf = programStart(foreign), po = programStart(own);
-    row("talvorin start to idle (CPU), another section", ps.first, pf.first, "ms");
-    row("talvorin start to idle (CPU), own section", ps.first, po.first, "ms");
-    row("talvorin close on SIGTERM (CPU), another section", ps.second, pf.second, "ms");
-    row("talvorin close on SIGTERM (CPU), own section", ps.second, po.second, "ms");
+    // Medians of five starts each, taken in turns so that the machine's load falls on all.
+    std::vector<ProgramFigures> ps, pf, po;
+    for (int i = 0; i < 5; ++i) {
+        ps.push_back(programStart(smallSettings));
+        pf.push_back(programStart(foreign));
+        po.push_back(programStart(own));
+    }
+    auto median = [](const std::vector<ProgramFigures>& runs, double ProgramFigures::*field) {
+        std::vector<double> v;
+        for (const ProgramFigures& r : runs)
+            v.push_back(r.*field);
+        return quantile(v, 0.5);
+    };
+    using F = ProgramFigures;
+    row("talvorin start, window shown (wall), another section", median(ps, &F::startWall),
+        median(pf, &F::startWall), "ms");
+    row("talvorin start, window shown (wall), own section", median(ps, &F::startWall),
+        median(po, &F::startWall), "ms");
+    row("talvorin start to idle (CPU), another section", median(ps, &F::startCpu),
+        median(pf, &F::startCpu), "ms");
+    row("talvorin start to idle (CPU), own section", median(ps, &F::startCpu),
+        median(po, &F::startCpu), "ms");
+    row("talvorin close on SIGTERM (CPU), another section", median(ps, &F::closeCpu),
+        median(pf, &F::closeCpu), "ms");
+    row("talvorin close on SIGTERM (CPU), own section", median(ps, &F::closeCpu),
+        median(po, &F::closeCpu), "ms");
     return 0;
 }
