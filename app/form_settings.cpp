@@ -60,11 +60,29 @@ QList<QRect> screenAreas() {
 void TForm1::preloadSettings(const QString& iniPath) {
     const IniFile ini(iniPath);
     // One pass over the file for each section, however large it is.
-    ini.preload(kSection, {"Addr",      "AttenChar", "Baud",       "Port",     "Jumper",
-                           "Parity",    "Timeout",   "TermFont",   "TermSize", "TermColor",
-                           "TermWidth", "TermHeight", "FontBold",  "TxColor",  "RxColor",
-                           "TBAUD",     "TPORT",     "TDataBits",  "TStopBits", "POSLEFT",
-                           "POSTOP",    "MapPortsHint"});
+    ini.preload(kSection, {"Addr",
+                           "AttenChar",
+                           "Baud",
+                           "Port",
+                           "Jumper",
+                           "Parity",
+                           "Timeout",
+                           "TermFont",
+                           "TermSize",
+                           "TermColor",
+                           "TermWidth",
+                           "TermHeight",
+                           "FontBold",
+                           "TxColor",
+                           "RxColor",
+                           "TBAUD",
+                           "TPORT",
+                           "TDataBits",
+                           "TStopBits",
+                           "POSLEFT",
+                           "POSTOP",
+                           "MapPortsHint",
+                           settingswatch::kStoredByKey});
     ini.preload("TERMINAL", {"HexView", "Timestamps", "EnterSends", "Reconnect", "DTR", "RTS"});
     ini.readSection("PORTS");
 }

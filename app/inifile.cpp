@@ -21,7 +21,6 @@
 #endif
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -214,71 +213,107 @@ bool replaceFile(const QByteArray& finalName, const QByteArray& data) {
     return ok;
 }
 
-// The settings file as read once: its bytes, where each section header is, and a section
-// parsed the first time one of its keys is asked for. Every read of the same file uses it
-// until the file changes, so a large file costs one read, not one per key.
-class Snapshot {
-public:
-    // The value of the key as CSimpleIniA reads the whole file: names matched without regard
-    // to letter case, the first of repeated keys (also in a repeated section).
-    std::optional<QString> value(const QString& section, const QString& key);
-    // The values of several keys of a section, in the order asked; all of them found by one
-    // pass over the section's lines.
-    std::vector<std::optional<QString>> values(const QString& section, const QStringList& keys);
-    std::map<std::string, std::string> section(const QString& section);
-
-    // What the file was when read: a later stat that gives the same is the same file.
-    struct Identity {
-        dev_t dev = 0;
-        ino_t ino = 0;
-        off_t size = 0;
-        qint64 mtime = 0, ctime = 0; // ns
-        bool operator==(const Identity& o) const {
-            return dev == o.dev && ino == o.ino && size == o.size && mtime == o.mtime &&
-                   ctime == o.ctime;
-        }
-    };
-    static Identity identityOf(const struct stat& st) {
-        return {st.st_dev, st.st_ino, st.st_size,
-                st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-                st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
-    }
-
-    explicit Snapshot(QByteArray bytes) : bytes_(std::move(bytes)) { findHeaders(); }
-    const QByteArray& bytes() const { return bytes_; }
-    Identity identity;
-    qint64 verifiedAt = 0; // when the file was last known to hold bytes() (ns), 0: never
-    qint64 racy = 0;       // how long after a change its time stamps may not tell another
-
-private:
-    struct Header {
-        QByteArray name; // lower case
-        qsizetype at;    // where its line starts
-    };
-    void findHeaders();
-    CSimpleIniA& parsed(const QByteArray& lowerName);
-    void look(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys);
-
-    QByteArray bytes_;
-    std::vector<Header> headers_;
-    std::mutex lock_;
-    std::map<QByteArray, std::unique_ptr<CSimpleIniA>> sections_;
-    // Keys looked for, by section and key (lower case): the value, or nothing when the
-    // section lacks the key.
-    std::map<std::pair<QByteArray, QByteArray>, std::optional<QByteArray>> looked_;
-};
-
 bool isLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Section headers as CSimpleIniA finds them (after skipBrokenHeaders): a line whose first
-// character other than blanks is "[" and that has a "]" within the part of a line reading
-// keeps. Looking for "[" alone passes over a file of millions of keys in a few milliseconds.
-void Snapshot::findHeaders() {
-    const char* const data = bytes_.constData();
-    const qsizetype size = bytes_.size();
-    const qsizetype start = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+// What a file was when read: a later stat that gives the same is the same file.
+struct Identity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    qint64 mtime = 0, ctime = 0; // ns
+    bool operator==(const Identity& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime == o.mtime &&
+               ctime == o.ctime;
+    }
+    static Identity of(const struct stat& st) {
+        return {st.st_dev, st.st_ino, st.st_size,
+                st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+                st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+    }
+};
+
+// A file larger than IniFile::kHeldWhole is not held in memory: reading it whole into fresh
+// memory costs several times what passing over it in pieces does.
+constexpr qsizetype kPiece = 256 * 1024;
+static_assert(kPiece > kMaxLine, "a piece holds the part of a line that reading keeps");
+
+// Calls f(piece, offset) for the bytes [from, to) of `fd` in pieces that start at a line
+// start and end at a line end (the last one at `to`). A line longer than a piece comes as a
+// piece of its first kPiece bytes, and the rest of it is passed over. `from` is a line start.
+// False when a read fails or the file ends before `to`.
+template <class F> bool forEachPiece(int fd, qint64 from, qint64 to, F&& f) {
+    const std::unique_ptr<char[]> buf(new char[kPiece]);
+    qint64 at = from;     // the file offset of buf[0]
+    qsizetype have = 0;   // bytes in buf
+    bool passing = false; // passing over the rest of a long line
+    for (;;) {
+        while (have < kPiece && at + have < to) {
+            const ssize_t n = ::pread(
+                fd, buf.get() + have,
+                static_cast<size_t>(std::min<qint64>(kPiece - have, to - at - have)), at + have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            have += n;
+        }
+        if (have == 0) return true;
+        const bool last = at + have >= to;
+        qsizetype end = have;
+        if (passing || !last) {
+            // The piece ends after its last line end; a line without one is a long line.
+            end = 0;
+            for (const char c : {'\n', '\r'})
+                if (const void* p = ::memrchr(buf.get(), c, static_cast<size_t>(have)))
+                    end = std::max<qsizetype>(end, static_cast<const char*>(p) - buf.get() + 1);
+        }
+        if (passing) {
+            if (end > 0) {
+                // The long line ends in this piece: what follows its end is the next line.
+                const char* lineEnd = buf.get();
+                while (!isLineEnd(*lineEnd))
+                    ++lineEnd;
+                const qsizetype rest = lineEnd + 1 - buf.get();
+                std::memmove(buf.get(), buf.get() + rest, static_cast<size_t>(have - rest));
+                at += rest;
+                have -= rest;
+                passing = false;
+            } else {
+                at += have;
+                have = 0;
+            }
+            if (last && have == 0) return true;
+            continue;
+        }
+        if (end == 0) { // a line longer than a piece
+            f(QByteArrayView(buf.get(), have), at);
+            passing = true;
+            at += have;
+            have = 0;
+            if (last) return true;
+            continue;
+        }
+        f(QByteArrayView(buf.get(), end), at);
+        std::memmove(buf.get(), buf.get() + end, static_cast<size_t>(have - end));
+        at += end;
+        have -= end;
+        if (last && have == 0) return true;
+    }
+}
+
+struct Header {
+    QByteArray name; // lower case
+    qint64 at;       // where its line starts
+};
+
+// Section headers as CSimpleIniA finds them (after skipBrokenHeaders) in `piece`, a part of
+// the file that starts at a line start at `offset`: a line whose first character other than
+// blanks is "[" and that has a "]" within the part of a line reading keeps. Looking for "["
+// alone passes over a file of millions of keys in a few milliseconds.
+void findHeaders(QByteArrayView piece, qint64 offset, std::vector<Header>& out) {
+    const char* const data = piece.data();
+    const qsizetype size = piece.size();
+    const qsizetype start = offset == 0 && piece.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     for (qsizetype at = start; at < size;) {
         const void* hit = std::memchr(data + at, '[', static_cast<size_t>(size - at));
         if (!hit) break;
@@ -299,36 +334,17 @@ void Snapshot::findHeaders() {
             ++b;
         while (e > b && isBlank(name[e - 1]))
             --e;
-        headers_.push_back({name.sliced(b, e - b).toByteArray().toLower(), lineStart});
+        out.push_back({name.sliced(b, e - b).toByteArray().toLower(), offset + lineStart});
         at = close + 1;
     }
-}
-
-CSimpleIniA& Snapshot::parsed(const QByteArray& lowerName) {
-    auto& slot = sections_[lowerName];
-    if (slot) return *slot;
-    // The section's lines, from each of its headers to the next header: keys before the first
-    // header belong to the section without a name.
-    QByteArray text;
-    if (lowerName.isEmpty()) text = bytes_.left(headers_.empty() ? bytes_.size() : headers_[0].at);
-    for (size_t i = 0; i < headers_.size(); ++i) {
-        if (headers_[i].name != lowerName) continue;
-        const qsizetype end = i + 1 < headers_.size() ? headers_[i + 1].at : bytes_.size();
-        if (!text.isEmpty() && !isLineEnd(text.back())) text += '\n';
-        text.append(bytes_.constData() + headers_[i].at, end - headers_[i].at);
-    }
-    slot = std::make_unique<CSimpleIniA>();
-    if (text.size() > kMaxLine) text = shortenLongLines(text.constData(), text.size());
-    parse(text, *slot);
-    return *slot;
 }
 
 // Whether reading finds `key` as written on a key line: a key with blanks at either end, a line
 // break, an "=" or a start that makes a comment or a header is found only by parsing the
 // section whole.
 bool plainKey(const QByteArray& key) {
-    return !key.isEmpty() && !isBlank(key.front()) && !isBlank(key.back()) &&
-           key.front() != ';' && key.front() != '#' && key.front() != '[' &&
+    return !key.isEmpty() && !isBlank(key.front()) && !isBlank(key.back()) && key.front() != ';' &&
+           key.front() != '#' && key.front() != '[' &&
            std::none_of(key.begin(), key.end(),
                         [](char c) { return c == '=' || c == '\r' || c == '\n' || c == '\0'; });
 }
@@ -360,13 +376,14 @@ bool isLineOf(QByteArrayView line, const QByteArray& key) {
     return p < end && *p == '=';
 }
 
-// The first lines of some keys in a part of the file: each line start whose first two
+// The first lines of some keys in parts of the file: each line start whose first two
 // characters (blanks aside) may begin one of the keys is looked at; every other line costs a
 // bit in a mask. Line starts are found sixteen bytes at a time, so a section of millions of
 // keys is passed over in milliseconds.
 class KeyLines {
 public:
-    explicit KeyLines(const std::vector<QByteArray>& keys) : keys_(keys), lines_(keys.size()) {
+    explicit KeyLines(const std::vector<QByteArray>& keys)
+        : keys_(keys), lines_(keys.size()), missing_(keys.size()) {
         for (const QByteArray& k : keys) {
             const auto a = static_cast<unsigned char>(k[0]);
             if (k.size() > 1) {
@@ -376,11 +393,10 @@ public:
                     mark(a, b);
             }
         }
-        missing_ = keys.size();
     }
     bool done() const { return missing_ == 0; }
-    // The key's first line as reading keeps it, or a null view.
-    QByteArrayView line(size_t i) const { return lines_[i]; }
+    // The key's first line as reading keeps it, or nothing.
+    const std::optional<QByteArray>& line(size_t i) const { return lines_[i]; }
 
     // Looks at the lines of `part`, the first one only when `withFirst`.
     void scan(QByteArrayView part, bool withFirst) {
@@ -417,10 +433,10 @@ private:
                               (p + 1 < end ? static_cast<unsigned char>(p[1]) : 0xFFu);
         return pairs_[pair / 64] >> (pair % 64) & 1;
     }
-    // The line that starts at `start`, if it starts one of the keys.
+    // The line that starts at `start`, if it is a line of one of the keys.
     void at(const char* data, qsizetype size, qsizetype start) {
         const char* p = data + start;
-        const char* const end = data + size;
+        const char* const end = data + std::min(size, start + kMaxLine);
         if (p >= end) return;
         if (isBlank(*p)) {
             while (p < end && isBlank(*p))
@@ -433,49 +449,143 @@ private:
             ++lineEnd;
         const QByteArrayView line(data + start, lineEnd - (data + start));
         for (size_t i = 0; i < keys_.size(); ++i)
-            if (lines_[i].isNull() && isLineOf(line, keys_[i])) {
-                lines_[i] = line.first(std::min<qsizetype>(line.size(), kMaxLine));
+            if (!lines_[i] && isLineOf(line, keys_[i])) {
+                lines_[i] = line.toByteArray();
                 --missing_;
             }
     }
 
     const std::vector<QByteArray>& keys_;
-    std::vector<QByteArrayView> lines_;
-    size_t missing_ = 0;
+    std::vector<std::optional<QByteArray>> lines_;
+    size_t missing_;
     std::uint64_t pairs_[65536 / 64] = {};
 };
 
+// The settings file as read once: where each section header is, a section parsed the first
+// time one of its keys is asked for, and the keys looked for. Every read of the same file uses
+// it until the file changes, so a large file costs one read, not one per key. A small file is
+// held whole; of a large one only the headers are kept, and its parts are read again when
+// asked for (as long as the file is still the one read: else the reading gives nothing, and
+// the file is read anew).
+class Snapshot {
+public:
+    explicit Snapshot(QByteArray bytes) : bytes_(std::move(bytes)) {
+        findHeaders(bytes_, 0, headers_);
+    }
+    Snapshot(QByteArray path, std::vector<Header> headers, qint64 size)
+        : path_(std::move(path)), size_(size), headers_(std::move(headers)) {}
+    // Whether the file is held whole (its bytes), rather than read again in parts.
+    bool whole() const { return path_.isEmpty(); }
+    const QByteArray& bytes() const { return bytes_; }
+
+    // The values of keys of a section, in the order asked, as CSimpleIniA reads the whole
+    // file: names matched without regard to letter case, the first of repeated keys (also in
+    // a repeated section). All of them are found by one pass over the section's lines.
+    // Nothing: the file has changed.
+    std::optional<std::vector<std::optional<QString>>> values(const QString& section,
+                                                              const QStringList& keys);
+    std::optional<std::map<std::string, std::string>> section(const QString& section);
+
+    Identity identity;
+    qint64 verifiedAt = 0; // when the file was last known to be as read (ns), 0: never
+    qint64 racy = 0;       // how long after a change its time stamps may not tell another
+
+private:
+    qint64 size() const { return whole() ? bytes_.size() : size_; }
+    template <class F> bool eachPiece(qint64 from, qint64 to, F&& f);
+    CSimpleIniA* parsed(const QByteArray& lowerName);
+    bool look(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys);
+
+    QByteArray bytes_;
+    QByteArray path_;
+    qint64 size_ = 0;
+    std::vector<Header> headers_;
+    std::mutex lock_;
+    std::map<QByteArray, std::unique_ptr<CSimpleIniA>> sections_;
+    // Keys looked for, by section and key (lower case): the value, or nothing when the
+    // section lacks the key.
+    std::map<std::pair<QByteArray, QByteArray>, std::optional<QByteArray>> looked_;
+};
+
+// Calls f(piece, offset) for the part [from, to) of the file, in pieces as forEachPiece gives
+// them (a file held whole: in one piece). False when the file is no longer the one read.
+template <class F> bool Snapshot::eachPiece(qint64 from, qint64 to, F&& f) {
+    if (whole()) {
+        f(QByteArrayView(bytes_).sliced(from, to - from), from);
+        return true;
+    }
+    const int fd = linkrule::openRegular(path_, O_RDONLY).fd;
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same =
+        ::fstat(fd, &st) == 0 && Identity::of(st) == identity && forEachPiece(fd, from, to, f);
+    same = same && ::fstat(fd, &st) == 0 && Identity::of(st) == identity;
+    ::close(fd);
+    return same;
+}
+
+CSimpleIniA* Snapshot::parsed(const QByteArray& lowerName) {
+    if (auto it = sections_.find(lowerName); it != sections_.end()) return it->second.get();
+    // The section's lines, from each of its headers to the next header: keys before the first
+    // header belong to the section without a name.
+    QByteArray text;
+    auto add = [&](QByteArrayView piece, qint64) {
+        text.append(piece);
+        // A piece that ends within a line ends a long line, the rest of which is passed over.
+        if (!piece.isEmpty() && !isLineEnd(piece.back())) text += '\n';
+    };
+    if (lowerName.isEmpty() && !eachPiece(0, headers_.empty() ? size() : headers_[0].at, add))
+        return nullptr;
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        if (headers_[i].name != lowerName) continue;
+        const qint64 end = i + 1 < headers_.size() ? headers_[i + 1].at : size();
+        if (!text.isEmpty() && !isLineEnd(text.back())) text += '\n';
+        if (!eachPiece(headers_[i].at, end, add)) return nullptr;
+    }
+    auto ini = std::make_unique<CSimpleIniA>();
+    if (text.size() > kMaxLine) text = shortenLongLines(text.constData(), text.size());
+    parse(text, *ini);
+    return (sections_[lowerName] = std::move(ini)).get();
+}
+
 // Looks for `lowerKeys` in the section's lines without parsing the section: the first line of
 // each key is found by its name alone, and those lines, parsed as a section of their own, give
-// the values exactly as a parse of the whole section would.
-void Snapshot::look(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys) {
+// the values exactly as a parse of the whole section would. False: the file has changed.
+bool Snapshot::look(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys) {
     KeyLines lines(lowerKeys);
-    const QByteArrayView file(bytes_);
     if (lowerSection.isEmpty()) {
-        const qsizetype from = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        lines.scan(file.sliced(from, (headers_.empty() ? file.size() : headers_[0].at) - from),
-                   true);
+        const qint64 to = headers_.empty() ? size() : headers_[0].at;
+        if (!eachPiece(0, to, [&](QByteArrayView piece, qint64 at) {
+                if (at == 0 && piece.startsWith("\xEF\xBB\xBF")) piece = piece.sliced(3);
+                lines.scan(piece, true);
+            }))
+            return false;
     }
-    for (size_t i = 0; i < headers_.size() && !lines.done(); ++i)
-        if (headers_[i].name == lowerSection) {
-            const qsizetype end = i + 1 < headers_.size() ? headers_[i + 1].at : file.size();
-            lines.scan(file.sliced(headers_[i].at, end - headers_[i].at), false);
-        }
+    for (size_t i = 0; i < headers_.size() && !lines.done(); ++i) {
+        if (headers_[i].name != lowerSection) continue;
+        const qint64 from = headers_[i].at;
+        const qint64 to = i + 1 < headers_.size() ? headers_[i + 1].at : size();
+        // The header's own line is no key line.
+        if (!eachPiece(from, to, [&](QByteArrayView piece, qint64 at) {
+                if (!lines.done()) lines.scan(piece, at != from);
+            }))
+            return false;
+    }
 
     QByteArray found = "[s]\n";
     for (size_t i = 0; i < lowerKeys.size(); ++i)
-        if (!lines.line(i).isNull())
-            found.append(lines.line(i).data(), lines.line(i).size()).append('\n');
+        if (lines.line(i)) found += *lines.line(i) + '\n';
     CSimpleIniA ini;
     parse(found, ini);
     for (const QByteArray& k : lowerKeys) {
         const char* v = ini.GetValue("s", k.constData());
         looked_[{lowerSection, k}] = v ? std::optional<QByteArray>(v) : std::nullopt;
     }
+    return true;
 }
 
-std::vector<std::optional<QString>> Snapshot::values(const QString& section,
-                                                     const QStringList& keys) {
+std::optional<std::vector<std::optional<QString>>> Snapshot::values(const QString& section,
+                                                                    const QStringList& keys) {
     const QByteArray name = section.toUtf8();
     const QByteArray lowerName = name.toLower();
     std::lock_guard<std::mutex> g(lock_);
@@ -486,34 +596,33 @@ std::vector<std::optional<QString>> Snapshot::values(const QString& section,
             std::find(wanted.begin(), wanted.end(), k) == wanted.end())
             wanted.push_back(k);
     }
-    if (!wanted.empty()) look(lowerName, wanted);
+    if (!wanted.empty() && !look(lowerName, wanted)) return std::nullopt;
     std::vector<std::optional<QString>> out;
     for (const QString& key : keys) {
         const QByteArray k = key.toUtf8();
         std::optional<QByteArray> v;
         if (plainKey(k)) {
             v = looked_.at({lowerName, k.toLower()});
-        } else if (const char* p = parsed(lowerName).GetValue(name.constData(), k.constData())) {
-            v = p;
+        } else {
+            CSimpleIniA* ini = parsed(lowerName);
+            if (!ini) return std::nullopt;
+            if (const char* p = ini->GetValue(name.constData(), k.constData())) v = p;
         }
         out.push_back(v ? std::optional<QString>(QString::fromUtf8(*v)) : std::nullopt);
     }
     return out;
 }
 
-std::optional<QString> Snapshot::value(const QString& section, const QString& key) {
-    return values(section, {key}).front();
-}
-
-std::map<std::string, std::string> Snapshot::section(const QString& section) {
+std::optional<std::map<std::string, std::string>> Snapshot::section(const QString& section) {
     std::map<std::string, std::string> out;
     const QByteArray name = section.toUtf8();
     std::lock_guard<std::mutex> g(lock_);
-    CSimpleIniA& ini = parsed(name.toLower());
+    CSimpleIniA* ini = parsed(name.toLower());
+    if (!ini) return std::nullopt;
     CSimpleIniA::TNamesDepend keys;
-    ini.GetAllKeys(name.constData(), keys);
+    ini->GetAllKeys(name.constData(), keys);
     for (const auto& k : keys)
-        if (const char* v = ini.GetValue(name.constData(), k.pItem)) out[k.pItem] = v;
+        if (const char* v = ini->GetValue(name.constData(), k.pItem)) out[k.pItem] = v;
     return out;
 }
 
@@ -545,43 +654,48 @@ qint64 racyNs(int fd) {
     return 2500000000LL;
 }
 
-// The file's bytes, or nothing when it is missing, unreadable, not a regular file or
-// unreasonably large; `identity` what it was while read (`stable` false when it changed).
-std::optional<QByteArray> readFile(const QString& path, Snapshot::Identity& identity, bool& stable,
-                                   qint64& racy) {
+// The file read now: held whole, or (a large file) its headers found in one pass over it.
+// Nothing when it is missing, unreadable, not a regular file or unreasonably large. Its
+// identity is what it was while read; `stable` is false when it changed meanwhile.
+std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable) {
     // Only a regular file is opened, and a link is followed only as linkrule allows.
-    const int fd = linkrule::openRegular(fsname::toBytes(path), O_RDONLY).fd;
-    if (fd < 0) return std::nullopt;
+    const linkrule::Opened in = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
+    const int fd = in.fd;
+    if (fd < 0) return nullptr;
     struct stat before {};
     if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) ||
         before.st_size > IniFile::kMaxFileSize) {
         ::close(fd);
-        return std::nullopt;
+        return nullptr;
     }
-    QByteArray bytes(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
-    // A large file fills a large buffer: in huge pages, its thousands of page faults are a few.
-    if (bytes.size() >= (4 << 20)) {
-        const auto page = static_cast<quintptr>(2 << 20);
-        const quintptr start = (reinterpret_cast<quintptr>(bytes.data()) + page - 1) & ~(page - 1);
-        const quintptr end =
-            (reinterpret_cast<quintptr>(bytes.data()) + bytes.size()) & ~(page - 1);
-        if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    std::shared_ptr<Snapshot> snapshot;
+    bool complete = false;
+    if (before.st_size > IniFile::kHeldWhole) {
+        std::vector<Header> headers;
+        complete = forEachPiece(fd, 0, before.st_size, [&](QByteArrayView piece, qint64 at) {
+            findHeaders(piece, at, headers);
+        });
+        snapshot = std::make_shared<Snapshot>(in.path, std::move(headers), before.st_size);
+    } else {
+        QByteArray bytes(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n =
+                ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += n;
+        }
+        complete = got == before.st_size;
+        bytes.truncate(got);
+        snapshot = std::make_shared<Snapshot>(std::move(bytes));
     }
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
-    }
-    bytes.truncate(got);
     struct stat after {};
-    racy = racyNs(fd);
-    stable = ::fstat(fd, &after) == 0 &&
-             Snapshot::identityOf(before) == Snapshot::identityOf(after) && got == before.st_size;
+    snapshot->racy = racyNs(fd);
+    stable = complete && ::fstat(fd, &after) == 0 && Identity::of(before) == Identity::of(after);
     ::close(fd);
-    identity = Snapshot::identityOf(before);
-    return bytes;
+    snapshot->identity = Identity::of(before);
+    return snapshot;
 }
 
 // The snapshot of the file at `path` as it is now: the one kept from an earlier read while
@@ -593,13 +707,12 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
     static std::mutex reading;
     static auto* kept = new std::vector<std::pair<QString, std::shared_ptr<Snapshot>>>;
     std::shared_ptr<Snapshot> old;
-    Snapshot::Identity oldIdentity;
     auto keptOne = [&]() -> std::shared_ptr<Snapshot> {
         struct stat st {};
         if (::stat(fsname::toBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
             st.st_size > IniFile::kMaxFileSize)
             return std::make_shared<Snapshot>(QByteArray());
-        const Snapshot::Identity now = Snapshot::identityOf(st);
+        const Identity now = Identity::of(st);
         std::lock_guard<std::mutex> g(lock);
         old.reset();
         for (const auto& [p, s] : *kept)
@@ -607,28 +720,22 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
         if (old && old->identity == now && old->verifiedAt > now.ctime + old->racy &&
             old->verifiedAt > now.mtime + old->racy)
             return old;
-        if (old) oldIdentity = old->identity;
         return nullptr;
     };
     if (std::shared_ptr<Snapshot> s = keptOne()) return s;
     std::lock_guard<std::mutex> one(reading);
     if (std::shared_ptr<Snapshot> s = keptOne()) return s;
     const qint64 readAt = nowNs();
-    Snapshot::Identity identity;
     bool stable = false;
-    qint64 racy = 0;
-    std::optional<QByteArray> bytes = readFile(path, identity, stable, racy);
-    if (!bytes) return std::make_shared<Snapshot>(QByteArray());
-    std::shared_ptr<Snapshot> fresh;
-    if (old && oldIdentity == identity && old->bytes() == *bytes)
-        fresh = old; // the same bytes: what was parsed of them stands
-    else
-        fresh = std::make_shared<Snapshot>(std::move(*bytes));
+    std::shared_ptr<Snapshot> fresh = readFile(path, stable);
+    if (!fresh) return std::make_shared<Snapshot>(QByteArray());
+    // The same bytes as the kept reading: what was parsed of them stands.
+    if (old && old->whole() && fresh->whole() && old->identity == fresh->identity &&
+        old->bytes() == fresh->bytes())
+        fresh = old;
     {
         std::lock_guard<std::mutex> g(lock);
-        fresh->identity = identity;
         fresh->verifiedAt = stable ? readAt : 0;
-        fresh->racy = racy;
         auto it = std::find_if(kept->begin(), kept->end(),
                                [&](const auto& e) { return e.first == path; });
         if (it != kept->end()) kept->erase(it);
@@ -636,6 +743,15 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
         if (kept->size() > 4) kept->pop_back();
     }
     return fresh;
+}
+
+// Runs `f` on the snapshot of the file at `path`; when it gives nothing, as a large file has
+// changed since its snapshot was taken, on a new one (a few times at most).
+template <class F> auto fromSnapshot(const QString& path, F f) {
+    for (int attempt = 1;; ++attempt) {
+        auto result = f(*snapshotOf(path));
+        if (result || attempt == 3) return result;
+    }
 }
 
 } // namespace
@@ -833,7 +949,8 @@ std::vector<Entry> entries(const QByteArray& file) {
 } // namespace inifile
 
 std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
-    return snapshotOf(path_)->value(section, key);
+    const auto values = fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, {key}); });
+    return values ? values->front() : std::nullopt;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
@@ -901,17 +1018,18 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 std::map<QString, QString> IniFile::readKeys(const QString& section,
                                              const QStringList& keys) const {
-    const std::vector<std::optional<QString>> values = snapshotOf(path_)->values(section, keys);
+    const auto values = fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, keys); });
     std::map<QString, QString> out;
-    for (int i = 0; i < keys.size(); ++i)
-        if (values[static_cast<size_t>(i)]) out[keys[i]] = *values[static_cast<size_t>(i)];
+    for (int i = 0; values && i < keys.size(); ++i)
+        if (const auto& v = (*values)[static_cast<size_t>(i)]) out[keys[i]] = *v;
     return out;
 }
 
 void IniFile::preload(const QString& section, const QStringList& keys) const {
-    snapshotOf(path_)->values(section, keys);
+    fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, keys); });
 }
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {
-    return snapshotOf(path_)->section(section);
+    return fromSnapshot(path_, [&](Snapshot& s) { return s.section(section); })
+        .value_or(std::map<std::string, std::string>());
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: an INI file read and written one key at a time. Every operation names
-// the file afresh, and a read sees the file as it is now; the file is parsed once, though,
-// and its parse serves every read until the file changes (a new size, time stamp or inode,
-// or, within seconds of a change, new bytes), each section parsed when first read. A failed
-// write throws IniWriteError.
+// the file afresh, and a read sees the file as it is now; the file is read once, though,
+// and that reading serves every read until the file changes (a new size, time stamp or inode,
+// or, within seconds of a change, new bytes): a key's line is found by its name and kept, a
+// section parsed whole only when all of it is asked for. A failed write throws IniWriteError.
 //
 // Reading accepts files written on Windows (CR LF line ends) as well as LF files, section and
 // key names in any letter case and blanks around "=". When a key appears twice in a section,
@@ -63,6 +63,9 @@ public:
 
     // Files larger than this are not read (they read as empty) and not rewritten.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+    // Files up to this size are kept in memory as read; of a larger one only where its
+    // sections start is kept, and a section is read again from the file when asked for.
+    static constexpr qint64 kHeldWhole = 4 * 1024 * 1024;
 
 private:
     std::optional<QString> find(const QString& section, const QString& key) const;

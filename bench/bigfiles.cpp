@@ -208,7 +208,7 @@ long long threadCpuNs(pid_t pid, pid_t tid) {
 }
 
 struct ProgramFigures {
-    double startCpu = -1; // the whole process's CPU time until it sits idle (ms)
+    double startCpu = -1;  // the whole process's CPU time until it sits idle (ms)
     double startWall = -1; // from its start until its window's thread last ran (ms)
     double closeCpu = -1;  // the CPU time of its close on SIGTERM (ms)
 };

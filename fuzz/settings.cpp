@@ -3,9 +3,9 @@
 // gives colours, a terminal size, font and window position the screens can show, field texts
 // that fit their fields, and line codes within the serial component's; a stored text written
 // back as read (as the terminal boxes do at start) reads back the same and changes no other
-// key. Files over 64 KB (read through a mapping, long lines cut) read every key of the same
-// file without the padding that made them large. Input: a padding choice, a key choice, then
-// the file.
+// key. Every key reads as a parse of the whole file finds it. Files over 64 KB (long lines
+// cut) read every key of the same file without the padding that made them large. Input: a padding
+// choice, a key choice, then the file.
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -167,6 +167,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         FUZZ_CHECK(padded == own);
         if (skipUnnamed) FUZZ_CHECK(ini.readString("PAD", "fill", "") == QString(65530, 'y'));
     }
+
+    // Every key reads as a parse of the whole file finds it, looked up alone or with others.
+    QStringList together;
+    for (const auto& [section, key] : kKeys) {
+        const auto it = before.find({QByteArray(section).toUpper(), QByteArray(key).toUpper()});
+        const QString expected = it == before.end() ? "(none)" : QString::fromUtf8(it->second);
+        FUZZ_CHECK(ini.readString(section, key, "(none)") == expected);
+        if (QByteArray(section).toUpper() == "MERIDANT") together << key;
+    }
+    for (const auto& [key, value] : ini.readKeys("Meridant", together))
+        FUZZ_CHECK(value == ini.readString("MERIDANT", key, "(none)"));
 
     checkLoading(ini, kScreens[data[1] % 4]);
 

@@ -12,8 +12,10 @@
 #include <QScreen>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +36,21 @@ const QString kSection = "MERIDANT";
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// At least `size` bytes of key lines of many lengths, none of them a key the tests read.
+QByteArray padding(qsizetype size) {
+    QByteArray out;
+    out.reserve(size + 4096);
+    for (int i = 0; out.size() < size; ++i)
+        out += "pad" + QByteArray::number(i) + "=" + QByteArray(i * 7919 % 3001, 'p') + "\n";
+    return out;
 }
 
 // ---- The INI layer ------------------------------------------------------------------------
@@ -177,14 +194,149 @@ TEST(IniLayer, SectionsAsTheHeadersSplitThem) {
         {"keys before any header", "x=0\n[a]\nx=1\n", "a", "x", "1"},
     };
     QTemporaryDir dir;
+    // A large file is not kept in memory: the same, with a large section after it.
+    const QByteArray large = "\n[pad]\n" + padding(IniFile::kHeldWhole + 1024 * 1024);
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QString("%1.INI").arg(&c - cases));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.file);
-        f.close();
-        EXPECT_EQ(IniFile(path).readString(c.section, c.key, "-"), c.expected) << c.what;
+        for (const QByteArray& after : {QByteArray(), large}) {
+            const QString path = dir.filePath(QString("%1.INI").arg(&c - cases));
+            writeBytes(path, c.file + after);
+            EXPECT_EQ(IniFile(path).readString(c.section, c.key, "-"), c.expected)
+                << c.what << (after.isEmpty() ? "" : ", large file");
+        }
     }
+}
+
+// A key's line is found by its name, by the rules reading has for names, values and lines;
+// in a small file and in a large one, where the section is read again in pieces.
+TEST(IniLayer, KeyLinesAsReadingFindsThem) {
+    const struct {
+        const char* what;
+        QByteArray lines; // of [MERIDANT]
+        const char* key;
+        QString expected; // "-": none
+    } cases[] = {
+        {"blanks and letter case", "  aDDr \t=  5A  \n", "Addr", "5A"},
+        {"NUL as a blank", QByteArray("Addr\0=5A\n", 9), "Addr", "5A"},
+        {"NUL in a value", QByteArray("Addr=5\0A\n", 9), "Addr", "5 A"},
+        {"quoted value", "Addr=\" 5A \"\n", "Addr", " 5A "},
+        {"a longer key first", "AddrX=1\nAddr=2\n", "Addr", "2"},
+        {"a key without \"=\"", "Addr\nAddr=3\n", "Addr", "3"},
+        {"commented out", ";Addr=1\n#Addr=2\n  ;Addr=3\nAddr=4\n", "Addr", "4"},
+        {"only commented out", "# Addr=1\n", "Addr", "-"},
+        {"empty value first", "Addr=\nAddr=4\n", "Addr", ""},
+        {"\"=\" in the value", "Addr==5=\n", "Addr", "=5="},
+        {"one-letter key", "AB=2\nA =1\n", "A", "1"},
+        {"one-letter key, not a longer one", "AB=2\n", "A", "-"},
+        {"key past what a line keeps", QByteArray(70000, ' ') + "Addr=1\nAddr=2\n", "Addr", "2"},
+        {"value past what a line keeps", "Addr=" + QByteArray(70000, 'v') + "\n", "Addr",
+         QString(65530, 'v')},
+        {"below a broken header", "[broken\nAddr=6\n", "Addr", "6"},
+        {"lone CR line ends", "X=1\rAddr=7\rY=2", "Addr", "7"},
+        {"CR LF line ends", "X=1\r\nAddr=8\r\n", "Addr", "8"},
+        {"letters other than ASCII keep their case",
+         "\xC3\x84"
+         "ddr=1\n",
+         "\xC3\xA4"
+         "ddr",
+         "-"},
+        {"letters other than ASCII as written",
+         "\xC3\x84"
+         "ddr=1\n",
+         "\xC3\x84"
+         "ddr",
+         "1"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    // The large file: the section begins with many lines of other keys (in lines of many
+    // lengths, so the pieces it is read in end anywhere).
+    const QByteArray large = padding(IniFile::kHeldWhole + 1024 * 1024);
+    for (const auto& c : cases) {
+        for (const QByteArray& before : {QByteArray(), large}) {
+            writeBytes(path,
+                       "[OTHER]\nAddr=0\n[MERIDANT]\n" + before + c.lines + "\n[NEXT]\nA=9\n");
+            const QString what = QString(c.what) + (before.isEmpty() ? "" : ", large file");
+            EXPECT_EQ(IniFile(path).readString(kSection, c.key, "-"), c.expected)
+                << qPrintable(what);
+            // Several keys looked up together find the same.
+            const std::map<QString, QString> together =
+                IniFile(path).readKeys("meridant", {"Zz", c.key, "Addr", "TPORT"});
+            const auto found = together.find(c.key);
+            EXPECT_EQ(found == together.end() ? QString("-") : found->second, c.expected)
+                << qPrintable(what);
+        }
+    }
+}
+
+// A large file is read in pieces: lines that run over from one piece into the next, and lines
+// longer than a piece, read as in a small file.
+TEST(IniLayer, LargeFileLinesAcrossPieces) {
+    const qsizetype piece = 256 * 1024;
+    QByteArray file;
+    // Fills up to where the line `line` (a section's line that starts at `sectionAt`) has to
+    // start so that it ends `into` bytes after the section's first piece.
+    auto placeAcross = [&](qsizetype sectionAt, const QByteArray& line, qsizetype into) {
+        const qsizetype start = sectionAt + piece + into - line.size();
+        file += ";" + QByteArray(start - file.size() - 2, 'c') + "\n";
+        ASSERT_EQ(file.size(), start);
+        file += line;
+    };
+    qsizetype at = file.size();
+    file += "[A]\n";
+    placeAcross(at, "Key=across a piece's end\n", 9);
+    at = file.size();
+    file += "[B]\nLong=" + QByteArray(300000, 'z') + "\nKey=after a long line\n";
+    at = file.size();
+    file += "[C]\n";
+    placeAcross(at, "Key=before a split line end\r\n", 1); // CR and LF in two pieces
+    file += "Next=after it\r\n";
+    at = file.size();
+    file += "[D] " + QByteArray(300000, 'j') + "\nKey=after a long header\n";
+    file += "[E]\rKey=lone CR\rMore=x\r";
+    file += "[pad]\n" + padding(IniFile::kHeldWhole + 1024 * 1024);
+    file += "[a]\nKey=second part\nOther=only in the second part\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    writeBytes(path, file);
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString("A", "Key", "-"), "across a piece's end");
+    EXPECT_EQ(ini.readString("A", "Other", "-"), "only in the second part");
+    EXPECT_EQ(ini.readString("B", "Key", "-"), "after a long line");
+    EXPECT_EQ(ini.readString("B", "Long", "-"), QString(65530, 'z'));
+    EXPECT_EQ(ini.readString("C", "Key", "-"), "before a split line end");
+    EXPECT_EQ(ini.readString("C", "Next", "-"), "after it");
+    EXPECT_EQ(ini.readString("D", "Key", "-"), "after a long header");
+    EXPECT_EQ(ini.readString("E", "Key", "-"), "lone CR");
+    EXPECT_EQ(ini.readString("E", "More", "-"), "x");
+    const std::map<std::string, std::string> b = ini.readSection("B");
+    EXPECT_EQ(b.size(), 2u);
+    EXPECT_EQ(b.at("Key"), "after a long line");
+    const std::map<std::string, std::string> a = ini.readSection("a");
+    EXPECT_EQ(a.size(), 2u);
+    EXPECT_EQ(a.at("Key"), "across a piece's end");
+    // A write keeps every other line as it was.
+    ini.writeString("C", "Key", "written");
+    EXPECT_EQ(fileBytes(path),
+              QByteArray(file).replace("Key=before a split line end", "Key=written"));
+    EXPECT_EQ(IniFile(path).readString("C", "Key", "-"), "written");
+}
+
+// A large file changed after it was read is read anew, also when the change keeps its size
+// and its modification time.
+TEST(IniLayer, LargeFileChangedInPlaceReadsAnew) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    const QByteArray pad = padding(IniFile::kHeldWhole + 1024 * 1024);
+    writeBytes(path, "[MERIDANT]\n" + pad + "Addr=11\n[OTHER]\nX=1\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.readString(kSection, "Baud", "-"), "-"); // read, headers kept
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    writeBytes(path, "[MERIDANT]\n" + pad + "Addr=22\n[OTHER]\nX=1\n");
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    EXPECT_EQ(ini.readString(kSection, "Addr", "-"), "22");
+    EXPECT_EQ(ini.readString("OTHER", "X", "-"), "1");
 }
 
 // A read never misses a change: a file rewritten in place at once, with the same size, and
