@@ -485,6 +485,9 @@ public:
     std::optional<std::vector<std::optional<QString>>> values(const QString& section,
                                                               const QStringList& keys);
     std::optional<std::map<std::string, std::string>> section(const QString& section);
+    // Keeps what `lines` found of the keys of a section, as looking them up would.
+    void settle(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys,
+                const KeyLines& lines);
 
     Identity identity;
     qint64 verifiedAt = 0; // when the file was last known to be as read (ns), 0: never
@@ -572,6 +575,12 @@ bool Snapshot::look(const QByteArray& lowerSection, const std::vector<QByteArray
             return false;
     }
 
+    settle(lowerSection, lowerKeys, lines);
+    return true;
+}
+
+void Snapshot::settle(const QByteArray& lowerSection, const std::vector<QByteArray>& lowerKeys,
+                      const KeyLines& lines) {
     QByteArray found = "[s]\n";
     for (size_t i = 0; i < lowerKeys.size(); ++i)
         if (lines.line(i)) found += *lines.line(i) + '\n';
@@ -581,7 +590,6 @@ bool Snapshot::look(const QByteArray& lowerSection, const std::vector<QByteArray
         const char* v = ini.GetValue("s", k.constData());
         looked_[{lowerSection, k}] = v ? std::optional<QByteArray>(v) : std::nullopt;
     }
-    return true;
 }
 
 std::optional<std::vector<std::optional<QString>>> Snapshot::values(const QString& section,
@@ -654,10 +662,17 @@ qint64 racyNs(int fd) {
     return 2500000000LL;
 }
 
-// The file read now: held whole, or (a large file) its headers found in one pass over it.
-// Nothing when it is missing, unreadable, not a regular file or unreasonably large. Its
-// identity is what it was while read; `stable` is false when it changed meanwhile.
-std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable) {
+// Keys of a section (names in lower case, each plainKey).
+struct Wanted {
+    QByteArray section;
+    std::vector<QByteArray> keys;
+};
+
+// The file read now: held whole, or (a large file) its headers found in one pass over it, in
+// which the `wanted` keys are looked up too. Nothing when it is missing, unreadable, not a
+// regular file or unreasonably large. Its identity is what it was while read; `stable` is
+// false when it changed meanwhile.
+std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable, const Wanted* wanted) {
     // Only a regular file is opened, and a link is followed only as linkrule allows.
     const linkrule::Opened in = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
     const int fd = in.fd;
@@ -672,10 +687,28 @@ std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable) {
     bool complete = false;
     if (before.st_size > IniFile::kHeldWhole) {
         std::vector<Header> headers;
+        std::optional<KeyLines> lines;
+        if (wanted) lines.emplace(wanted->keys);
+        // The wanted section's lines are looked at as the pass goes through them: the lines
+        // of a piece up to its first header belong to the section of the header before.
+        bool inWanted = wanted && wanted->section.isEmpty();
         complete = forEachPiece(fd, 0, before.st_size, [&](QByteArrayView piece, qint64 at) {
+            const size_t first = headers.size();
             findHeaders(piece, at, headers);
+            if (!lines) return;
+            qsizetype from = at == 0 && piece.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+            bool withFirst = true;
+            for (size_t h = first; h <= headers.size(); ++h) {
+                const qsizetype to = h < headers.size() ? headers[h].at - at : piece.size();
+                if (inWanted && to > from) lines->scan(piece.sliced(from, to - from), withFirst);
+                if (h == headers.size()) break;
+                inWanted = headers[h].name == wanted->section;
+                from = to;
+                withFirst = false; // the header's own line is no key line
+            }
         });
         snapshot = std::make_shared<Snapshot>(in.path, std::move(headers), before.st_size);
+        if (complete && lines) snapshot->settle(wanted->section, wanted->keys, *lines);
     } else {
         QByteArray bytes(static_cast<qsizetype>(before.st_size), Qt::Uninitialized);
         qsizetype got = 0;
@@ -700,7 +733,7 @@ std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable) {
 
 // The snapshot of the file at `path` as it is now: the one kept from an earlier read while
 // the file is unchanged, else read anew. A few files are kept (a program uses one or two).
-std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
+std::shared_ptr<Snapshot> snapshotOf(const QString& path, const Wanted* wanted = nullptr) {
     static std::mutex lock;
     // One reading at a time: a thread that wants the file another is reading waits and takes
     // that reading, rather than reading a large file twice at once.
@@ -727,7 +760,7 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path) {
     if (std::shared_ptr<Snapshot> s = keptOne()) return s;
     const qint64 readAt = nowNs();
     bool stable = false;
-    std::shared_ptr<Snapshot> fresh = readFile(path, stable);
+    std::shared_ptr<Snapshot> fresh = readFile(path, stable, wanted);
     if (!fresh) return std::make_shared<Snapshot>(QByteArray());
     // The same bytes as the kept reading: what was parsed of them stands.
     if (old && old->whole() && fresh->whole() && old->identity == fresh->identity &&
@@ -1026,6 +1059,15 @@ std::map<QString, QString> IniFile::readKeys(const QString& section,
 }
 
 void IniFile::preload(const QString& section, const QStringList& keys) const {
+    // A large file not yet read is read with these keys looked up in the same pass.
+    Wanted wanted{section.toUtf8().toLower(), {}};
+    for (const QString& key : keys) {
+        const QByteArray k = key.toUtf8().toLower();
+        if (plainKey(k) &&
+            std::find(wanted.keys.begin(), wanted.keys.end(), k) == wanted.keys.end())
+            wanted.keys.push_back(k);
+    }
+    snapshotOf(path_, &wanted);
     fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, keys); });
 }
 

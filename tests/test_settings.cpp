@@ -252,10 +252,14 @@ TEST(IniLayer, KeyLinesAsReadingFindsThem) {
     // lengths, so the pieces it is read in end anywhere).
     const QByteArray large = padding(IniFile::kHeldWhole + 1024 * 1024);
     for (const auto& c : cases) {
-        for (const QByteArray& before : {QByteArray(), large}) {
+        for (const char* how : {"small file", "large file", "large file, keys preloaded"}) {
+            const QByteArray before = how[0] == 's' ? QByteArray() : large;
             writeBytes(path,
                        "[OTHER]\nAddr=0\n[MERIDANT]\n" + before + c.lines + "\n[NEXT]\nA=9\n");
-            const QString what = QString(c.what) + (before.isEmpty() ? "" : ", large file");
+            // Keys preloaded are looked up as the file is read for its headers.
+            if (QByteArray(how).endsWith("preloaded"))
+                IniFile(path).preload("Meridant", {"TBAUD", c.key, "Zz"});
+            const QString what = QString(c.what) + ", " + how;
             EXPECT_EQ(IniFile(path).readString(kSection, c.key, "-"), c.expected)
                 << qPrintable(what);
             // Several keys looked up together find the same.
@@ -314,6 +318,13 @@ TEST(IniLayer, LargeFileLinesAcrossPieces) {
     const std::map<std::string, std::string> a = ini.readSection("a");
     EXPECT_EQ(a.size(), 2u);
     EXPECT_EQ(a.at("Key"), "across a piece's end");
+    // The same, with keys of one section looked up as the file is read for its headers.
+    const QString copy = dir.filePath("copy.INI");
+    writeBytes(copy, file);
+    IniFile(copy).preload("c", {"Key", "Next"});
+    EXPECT_EQ(IniFile(copy).readString("C", "Key", "-"), "before a split line end");
+    EXPECT_EQ(IniFile(copy).readString("C", "Next", "-"), "after it");
+    EXPECT_EQ(IniFile(copy).readString("E", "More", "-"), "x");
     // A write keeps every other line as it was.
     ini.writeString("C", "Key", "written");
     EXPECT_EQ(fileBytes(path),
