@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThread>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
@@ -256,9 +257,13 @@ TEST(IniLayer, KeyLinesAsReadingFindsThem) {
             const QByteArray before = how[0] == 's' ? QByteArray() : large;
             writeBytes(path,
                        "[OTHER]\nAddr=0\n[MERIDANT]\n" + before + c.lines + "\n[NEXT]\nA=9\n");
-            // Keys preloaded are looked up as the file is read for its headers.
-            if (QByteArray(how).endsWith("preloaded"))
+            // Keys preloaded are looked up as the file is read for its headers. (A file
+            // written a moment ago is read again at each read: its time stamps may not yet
+            // tell a second change.)
+            if (QByteArray(how).endsWith("preloaded")) {
+                QThread::msleep(150);
                 IniFile(path).preload("Meridant", {"TBAUD", c.key, "Zz"});
+            }
             const QString what = QString(c.what) + ", " + how;
             EXPECT_EQ(IniFile(path).readString(kSection, c.key, "-"), c.expected)
                 << qPrintable(what);
@@ -321,6 +326,7 @@ TEST(IniLayer, LargeFileLinesAcrossPieces) {
     // The same, with keys of one section looked up as the file is read for its headers.
     const QString copy = dir.filePath("copy.INI");
     writeBytes(copy, file);
+    QThread::msleep(150);
     IniFile(copy).preload("c", {"Key", "Next"});
     EXPECT_EQ(IniFile(copy).readString("C", "Key", "-"), "before a split line end");
     EXPECT_EQ(IniFile(copy).readString("C", "Next", "-"), "after it");
