@@ -411,8 +411,12 @@ public:
             auto ends = static_cast<unsigned>(
                 _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
             while (ends) {
-                at(data, size, i + __builtin_ctz(ends) + 1);
+                const qsizetype start = i + __builtin_ctz(ends) + 1;
                 ends &= ends - 1;
+                // Most lines start with no key's first two characters: passed over here.
+                if (start < size && !isBlank(data[start]) && !mayStart(data + start, data + size))
+                    continue;
+                at(data, size, start);
             }
         }
 #endif

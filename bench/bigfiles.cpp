@@ -381,9 +381,9 @@ int main(int argc, char** argv) {
     row("close storing 5 changes (wall), another section", wallS, wallF, "ms");
     row("close storing 5 changes (wall), own section", wallS, wallO, "ms");
     programStart(smallSettings); // the disk cache holds the program
-    // Medians of five starts each, taken in turns so that the machine's load falls on all.
+    // Medians of nine starts each, taken in turns so that the machine's load falls on all.
     std::vector<ProgramFigures> ps, pf, po;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 9; ++i) {
         ps.push_back(programStart(smallSettings));
         pf.push_back(programStart(foreign));
         po.push_back(programStart(own));
