@@ -12,6 +12,9 @@ const QString kSection = "MERIDANT";
 
 Defaults readDefaults(const IniFile& ini) {
     Defaults d;
+    // One pass over a large file finds them all; an upload then stores Addr and the rest.
+    ini.preload(kSection, {"TBAUD", "TDataBits", "TStopBits", "Baud", "Parity", "Timeout",
+                           "AttenChar", "Addr", "StoredBy"});
     d.lineBaud = terminal::baudCode(ini.readString(kSection, "TBAUD", "9600")).value_or(4);
     d.dataBits = terminal::dataBitsCode(ini.readString(kSection, "TDataBits", "8"));
     d.stopBits = terminal::stopBitsCode(ini.readString(kSection, "TStopBits", "1")).value_or(0);
