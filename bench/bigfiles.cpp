@@ -2,7 +2,9 @@
 // The record of units and the settings file at a small and a large size, each figure beside
 // the small file's: the "Configured Units" dialog's first rows, full load and the window
 // thread's longest stall meanwhile; the time of a talvorin-cli upload (its same-day note);
-// the peak memory of talvorin-cli log; the window's start with a large settings file.
+// the peak memory of talvorin-cli log; the window's start with a large settings file (in
+// this process: the window thread's CPU time; the program itself: the wall time until its
+// window's thread is done with the start, and the CPU time until it sits idle).
 // Usage: bench_bigfiles [uploads, default 200000] [settings keys, default 3000000]
 #include <QApplication>
 #include <QElapsedTimer>
