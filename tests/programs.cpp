@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,4 +194,36 @@ RunResult runCli(const std::vector<std::string>& args,
     close(err[0]);
     if (pid > 0) r.status = waitStatus(pid);
     return r;
+}
+
+pid_t spawnSleeper(const std::string& holdPath, bool exclusive, int extraFds) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (extraFds > 0) {
+            const rlimit raised{static_cast<rlim_t>(extraFds + 64),
+                                static_cast<rlim_t>(extraFds + 64)};
+            ::setrlimit(RLIMIT_NOFILE, &raised);
+            const int null = ::open("/dev/null", O_RDONLY);
+            for (int i = 0; i < extraFds; ++i)
+                if (::dup(null) < 0) ::_exit(125);
+        }
+        const int held = holdPath.empty() ? -1 : ::open(holdPath.c_str(), O_RDWR | O_NOCTTY);
+        if (!holdPath.empty() && held < 0) ::_exit(126);
+        if (exclusive && ::ioctl(held, TIOCEXCL) != 0) ::_exit(124);
+        ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    char c;
+    while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready[0]); // end of file: the exec went through
+    return pid;
+}
+
+void stopProcess(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
 }

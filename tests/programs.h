@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The built programs as child processes: kovsim playing a unit, talvorin-cli run to the end.
+// The built programs as child processes: kovsim playing a unit, talvorin-cli run to the end;
+// and `sleep`, a plain program that may hold a port.
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,3 +55,10 @@ RunResult runCli(const std::vector<std::string>& args, std::vector<TimedSignal> 
 // (to wait for what it sends and signal it then); its output is read after that returns.
 RunResult runCli(const std::vector<std::string>& args,
                  const std::function<void(int pid)>& whileRunning);
+
+// A process of its own (`sleep`), holding `holdPath` open when one is given as a plain script
+// would (exclusively with `exclusive`), among `extraFds` more descriptors; returns once the
+// program runs, so its comm reads "sleep". -1 when it could not be started.
+pid_t spawnSleeper(const std::string& holdPath = {}, bool exclusive = false, int extraFds = 0);
+// SIGKILL, and waits for its end.
+void stopProcess(pid_t pid);

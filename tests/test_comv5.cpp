@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TCom against real pseudo-terminals: the test plays the unit on the master side.
+#include "programs.h"
 #include "ptypair.h"
 #include "serial/ComV5.h"
 #include "serial/lineconfig.h"
@@ -66,41 +67,6 @@ struct PtyCom {
         applySettings(com, 0, baud, flow, stop);
     }
 };
-
-// A process of its own (`sleep`), holding `holdPath` open when one is given (exclusively
-// with `exclusive`, among `extraFds` more descriptors); returns once the program runs, so its
-// comm reads "sleep".
-pid_t spawnSleeper(const std::string& holdPath = {}, bool exclusive = false, int extraFds = 0) {
-    int ready[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (extraFds > 0) {
-            const rlimit raised{static_cast<rlim_t>(extraFds + 64),
-                                static_cast<rlim_t>(extraFds + 64)};
-            ::setrlimit(RLIMIT_NOFILE, &raised);
-            const int null = ::open("/dev/null", O_RDONLY);
-            for (int i = 0; i < extraFds; ++i)
-                if (::dup(null) < 0) ::_exit(125);
-        }
-        const int held = holdPath.empty() ? -1 : ::open(holdPath.c_str(), O_RDWR | O_NOCTTY);
-        if (!holdPath.empty() && held < 0) ::_exit(126);
-        if (exclusive && ::ioctl(held, TIOCEXCL) != 0) ::_exit(124);
-        ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ready[1]);
-    char c;
-    while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
-    }
-    ::close(ready[0]); // end of file: the exec went through
-    return pid;
-}
-
-void stopProcess(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-}
 
 // The pid of a process that has ended.
 pid_t deadPid() {

@@ -27,38 +27,6 @@
 
 namespace {
 
-// `sleep`, holding `path` open as a plain script would (no lock, no exclusive mode), among
-// `extraFds` more descriptors; returns once the program runs.
-pid_t spawnHolder(const std::string& path, int extraFds = 0) {
-    int ready[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (extraFds > 0) {
-            const rlimit raised{static_cast<rlim_t>(extraFds + 64),
-                                static_cast<rlim_t>(extraFds + 64)};
-            ::setrlimit(RLIMIT_NOFILE, &raised);
-            const int null = ::open("/dev/null", O_RDONLY);
-            for (int i = 0; i < extraFds; ++i)
-                if (::dup(null) < 0) ::_exit(125);
-        }
-        if (!path.empty() && ::open(path.c_str(), O_RDWR | O_NOCTTY) < 0) ::_exit(126);
-        ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ready[1]);
-    char c;
-    while (::read(ready[0], &c, 1) < 0 && errno == EINTR) {
-    }
-    ::close(ready[0]); // end of file: the exec went through
-    return pid;
-}
-
-void stopProcess(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-}
-
 std::string sleepHolds(pid_t pid) {
     return "in use by sleep (pid " + std::to_string(pid) + ")";
 }
@@ -99,7 +67,7 @@ struct LookGate {
 using HeldPortTest = PtyFormTest;
 
 TEST_F(HeldPortTest, ConnectIsRefusedAndNamesAPlainHolder) {
-    const pid_t holder = spawnHolder(pty.slavePath());
+    const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
     form->BConnectClick();
     EXPECT_FALSE(form->Term->isOpen());
@@ -138,7 +106,7 @@ TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking)
 
     // A holder found by a long look: refused, and said so.
     form->BConnectClick();
-    const pid_t holder = spawnHolder(pty.slavePath());
+    const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
     gate.close();
     form->BConnectClick();
@@ -201,7 +169,7 @@ TEST_F(HeldPortTest, ALongLookLeavesTheWizardsUploadResponsiveAndItSendsWhenTheL
     EXPECT_EQ(pty.readAvailable(100), "\r22N0064*0E\r4N");
 
     // A holder found by a long look: nothing is sent, and the bar says by whom.
-    const pid_t holder = spawnHolder(pty.slavePath());
+    const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
     gate.close();
     form->SendConfigClick();
@@ -246,7 +214,7 @@ TEST_F(HeldPortTest, ALongLookHoldsAPortTestsCommandUntilItEnds) {
     EXPECT_EQ(form->SelectedTestPort, 2);
 
     // A holder found by a long look: nothing goes out and the selection returns.
-    const pid_t holder = spawnHolder(pty.slavePath());
+    const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
     gate.close();
     form->wiz.MERIDANTP5->click();
@@ -277,7 +245,7 @@ TEST_F(HeldPortTest, ADeviceBackButHeldSaysSoAndByWhom) {
     // It comes back, but another program opened it first.
     PtyPair second;
     ASSERT_TRUE(second.ok());
-    const pid_t holder = spawnHolder(second.slavePath());
+    const pid_t holder = spawnSleeper(second.slavePath());
     ASSERT_GT(holder, 0);
     ASSERT_EQ(::symlink(second.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
     const QString held =
@@ -314,7 +282,7 @@ TEST(HeldPortCli, RefusesAPortAPlainProgramHoldsAndExitsNonZero) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     pty.dropSlave(); // a device held open here would be refused as in use
-    const pid_t holder = spawnHolder(pty.slavePath());
+    const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
     const RunResult r = runCli(
         {"test", "--device", pty.slavePath(), "--model", "QUORDA", "--addr", "05", "--port", "3"});
