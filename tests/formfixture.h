@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on a temporary settings file, with errors recorded instead of shown.
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -18,6 +21,19 @@
 // the machine's font makes them wider than the page.
 inline QSize pageSize(const TForm1& form, QSize own) {
     return {std::max(own.width(), form.TabControl1->sizeHint().width()), own.height()};
+}
+
+// The wizard's fields for an upload of address 0E at 9600 baud (code 2), no parity, time-out
+// 100 ms, attention character "*", no alternate mode.
+inline void setWizardDefaults(TForm1& form) {
+    form.wiz.Addr->setText("0E");
+    form.wiz.TimeOut->setText("100");
+    form.wiz.AtCh->setText("*");
+    form.wiz.B2->setChecked(true);
+    form.WizardBaudCode = '2';
+    form.wiz.Parity0->setChecked(true);
+    form.ParityCode = 'N';
+    form.wiz.ALTMODECHECK->setChecked(false);
 }
 
 class FormTest : public ::testing::Test {

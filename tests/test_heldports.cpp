@@ -134,14 +134,7 @@ TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking)
 // The wizard's upload opens its port as the terminal does: a long look leaves the window
 // answering, says it is checking, and the upload starts when the look ends.
 TEST_F(HeldPortTest, ALongLookLeavesTheWizardsUploadResponsiveAndItSendsWhenTheLookEnds) {
-    form->wiz.Addr->setText("0E");
-    form->wiz.TimeOut->setText("100");
-    form->wiz.AtCh->setText("*");
-    form->wiz.B2->setChecked(true);
-    form->WizardBaudCode = '2';
-    form->wiz.Parity0->setChecked(true);
-    form->ParityCode = 'N';
-    form->wiz.ALTMODECHECK->setChecked(false);
+    setWizardDefaults(*form);
     const std::string checking =
         "Checking that no other program holds COM1 (" + pty.slavePath() + ")...";
 

@@ -56,14 +56,7 @@ protected:
 };
 
 TEST_P(NetForm, UploadGoesOutStepByStep) {
-    form->wiz.Addr->setText("0E");
-    form->wiz.TimeOut->setText("100");
-    form->wiz.AtCh->setText("*");
-    form->wiz.B2->setChecked(true);
-    form->WizardBaudCode = '2';
-    form->wiz.Parity0->setChecked(true);
-    form->ParityCode = 'N';
-    form->wiz.ALTMODECHECK->setChecked(false);
+    setWizardDefaults(*form);
     form->SendConfigClick();
     ASSERT_EQ(form->statusMessage(), "Sending Setup Parameters, Please Wait!!");
     const std::vector<std::string> expected = {"\x0D", "2", "2", "N",  "",     "0", "0",

@@ -193,16 +193,7 @@ protected:
         }
         return out;
     }
-    void setDefaults() {
-        form->wiz.Addr->setText("0E");
-        form->wiz.TimeOut->setText("100");
-        form->wiz.AtCh->setText("*");
-        form->wiz.B2->setChecked(true);
-        form->WizardBaudCode = '2';
-        form->wiz.Parity0->setChecked(true);
-        form->ParityCode = 'N';
-        form->wiz.ALTMODECHECK->setChecked(false);
-    }
+    void setDefaults() { setWizardDefaults(*form); }
 };
 
 TEST_F(UploadForm, DefaultSequenceAndStatusBar) {
