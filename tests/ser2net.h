@@ -54,11 +54,9 @@ public:
     Ser2net() : rfcPort_(freeLoopbackPort()), tcpPort_(freeLoopbackPort()) {
         while (tcpPort_ == rfcPort_)
             tcpPort_ = freeLoopbackPort();
-        refusedPort_ = freeLoopbackPort();
-        while (refusedPort_ == rfcPort_ || refusedPort_ == tcpPort_)
-            while (tcpPort_ == rfcPort_)
-                tcpPort_ = freeLoopbackPort();
-        refusedPort_ = freeLoopbackPort();
+        do
+            refusedPort_ = freeLoopbackPort();
+        while (refusedPort_ == rfcPort_ || refusedPort_ == tcpPort_);
         start();
     }
     ~Ser2net() { stop(); }
