@@ -27,6 +27,7 @@
 
 #include "app/talvorinmain.h"
 #include "benchpty.h"
+#include "benchrecord.h"
 #include "config/unitrecord.h"
 #include "terminal/widget_configuredunits.h"
 
@@ -47,28 +48,12 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 QByteArray record(int count, int deviceBytes = 0) {
     QByteArray text;
     const QDateTime now = QDateTime::currentDateTime();
-    const char* models[] = {"VORDA", "MERIDANT", "BELTRO", "QUORDA"};
     for (int i = 0; i < count; ++i) {
-        unitrecord::Record r;
+        unitrecord::Record r = typicalUpload(i);
         const int back = count - 1 - i; // uploads before the newest
         r.time = unitrecord::timeText(back < 10 ? now.addSecs(-back * 60)
                                                 : now.addDays(-1 - back / 40).addSecs(-back % 40));
-        r.source = i % 3 ? "window" : "cli";
-        r.model = models[i % 4];
-        r.method = r.model + " - Standard Method";
-        r.port = "COM1";
-        r.device = deviceBytes && i == 0
-                       ? QString(deviceBytes, 'd')
-                       : "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0";
-        r.adapter = "FTDI FT232R USB UART";
-        r.address = QString("%1").arg(i % 64, 2, 16, QChar('0')).toUpper();
-        r.baud = 9600;
-        r.parity = "N";
-        r.timeout = 100;
-        r.attention = "2A";
-        r.altMode = "N";
-        r.result = i % 17 ? "complete" : "incomplete";
-        r.detail = "Setup parameters sent";
+        if (deviceBytes && i == 0) r.device = QString(deviceBytes, 'd');
         text += unitrecord::jsonLine(r);
     }
     return text;

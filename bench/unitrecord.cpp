@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
+#include "benchrecord.h"
 #include "config/unitrecord.h"
 #include "terminal/widget_configuredunits.h"
 
@@ -31,28 +32,13 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString path = dir.filePath("units.jsonl");
     QByteArray text;
-    const char* models[] = {"VORDA", "MERIDANT", "BELTRO", "QUORDA"};
     for (int i = 0; i < count; ++i) {
-        unitrecord::Record r;
+        unitrecord::Record r = typicalUpload(i);
         r.time = QString("2026-%1-%2T%3:%4:00+01:00")
                      .arg(1 + i / 2000 % 12, 2, 10, QChar('0'))
                      .arg(1 + i / 80 % 28, 2, 10, QChar('0'))
                      .arg(8 + i / 8 % 10, 2, 10, QChar('0'))
                      .arg(i % 60, 2, 10, QChar('0'));
-        r.source = i % 3 ? "window" : "cli";
-        r.model = models[i % 4];
-        r.method = r.model;
-        r.port = "COM1";
-        r.device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0";
-        r.adapter = "FTDI FT232R USB UART";
-        r.address = QString("%1").arg(i % 64, 2, 16, QChar('0')).toUpper();
-        r.baud = 9600;
-        r.parity = "N";
-        r.timeout = 100;
-        r.attention = "2A";
-        r.altMode = "N";
-        r.result = i % 17 ? "complete" : "incomplete";
-        r.detail = "Setup parameters sent";
         text += unitrecord::jsonLine(r);
     }
     QFile f(path);
