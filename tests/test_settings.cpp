@@ -559,6 +559,17 @@ public:
     IniFile ini() const { return IniFile(iniPath()); }
     QString stored(const char* key) const { return ini().readString(kSection, key, "<none>"); }
     QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Address `addr`, attention character 23, 2400 baud, port 8, parity, time-out 12, the
+    // window at 120,80.
+    void changeValues(const QString& addr) {
+        form->wiz.Addr->setText(addr);
+        form->wiz.AttenChar->setText("23");
+        form->wiz.B0->click();
+        form->wiz.Port7->click();
+        form->wiz.Parity1->click();
+        form->wiz.TimeOut->setText("12");
+        form->move(120, 80);
+    }
 };
 
 TEST_F(SettingsTest, FirstRunStartsWithDefaults) {
@@ -660,13 +671,7 @@ TEST_F(SettingsTest, EveryKeyRoundTrips) {
 
 TEST_F(SettingsTest, ChangesReachTheFileAtClose) {
     create();
-    form->wiz.Addr->setText("7c");
-    form->wiz.AttenChar->setText("23");
-    form->wiz.B0->click();
-    form->wiz.Port7->click();
-    form->wiz.Parity1->click();
-    form->wiz.TimeOut->setText("12");
-    form->move(120, 80);
+    changeValues("7c");
     restart();
     EXPECT_EQ(form->wiz.Addr->text(), "7C");
     EXPECT_EQ(form->wiz.AtCh->text(), "#");
@@ -685,13 +690,7 @@ TEST_F(SettingsTest, ACloseReplacesTheFileOnce) {
              "AttenChar=2A\r\nBaud=2\r\nPort=0\r\nParity=78\r\nTimeout=100\r\nJumper=0\r\n"
              "POSLEFT=10\r\nPOSTOP=20\r\nAddr=55\r\n\r\n[LAST]\r\nX=y");
     create();
-    form->wiz.Addr->setText("7C");
-    form->wiz.AttenChar->setText("23");
-    form->wiz.B0->click();
-    form->wiz.Port7->click();
-    form->wiz.Parity1->click();
-    form->wiz.TimeOut->setText("12");
-    form->move(120, 80);
+    changeValues("7C");
 
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
