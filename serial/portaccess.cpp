@@ -23,6 +23,10 @@
 
 namespace {
 
+// The device numbers of Unix 98 pseudo-terminals' terminal ends (Linux's devices.txt).
+constexpr unsigned kPtySlaveMajorFirst = 136;
+constexpr unsigned kPtySlaveMajorLast = 143;
+
 bool allDigits(std::string_view s) {
     if (s.empty() || s.size() > 9) return false;
     for (const char c : s)
@@ -316,6 +320,10 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
     struct stat want {};
     const bool known = ::stat(deviceNode.c_str(), &want) == 0;
     const bool device = known && S_ISCHR(want.st_mode);
+    // A pseudo-terminal is one of its own pseudo-terminal system: a chroot or container that
+    // mounts another numbers its terminals alike, so the system's own device must match too.
+    const bool ptySlave = device && ::major(want.st_rdev) >= kPtySlaveMajorFirst &&
+                          ::major(want.st_rdev) <= kPtySlaveMajorLast;
     DIR* proc = ::opendir(procRoot.c_str());
     if (!proc) return std::nullopt;
     std::optional<PortHolder> found;
@@ -342,10 +350,12 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                 struct statx st {};
                 if (::statx(fdDir, f->d_name, AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO, &st) != 0)
                     continue;
-                same = device ? S_ISCHR(st.stx_mode) &&
-                                    ::makedev(st.stx_rdev_major, st.stx_rdev_minor) == want.st_rdev
-                              : ::makedev(st.stx_dev_major, st.stx_dev_minor) == want.st_dev &&
-                                    st.stx_ino == want.st_ino;
+                const bool sameFs = ::makedev(st.stx_dev_major, st.stx_dev_minor) == want.st_dev;
+                same = device
+                           ? S_ISCHR(st.stx_mode) &&
+                                 ::makedev(st.stx_rdev_major, st.stx_rdev_minor) == want.st_rdev &&
+                                 (!ptySlave || sameFs)
+                           : sameFs && st.stx_ino == want.st_ino;
             } else {
                 const ssize_t n = ::readlinkat(fdDir, f->d_name, target, sizeof target - 1);
                 same = n > 0 && std::string_view(target, static_cast<std::size_t>(n)) == deviceNode;

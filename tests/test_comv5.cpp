@@ -18,9 +18,11 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -867,6 +869,61 @@ TEST(ComV5Open, HolderFoundHoweverCrowdedTheMachine) {
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->pid, holder);
     EXPECT_EQ(words, "in use by sleep (pid " + std::to_string(holder) + ")");
+}
+
+TEST(ComV5Open, APseudoTerminalOfAnotherContainerIsNotTheLine) {
+    // A chroot or container that mounts a pseudo-terminal system of its own numbers its
+    // terminals from 0 too: its /dev/pts/N has the device number of ours, but is another line.
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    struct stat ours {};
+    ASSERT_EQ(::stat(p.pty.slavePath().c_str(), &ours), 0);
+    const unsigned index = (::major(ours.st_rdev) - 136) * 256 + ::minor(ours.st_rdev);
+    char dirTemplate[] = "/tmp/devpts-XXXXXX";
+    ASSERT_NE(::mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // In a mount namespace of its own: a new pseudo-terminal system, and its terminal with
+        // our number held open.
+        // Nothing of ours is held here: only the pipe stays open.
+        ::close(ready[0]);
+        const int out = ::dup2(ready[1], 3);
+        ::close_range(4, ~0u, 0);
+        char verdict = 'n';
+        if (::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("devpts", dir.c_str(), "devpts", 0, "newinstance,ptmxmode=0666") == 0) {
+            for (unsigned n = 0; n <= index; ++n) {
+                const int master = ::open((dir + "/ptmx").c_str(), O_RDWR | O_NOCTTY);
+                unsigned got = ~0u;
+                if (master < 0 || ::ioctl(master, TIOCGPTN, &got) != 0 || ::unlockpt(master) != 0)
+                    break;
+                if (got == index && ::ioctl(master, TIOCGPTPEER, O_RDWR | O_NOCTTY) >= 0)
+                    verdict = 'y';
+            }
+        }
+        (void)!::write(out, &verdict, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char verdict = 'n';
+    (void)!::read(ready[0], &verdict, 1);
+    ::close(ready[0]);
+    const auto found =
+        verdict == 'y' ? findOtherHolder(p.pty.slavePath(), "/proc", ::getpid()) : std::nullopt;
+    const std::string words =
+        verdict == 'y' && p.com.comOpen() == 0 ? "opened" : p.com.openFailure();
+    stopProcess(other);
+    ::rmdir(dir.c_str());
+    if (verdict != 'y') GTEST_SKIP() << "cannot mount a pseudo-terminal system here (needs root)";
+    EXPECT_FALSE(found.has_value())
+        << "held by " << found->program << " (pid " << found->pid << ")";
+    EXPECT_EQ(words, "opened");
 }
 
 TEST(ComV5Open, PermissionAdviceFitsTheDevice) {
