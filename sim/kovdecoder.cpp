@@ -157,6 +157,15 @@ void Decoder::feed(unsigned char byte, long long ms, const Line& line) {
 void Decoder::tailByte(unsigned char byte, long long ms, const Line& line) {
     const int at = stoppedAt_ + static_cast<int>(tail_.size());
     if (!fitsUpload(at, byte)) {
+        if (heldPause_ > 0) {
+            // Not the rest, and read late: how they were spaced is unknown.
+            const long long pause = heldPause_;
+            heldPause_ = 0;
+            stoppedAt_ = 0;
+            tail_.clear();
+            passOverHeldUp(heldMs_, pause, ms);
+            return;
+        }
         // Not the rest of the upload: the bytes are read as they would have been.
         std::vector<Arrival> again;
         again.swap(tail_);
@@ -187,11 +196,12 @@ void Decoder::endTail() {
     push(e);
     tail_.clear();
     stoppedAt_ = 0;
+    heldPause_ = 0;
     buf_.clear();
     state_ = State::Idle;
 }
 
-long long Decoder::decidingPause() const {
+long long Decoder::decidingPause(std::string_view bytes) const {
     switch (state_) {
     case State::Upload:
     case State::Tail:
@@ -203,13 +213,30 @@ long long Decoder::decidingPause() const {
     case State::Idle:
         break;
     }
-    return kCommandPauseMs;
+    // Nothing pending: only the spacing inside what was read is unknown.
+    if (bytes.size() < 2) return 0;
+    const bool attentionIsCR = stored_ && stored_->attention == CR;
+    return static_cast<unsigned char>(bytes[0]) == CR && !attentionIsCR ? kStepPauseMs
+                                                                        : kCommandPauseMs;
 }
 
-void Decoder::heldUp(long long heldMs, long long ms) {
-    const long long pause = decidingPause();
-    if (heldMs <= pause) return;
+void Decoder::heldUp(long long heldMs, long long ms, std::string_view bytes) {
+    // The bytes came no earlier than `heldMs` ago: a pause that long ended what it ends.
+    long long earliest = 0;
+    if (!__builtin_sub_overflow(ms, heldMs, &earliest)) advance(earliest);
+    const long long pause = decidingPause(bytes);
+    if (pause == 0 || heldMs <= pause) return;
     if (state_ == State::Tail) endTail();
+    if (stoppedAt_ > 0 && (state_ == State::Idle || state_ == State::Skip)) {
+        // The rest of a stopped upload is known by its bytes, not by their spacing.
+        heldPause_ = pause;
+        heldMs_ = heldMs;
+        return;
+    }
+    passOverHeldUp(heldMs, pause, ms);
+}
+
+void Decoder::passOverHeldUp(long long heldMs, long long pause, long long ms) {
     Event e;
     e.kind = Event::Kind::HeldUp;
     e.pauseMs = heldMs;

@@ -83,11 +83,13 @@ public:
     void feed(std::string_view bytes, long long ms, const Line& line);
     // Time has passed without bytes: ends what a pause ends.
     void advance(long long ms);
-    // The bytes fed next (at `ms`) waited unread for `heldMs`: the caller's own reading was
-    // held up, so how they were spaced is unknown. When that is longer than the pause that
-    // decides what they are (kCommandPauseMs, or kStepPauseMs inside an upload), a HeldUp
-    // event says so and they are passed over until that pause, without a verdict.
-    void heldUp(long long heldMs, long long ms);
+    // `bytes`, fed next (at `ms`), waited unread for up to `heldMs`: the caller's own reading
+    // was held up, so how they were spaced is unknown. When that is longer than the pause that
+    // decides what they are (kCommandPauseMs, or kStepPauseMs inside an upload or after the
+    // carriage return that starts one), a HeldUp event says so and they are passed over until
+    // that pause, without a verdict. A pause before a sequence decides nothing: one byte read
+    // late with nothing pending is judged as it is, and so is the rest of a stopped upload.
+    void heldUp(long long heldMs, long long ms, std::string_view bytes);
     // The line is done with: whatever is pending ends as after a long pause.
     void finish();
 
@@ -107,8 +109,10 @@ private:
     void fail(const std::string& reason, int offset, long long quietMs);
     void tailByte(unsigned char byte, long long ms, const Line& line);
     void endTail();
-    // The pause that decides what bytes arriving now are.
-    long long decidingPause() const;
+    // Bytes read after a hold-up longer than `pause`: a HeldUp event, and they are skipped.
+    void passOverHeldUp(long long heldMs, long long pause, long long ms);
+    // The pause that decides what `bytes`, arriving now, are (0: none does).
+    long long decidingPause(std::string_view bytes) const;
     void push(Event e) { events_.push_back(std::move(e)); }
     long long commandPause() const;
     long long pauseSince(long long ms) const;
@@ -134,6 +138,11 @@ private:
         Line line;
     };
     std::vector<Arrival> tail_;
+    // The reading was held up while an upload waited for its rest: the bytes read then are
+    // the rest if they fit, whenever they came; if they do not, they get no verdict. The pause
+    // that decides them, 0 when no such hold-up is pending.
+    long long heldPause_ = 0;
+    long long heldMs_ = 0;
     State beforeTail_ = State::Idle;
     long long beforeTailLast_ = 0;
     long long beforeTailSkip_ = 0;

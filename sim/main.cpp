@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
         if (n <= 0) return false;
         const kov::Line line = readLine(master);
         const long long t = nowMs();
-        d.heldUp(t - lastLook, t);
+        d.heldUp(t - lastLook, t,
+                 std::string_view(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n)));
         for (ssize_t i = 0; i < n; ++i)
             d.feed(buf[i], t, line);
         lastLook = t;

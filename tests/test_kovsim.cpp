@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -69,7 +70,7 @@ std::vector<std::string> run(Model model, const Script& script,
     kov::Decoder d(model, stored);
     std::vector<std::string> out;
     for (const Chunk& c : script) {
-        if (c.heldMs > 0) d.heldUp(c.heldMs, c.ms);
+        if (c.heldMs > 0) d.heldUp(c.heldMs, c.ms, c.bytes);
         d.feed(c.bytes, c.ms, c.line);
     }
     d.finish();
@@ -222,6 +223,10 @@ const Case kCases[] = {
      Model::Vorda,
      readLate(upload(0, kDefaults), 5, 1500) + upload(8000, kDefaults),
      {heldUpEvent(1500), kDefaultsEvent}},
+    {"AnUploadsFirstByteReadLateWithNothingPendingIsJudged",
+     Model::Vorda,
+     readLate(upload(0, kDefaults), 0, 300),
+     {kDefaultsEvent}},
     {"TestCommandLongAfterAStoppedUpload",
      Model::Vorda,
      upload(0, "\r22N") + Script{{3000, "*0F "}},
@@ -284,6 +289,29 @@ kov::Stored unitAt05() {
     s.timeout = 100;
     s.altMode = 'Y';
     return s;
+}
+
+TEST(KovDecoder, TheRestOfAStoppedUploadReadLateIsStillItsTail) {
+    for (const bool isTheRest : {true, false}) {
+        kov::Decoder d(Model::Vorda);
+        for (const Chunk& c : upload(0, "\r22N"))
+            d.feed(c.bytes, c.ms, c.line);
+        d.advance(2000); // the unit gave up
+        const std::string late = isTheRest ? "0064*0E\r4N" : "*16 ";
+        d.heldUp(3000, 5000, late);
+        d.feed(late, 5000, k9600);
+        d.finish();
+        std::vector<std::string> events;
+        for (const auto& e : d.take())
+            events.push_back(kov::plainText(e));
+        const std::string stopped = "error offset=4 reason=\"upload stopped: no byte for over 1 s "
+                                    "after offset 3 (a step is missing)\"";
+        if (isTheRest)
+            EXPECT_EQ(events, (std::vector<std::string>{
+                                  stopped, "tail offset=4 bytes=10 pause_ms=4600 " + kTailReason}));
+        else
+            EXPECT_EQ(events, (std::vector<std::string>{stopped, heldUpEvent(3000)}));
+    }
 }
 
 TEST(KovDecoder, StoredUnitAnswersOnlyToItsAddressAndAttention) {
@@ -487,6 +515,20 @@ std::string cliSettings(const QTemporaryDir& dir) {
     return f.fileName().toStdString();
 }
 
+// Sends with `send` until kovsim gives a verdict on what it got. On a busy machine its own
+// reading may be held up past a command's pause: it then says held_up and judges nothing, and
+// the bytes are sent again once that pause has passed.
+std::optional<std::string> judged(KovSim& sim, const std::function<void()>& send) {
+    std::optional<std::string> event;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        send();
+        event = sim.next();
+        if (!contains(event, "\"event\":\"held_up\"")) return event;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kov::kCommandPauseMs));
+    }
+    return event;
+}
+
 TEST(KovSimProgram, HelpAndVersion) {
     QProcess p;
     p.start(KOVSIM_PATH, {"--version"});
@@ -547,9 +589,8 @@ TEST(KovSimProgram, ItsOwnHoldUpIsReportedNotGuessed) {
     const auto heldUp = sim.next();
     EXPECT_TRUE(contains(heldUp, "{\"event\":\"held_up\",\"ms\":")) << heldUp.value_or("none");
     // Once it reads in time again, a port test is a port test.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_EQ(::write(fd, "*16 ", 4), 4);
-    EXPECT_EQ(sim.next(),
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kov::kCommandPauseMs));
+    EXPECT_EQ(judged(sim, [fd] { EXPECT_EQ(::write(fd, "*16 ", 4), 4); }),
               "{\"event\":\"test\",\"model\":\"QUORDA\",\"address\":\"05\",\"port\":3}");
     ::close(fd);
 }
@@ -567,15 +608,18 @@ TEST(KovSimProgram, StateKeepsTheStoredParametersAcrossRuns) {
     }
     KovSim sim(dir.path().toStdString(), {"--model", "BELTRO", "--state", state});
     ASSERT_TRUE(sim.ok());
-    for (const char* addr : {"07", "08"})
-        EXPECT_EQ(runCli({"test", "--device", sim.link(), "--model", "BELTRO", "--addr", addr,
-                          "--port", "2", "--attention", "#"})
-                      .status,
-                  0);
-    EXPECT_EQ(sim.next(),
+    const auto portTest = [&](const char* addr) {
+        return judged(sim, [&] {
+            EXPECT_EQ(runCli({"test", "--device", sim.link(), "--model", "BELTRO", "--addr", addr,
+                              "--port", "2", "--attention", "#"})
+                          .status,
+                      0);
+        });
+    };
+    EXPECT_EQ(portTest("07"),
               "{\"event\":\"test\",\"model\":\"BELTRO\",\"address\":\"07\",\"port\":2}");
-    EXPECT_EQ(sim.next(), "{\"event\":\"ignored\",\"model\":\"BELTRO\",\"address\":\"08\","
-                          "\"port\":2,\"reason\":\"not for this unit (address 07)\"}");
+    EXPECT_EQ(portTest("08"), "{\"event\":\"ignored\",\"model\":\"BELTRO\",\"address\":\"08\","
+                              "\"port\":2,\"reason\":\"not for this unit (address 07)\"}");
 
     QFile bad(dir.filePath("bad.state"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
