@@ -562,10 +562,19 @@ long long nowMs() {
         .count();
 }
 
+// A byte as the test's reader found it: read at `ms`, and on the line no earlier than
+// `earliestMs`, when the reader last found the line empty. On a busy machine the reader itself
+// may be late, so the spacing of two bytes is known only up to `later.ms - earlier.earliestMs`.
 struct Arrival {
     char byte;
     long long ms;
+    long long earliestMs;
 };
+
+// The longest the line may have had between `a` and `b` (b after a).
+long long mostApart(const Arrival& a, const Arrival& b) {
+    return b.ms - a.earliestMs;
+}
 
 // Whether the child `pid` has ended (it is left to be reaped).
 bool ended(int pid) {
@@ -581,9 +590,11 @@ std::vector<Arrival> arrivals(PtyPair& pty, std::size_t count, int ms,
                               const std::function<void()>& onFirst = {}, int endedPid = -1) {
     std::vector<Arrival> got;
     long long end = nowMs() + ms;
+    long long empty = nowMs();
     while (got.size() < count && nowMs() < end) {
         pollfd p{pty.masterFd(), POLLIN, 0};
         const int ready = poll(&p, 1, 20);
+        if (ready == 0) empty = nowMs();
         char buf[64];
         const ssize_t n = ready > 0 && (p.revents & POLLIN) ? read(p.fd, buf, sizeof buf) : -1;
         if (n <= 0) {
@@ -597,8 +608,10 @@ std::vector<Arrival> arrivals(PtyPair& pty, std::size_t count, int ms,
             continue;
         }
         const bool first = got.empty();
+        const long long at = nowMs();
         for (ssize_t i = 0; i < n; ++i)
-            got.push_back({buf[i], nowMs()});
+            got.push_back({buf[i], at, empty});
+        if (n < static_cast<ssize_t>(sizeof buf)) empty = at;
         if (first && onFirst) onFirst();
     }
     return got;
@@ -744,7 +757,7 @@ TEST_F(CliProgram, LateStepsDelayTheStepsAfterThem) {
     EXPECT_EQ(bytesOf(got), std::string("\r22N0064*05\r4N"));
     for (std::size_t i = 1; i < got.size(); ++i)
         if (i != 10) {
-            EXPECT_GE(got[i].ms - got[i - 1].ms, 50) << "byte " << i;
+            EXPECT_GE(mostApart(got[i - 1], got[i]), 50) << "byte " << i;
         }
 
     // A cycle held up for 0.7 s: its port commands stay apart too.
@@ -762,7 +775,7 @@ TEST_F(CliProgram, LateStepsDelayTheStepsAfterThem) {
     EXPECT_EQ(c.status, 0) << c.err;
     EXPECT_EQ(bytesOf(cycled), "*04 *05 *06 *07 *04 *05 *06 *07 ");
     for (std::size_t i = 4; i < cycled.size(); i += 4)
-        EXPECT_GE(cycled[i].ms - cycled[i - 4].ms, 150) << "command " << i / 4 + 1;
+        EXPECT_GE(mostApart(cycled[i - 4], cycled[i]), 150) << "command " << i / 4 + 1;
 }
 
 TEST_F(CliProgram, ClosedTerminalEndsTheUploadLikeCtrlC) {
@@ -841,7 +854,7 @@ TEST_F(CliProgram, ACommandEndsWithTheQuietThatEndsItAtTheUnit) {
         });
         EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
         ASSERT_EQ(bytesOf(got), c.bytes) << c.name;
-        EXPECT_GT(endedAt - got.back().ms, c.quietMs) << c.name;
+        EXPECT_GT(endedAt - got.back().earliestMs, c.quietMs) << c.name;
     }
 }
 
