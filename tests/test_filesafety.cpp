@@ -81,7 +81,8 @@ bool placeProgram(const std::string& from, const std::string& to) {
     return ::close(fd) == 0 && whole;
 }
 
-// Runs `work` in a child process as the plain user `uid` and gives back what it returns.
+// Runs `work` in a child process as the user `uid` (root becomes it; anyone may stay
+// themselves) and gives back what it returns.
 std::string asUser(uid_t uid, const std::function<std::string()>& work) {
     int out[2];
     if (::pipe(out) != 0) return "pipe failed";
@@ -89,7 +90,8 @@ std::string asUser(uid_t uid, const std::function<std::string()>& work) {
     if (child == 0) {
         ::close(out[0]);
         std::string words = "could not become the user";
-        if (::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0)
+        if (uid == ::geteuid() ||
+            (::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0))
             words = work();
         (void)!::write(out[1], words.data(), words.size());
         ::_exit(0);
