@@ -747,11 +747,14 @@ TEST_F(CliProgram, LateStepsDelayTheStepsAfterThem) {
     const RunResult r =
         runCli({"upload", "--device", pty.slavePath(), "--addr", "05", "--settings", settings()},
                [&](int pid) {
-                   got = arrivals(pty, 14, 10000, [&] {
-                       kill(pid, SIGSTOP);
-                       std::this_thread::sleep_for(std::chrono::milliseconds(350));
-                       kill(pid, SIGCONT);
-                   });
+                   got = arrivals(
+                       pty, 14, 30000,
+                       [&] {
+                           kill(pid, SIGSTOP);
+                           std::this_thread::sleep_for(std::chrono::milliseconds(350));
+                           kill(pid, SIGCONT);
+                       },
+                       pid);
                });
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(bytesOf(got), std::string("\r22N0064*05\r4N"));
@@ -763,15 +766,23 @@ TEST_F(CliProgram, LateStepsDelayTheStepsAfterThem) {
     // A cycle held up for 0.7 s: its port commands stay apart too.
     pty.readAvailable(50);
     std::vector<Arrival> cycled;
-    const RunResult c = runCli({"cycle", "--device", pty.slavePath(), "--model", "QUORDA", "--addr",
-                                "01", "--rounds", "2", "--settings", settings()},
-                               [&](int pid) {
-                                   cycled = arrivals(pty, 32, 10000, [&] {
-                                       kill(pid, SIGSTOP);
-                                       std::this_thread::sleep_for(std::chrono::milliseconds(700));
-                                       kill(pid, SIGCONT);
-                                   });
-                               });
+    const RunResult c =
+        runCli({"cycle", "--device", pty.slavePath(), "--model", "QUORDA", "--addr", "01",
+                "--rounds", "2", "--settings", settings()},
+               [&](int pid) {
+                   // Each command opens the port anew, and each open
+                   // looks through every process for a holder: on a
+                   // crowded machine that takes a while. The reader waits
+                   // for the program's end.
+                   cycled = arrivals(
+                       pty, 32, 60000,
+                       [&] {
+                           kill(pid, SIGSTOP);
+                           std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                           kill(pid, SIGCONT);
+                       },
+                       pid);
+               });
     EXPECT_EQ(c.status, 0) << c.err;
     EXPECT_EQ(bytesOf(cycled), "*04 *05 *06 *07 *04 *05 *06 *07 ");
     for (std::size_t i = 4; i < cycled.size(); i += 4)
