@@ -483,20 +483,29 @@ void TForm1::typeText(const QString& text) {
     }
 }
 
-void TForm1::RichEdit1KeyPress(char& key) {
-    Term->receive(); // received text stays ahead of the typed character's echo
+void TForm1::sendWhenOpen(std::function<void()> send) {
     if (!Term->isOpen() && !Term->checking()) SetTerminalConnection(true);
-    if (!Term->isOpen() || key == 3) return;
+    Term->whenOpen([this, send = std::move(send)] { guarded(send); });
+}
+
+void TForm1::typeBytes(const QByteArray& bytes) {
+    Term->receive(); // received text stays ahead of the typed character's echo
+    sendWhenOpen([this, bytes] { sendTerminalBytes(bytes); });
+}
+
+void TForm1::RichEdit1KeyPress(char& key) {
+    if (key == 3) return; // Ctrl+C copies
     if (key == 22) {
+        Term->receive();
         pasteText(QApplication::clipboard()->text());
         return;
     }
-    sendTerminalBytes(key == '\r' ? terminal::enterBytes(EnterChoice) : QByteArray(1, key));
+    typeBytes(key == '\r' ? terminal::enterBytes(EnterChoice) : QByteArray(1, key));
 }
 
 void TForm1::pasteText(const QString& text) {
-    if (!Term->isOpen()) SetTerminalConnection(true);
-    Term->paste(terminal::pasteBytes(text));
+    const QByteArray bytes = terminal::pasteBytes(text);
+    sendWhenOpen([this, bytes] { Term->paste(bytes); });
 }
 
 void TForm1::TermTimerTimer() {
@@ -648,9 +657,17 @@ void TForm1::SendFileClick() {
     if (Term->sendingFile()) return;
     const QString path = filePicker("Send File", false);
     if (path.isEmpty()) return;
-    if (!Term->isOpen() && !SetTerminalConnection(true)) return;
-    if (!Term->sendFile(path))
-        showError(QStringLiteral("Unable to read %1: %2").arg(path, Term->file().error()));
+    sendWhenOpen([this, path] {
+        // Two files picked while the port was checked: the second is not sent, and said so.
+        if (Term->sendingFile()) {
+            setStatusMessage(QStringLiteral("Sending %1 - %2 was not sent; send it when this "
+                                            "one is done")
+                                 .arg(Term->file().fileName(), QFileInfo(path).fileName()));
+            return;
+        }
+        if (!Term->sendFile(path))
+            showError(QStringLiteral("Unable to read %1: %2").arg(path, Term->file().error()));
+    });
 }
 
 void TForm1::StopSendingClick() {
