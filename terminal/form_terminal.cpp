@@ -419,9 +419,12 @@ bool TForm1::SetTerminalConnection(bool connect) {
 void TForm1::showTerminalPortOpen() {
     const QString port = QString::fromStdString(ComCtrl1.getPortName());
     setStatusPanel(0, port);
+    // A mark for exclusive use that nobody held, cleared by the open, is said beside it.
+    const QString note = QString::fromStdString(ComCtrl1.openNote());
     setStatusMessage(terminal::portOpenText(port, com.ComboBaud->currentText(),
                                             LineSettings.flowControl, com.ComboData->currentText(),
-                                            com.ComboStop->currentText()));
+                                            com.ComboStop->currentText()) +
+                     (note.isEmpty() ? QString() : " - it was " + note));
     SB1->repaint();
 }
 

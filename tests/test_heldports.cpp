@@ -366,4 +366,52 @@ TEST(HeldPortCli, RefusesAPortAPlainProgramHoldsAndExitsNonZero) {
     EXPECT_EQ(pty.readAvailable(100), "") << "nothing was sent";
 }
 
+// A mark for exclusive use left on a pty by a program that ended, with nobody holding the line:
+// the terminal and talvorin-cli clear it where they may (as root), say so, and use the line.
+const std::string kMarkClearedWords =
+    "marked for exclusive use by a program that has ended; nobody held it, so the mark was "
+    "cleared";
+
+TEST_F(HeldPortTest, TheTerminalClearsAMarkForExclusiveUseThatNobodyHolds) {
+    pty.dropSlave(); // only the master side is held here
+    ASSERT_TRUE(markExclusiveAndEnd(pty.slavePath()));
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(form->Term->isOpen());
+        EXPECT_NE(form->statusMessage().indexOf("marked for exclusive use by a program that has "
+                                                "ended"),
+                  -1)
+            << form->statusMessage().toStdString();
+        GTEST_SKIP() << "run as a plain user: only root may clear the mark";
+    }
+    ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Port Open - COM1,9600,N,8,1 - it was " + kMarkClearedWords);
+    QTest::keyClick(form->trm.RichEdit1, Qt::Key_K);
+    EXPECT_EQ(pty.readAvailable(100), "k");
+}
+
+TEST(HeldPortCli, AMarkForExclusiveUseThatNobodyHoldsIsClearedAndSaidSo) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    ASSERT_TRUE(markExclusiveAndEnd(pty.slavePath()));
+    const RunResult r = runCli({"test", "--device", pty.slavePath(), "--model", "QUORDA", "--addr",
+                                "05", "--port", "3", "--attention-hex", "2A"});
+    if (::geteuid() != 0) {
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("marked for exclusive use by a program that has ended"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(pty.readAvailable(100), "");
+        GTEST_SKIP() << "run as a plain user: only root may clear the mark";
+    }
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("talvorin-cli: note: " + pty.slavePath() + " was " + kMarkClearedWords),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(pty.readAvailable(200), "*16 ");
+}
+
 } // namespace
