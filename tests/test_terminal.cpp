@@ -39,6 +39,7 @@ protected:
     void key(int k, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, k, mods, text);
         QApplication::sendEvent(view(), &press);
+        EXPECT_TRUE(openFinished(*form)); // a key that connects goes out once the port is open
     }
     // Text colour of the character at `pos` of the view.
     QColor colourAt(int pos) {
@@ -50,6 +51,7 @@ protected:
     }
     void connectTerminal() {
         form->BConnectClick();
+        EXPECT_TRUE(openFinished(*form));
         ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     }
     void showActive() {
@@ -87,6 +89,7 @@ TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
     form->com.ComboBaud->setEditText("19200");
     form->ComboBaudChange();
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_TRUE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage(), "Port Open - COM2,19200,N,8,1");
     EXPECT_EQ(form->trm.BConnect->text(), "Close Connection");
@@ -94,6 +97,7 @@ TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
     EXPECT_EQ(form->ComCtrl1.getBaud(), 6);
 
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
@@ -105,6 +109,7 @@ TEST_F(TerminalTest, MissingPortGivesErrorAndKeepsCaption) {
     const QString failed = "Error Opening Port Check Settings: COM1 is " +
                            dir.filePath("no-such-tty") + " - no such device";
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage(), failed);
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
@@ -252,6 +257,7 @@ TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
     // port at a device that stays missing.
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("pulled").toStdString()}});
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " +
                                          dir.filePath("pulled") + " - no such device");
     EXPECT_TRUE(errors.isEmpty());
