@@ -314,6 +314,12 @@ public:
     // Sends typed bytes (after any paste still going out) and echoes what went out; false when
     // they were refused (a file is going out, the line is closed).
     bool sendTerminalBytes(const QByteArray& bytes);
+    // Runs `send` once the terminal's line is open, connecting first when it is closed: at
+    // once, or when a long look for other holders of the port ends; when the port does not
+    // open, the status bar says why and `send` never runs.
+    void sendWhenOpen(std::function<void()> send);
+    // Sends typed bytes as they are, once the line is open (see sendWhenOpen).
+    void typeBytes(const QByteArray& bytes);
     // Sends each character of typed or input-method text as a typed key.
     void typeText(const QString& text);
     // Queues text to go out as a paste (the clipboard, the X selection).

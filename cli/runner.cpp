@@ -44,6 +44,7 @@ public:
         if (com_.comOpen() == 0) return {};
         return com_.openFailure().empty() ? std::string("cannot open") : com_.openFailure();
     }
+    std::string openNote() override { return com_.openNote(); }
     bool write(char byte) override { return com_.comTxChar(byte) == 1; }
     int queued() override {
         int n = 0;
@@ -97,7 +98,15 @@ Runner::Runner(Target target, std::function<bool()> stopRequested, bool showProg
 
 bool Runner::open(const LineCodes& line) {
     const std::string failure = port_->open(target_, line);
-    if (failure.empty()) return true;
+    if (failure.empty()) {
+        const std::string note = port_->openNote();
+        if (!note.empty()) {
+            endProgress();
+            printLine(stderr, "talvorin-cli: note: " + portLabel(target_.device, target_.path) +
+                                  " was " + QString::fromStdString(note));
+        }
+        return true;
+    }
     openFailed_ = true;
     endProgress();
     printLine(stderr, "talvorin-cli: " + openFailureText(target_.device, target_.path,

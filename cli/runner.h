@@ -39,6 +39,9 @@ public:
     virtual ~Port() = default;
     // Opens `t` with the window's order of settings; empty when open, else the reason.
     virtual std::string open(const Target& t, const LineCodes& line) = 0;
+    // What the last open did beyond opening, in words (a mark for exclusive use that nobody
+    // held, cleared); empty when nothing.
+    virtual std::string openNote() { return {}; }
     // One byte within the line's time-out; false when it was not written.
     virtual bool write(char byte) = 0;
     // Bytes written that have not left the driver yet (0 when unknown).

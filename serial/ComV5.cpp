@@ -184,8 +184,10 @@ void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
     const std::string node = linkFree(look.path);
     // Only a terminal line is looked for: nothing holds what is not there, and what is no
     // line does not open as one.
-    look.holder = isTtyDeviceNode(node) ? findOtherHolder(node, look.procRoot, ::getpid(), stop)
-                                        : std::nullopt;
+    look.unseen = 0;
+    look.holder = isTtyDeviceNode(node)
+                      ? findOtherHolder(node, look.procRoot, ::getpid(), stop, &look.unseen)
+                      : std::nullopt;
     look.complete = !(stop && stop->load());
 }
 
@@ -205,6 +207,7 @@ int TCom::open(HolderLook* done) {
     comClose();
     lost = false;
     failure.clear();
+    note.clear();
     failureErrno = 0;
     if (!portSet || !baudSet) return failOpen(-1, EINVAL, "no port or baud rate chosen");
 
@@ -212,7 +215,9 @@ int TCom::open(HolderLook* done) {
     if (isNetPortName(path)) return openNetwork(path, done);
     char real[PATH_MAX];
     const std::string node = ::realpath(path.c_str(), real) ? real : path;
-    if (isTtyDeviceNode(node)) {
+    HolderLook look;
+    const bool tty = isTtyDeviceNode(node);
+    if (tty) {
         // Before the open, which on a real line raises DTR and RTS: the lock file, then the
         // processes that have the device open.
         if (lock.take(lockFolder(), node) == UucpLock::Result::Held) {
@@ -224,7 +229,6 @@ int TCom::open(HolderLook* done) {
                             pid > 0 ? inUseReason(processName(procRoot(), pid), pid)
                                     : std::string());
         }
-        HolderLook look;
         if (done && done->complete && done->path == path && done->procRoot == procRoot()) {
             look = *done;
         } else {
@@ -234,20 +238,36 @@ int TCom::open(HolderLook* done) {
         if (look.holder)
             return failOpen(-1, EBUSY, inUseReason(look.holder->program, look.holder->pid));
     }
+    // A pty's slave side that the look found nobody holding: a mark for exclusive use on it
+    // may be one left by a program that has ended.
+    const bool markMayBeLeft = tty && isPtySlaveNode(node);
     fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
+        // The kernel refuses a marked pty to all but root.
+        if (err == EBUSY && markMayBeLeft && !ownProcessHolds(node, -1))
+            return failOpen(-1, err, exclusiveMarkReason(look.unseen == 0, false));
         return failOpen(-1, err, err == EACCES || err == EPERM ? permissionReason(path) : "");
     }
     // Another program made the line exclusive, unseen by the look (another user's, or in
     // another namespace); as root the open got through anyway. Leave its hold alone: only a
-    // hold this program made is ever cleared.
+    // hold this program made, or a mark that nobody holds, is ever cleared.
     int held = 0;
-    if (ioctl(fd, TIOCGEXCL, &held) == 0 && held) return failOpen(-1, EBUSY, {});
+    const bool marked = ioctl(fd, TIOCGEXCL, &held) == 0 && held;
+    const bool markLeft = marked && markMayBeLeft && look.unseen == 0 && !ownProcessHolds(node, fd);
+    if (marked && !markLeft)
+        return failOpen(-1, EBUSY,
+                        markMayBeLeft && look.unseen > 0 && !ownProcessHolds(node, fd)
+                            ? exclusiveMarkReason(false, true)
+                            : std::string());
     // Exclusive use: the lock keeps out other instances and programs that lock (even when
     // running as root); TIOCEXCL keeps out later plain opens by unprivileged programs; the
     // look at /proc found programs that opened it earlier without a lock.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) return failOpen(-1, errno, {});
+    if (markLeft) {
+        if (ioctl(fd, TIOCNXCL) != 0) return failOpen(-1, errno, {});
+        note = kExclusiveMarkCleared;
+    }
 
     termios t{};
     if (tcgetattr(fd, &t) != 0) return failOpen(-2, errno, {});

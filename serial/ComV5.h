@@ -77,6 +77,7 @@ public:
         std::string procRoot; // where processes were listed
         bool complete = false;
         std::optional<PortHolder> holder;
+        int unseen = 0; // processes whose open files this user could not read
         // A network port: the line settings to connect with, and the line runLook connected
         // (or failed to connect; it says why). It closes with the look unless comOpen takes it.
         std::uint32_t baudRate = 0;
@@ -105,7 +106,17 @@ public:
     // A network port: "no such host", "connection refused", "no answer within 5 s", "the
     // server closed the connection", "the server does not speak RFC 2217", "the server did
     // not confirm the line settings", or a malformed name's problem.
+    //
+    // A pty's slave side (as kovsim and socat make) may keep a mark for exclusive use that a
+    // program which has ended left behind. When the complete look saw every process and none
+    // holds the line, not even another descriptor of this process, an open that gets through
+    // the mark (root's) clears it and opens (openNote says so); one that may not (a plain
+    // user's) is refused with exclusiveMarkReason's words. A mark on any other line, or one
+    // whose holder may be unseen, is left as it is.
     const std::string& openFailure() const { return failure; }
+    // What the last successful open did beyond opening, in words for a message
+    // (kExclusiveMarkCleared); empty when nothing.
+    const std::string& openNote() const { return note; }
     // The errno behind the last failed open (EBUSY when another process holds the device);
     // 0 after a successful open.
     int openErrno() const { return failureErrno; }
@@ -162,6 +173,7 @@ private:
     bool lost = false;
     bool exclusive = false; // this program set TIOCEXCL on fd
     std::string failure;
+    std::string note;
     int failureErrno = 0;
     UucpLock lock;
     // Small receive buffer: one read() of whatever is waiting, served one byte per call.

@@ -314,7 +314,8 @@ std::string processName(const std::string& procRoot, int pid) {
 
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
-                                          const std::atomic<bool>* stop) {
+                                          const std::atomic<bool>* stop, int* unseen) {
+    if (unseen) *unseen = 0;
     // The device's identity: its device number for a device node, else its file. A path that
     // is not there is matched by its text alone.
     struct stat want {};
@@ -335,7 +336,11 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
         if (pid == ownPid) continue;
         const int fdDir = ::openat(dirfd(proc), (std::string(e->d_name) + "/fd").c_str(),
                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fdDir < 0) continue; // gone, or another user's process
+        if (fdDir < 0) {
+            // Gone, or another user's process.
+            if (unseen && (errno == EACCES || errno == EPERM)) ++*unseen;
+            continue;
+        }
         DIR* fds = ::fdopendir(fdDir);
         if (!fds) {
             ::close(fdDir);
@@ -370,6 +375,53 @@ std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
     ::closedir(proc);
     if (stop && stop->load(std::memory_order_relaxed)) return std::nullopt;
     return found;
+}
+
+bool ownProcessHolds(const std::string& deviceNode, int except) {
+    struct stat want {};
+    if (::stat(deviceNode.c_str(), &want) != 0 || !S_ISCHR(want.st_mode)) return false;
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return false;
+    bool held = false;
+    while (const dirent* f = ::readdir(fds)) {
+        if (!allDigits(f->d_name)) continue;
+        const int fd = std::atoi(f->d_name);
+        struct stat st {};
+        if (fd == except || fd == dirfd(fds) || ::fstat(fd, &st) != 0) continue;
+        if (S_ISCHR(st.st_mode) && st.st_rdev == want.st_rdev) {
+            held = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return held;
+}
+
+bool isPtySlaveNode(const std::string& path) {
+    // The majors of /dev/pts/N (UNIX98_PTY_SLAVE_MAJOR and the seven after it).
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && ::major(st.st_rdev) >= 136 &&
+           ::major(st.st_rdev) <= 143;
+}
+
+const char* const kExclusiveMarkCleared =
+    "marked for exclusive use by a program that has ended; nobody held it, so the mark was "
+    "cleared";
+
+std::string exclusiveMarkReason(bool sawEveryone, bool mayOpen) {
+    const std::string restart = "restart the program at the line's other end";
+    if (mayOpen)
+        return "marked for exclusive use by a program that has ended or by one that cannot be "
+               "seen from here (" +
+               restart + ")";
+    if (sawEveryone)
+        return "marked for exclusive use by a program that has ended; nobody holds it now (only "
+               "root may clear the mark: open the port as root once, or " +
+               restart + ")";
+    return "marked for exclusive use by a program that has ended or by another user's program; "
+           "none of this user's programs holds it (root may clear a mark nobody holds: open the "
+           "port as root once, or " +
+           restart + ")";
 }
 
 namespace {

@@ -82,10 +82,25 @@ struct PortHolder {
 // however many there are. It may take seconds on a machine with tens of thousands of processes
 // or hundreds of thousands of descriptors: run it off a window's thread. It never opens a
 // device or asks a network file system's server. `stop`, when given and set, ends it early
-// (finding nobody).
+// (finding nobody). `unseen`, when given, gets the number of processes whose open files this
+// user may not read (another user's, for a plain user): 0 when the look saw every process.
 std::optional<PortHolder> findOtherHolder(const std::string& deviceNode,
                                           const std::string& procRoot, int ownPid,
-                                          const std::atomic<bool>* stop = nullptr);
+                                          const std::atomic<bool>* stop = nullptr,
+                                          int* unseen = nullptr);
+// Whether another descriptor of this process than `except` has the device `deviceNode` open.
+bool ownProcessHolds(const std::string& deviceNode, int except);
+// Whether the device node at `path` is a pseudo-terminal's slave side (/dev/pts/N). Only there
+// does a mark for exclusive use (TIOCEXCL) outlive the descriptors that hold the line: the
+// kernel keeps it while the master side is open, so a program that ended may have left it.
+// On any other line the mark ends with the last close, so a marked line is held.
+bool isPtySlaveNode(const std::string& path);
+// Why a pty's slave side marked for exclusive use stays closed though the complete look found
+// no program holding it. `sawEveryone`: the look could read every process's open files;
+// `mayOpen`: this process could open the marked line (root), yet left it alone.
+std::string exclusiveMarkReason(bool sawEveryone, bool mayOpen);
+// What an open that cleared a mark nobody held says beside the port.
+extern const char* const kExclusiveMarkCleared;
 // Whether /proc/tty/drivers (its text in `drivers`) lists the device number MAJOR:MINOR as a
 // terminal line's: a line such as "serial  /dev/ttyS  4  64-111  serial".
 bool ttyDriverHas(std::string_view drivers, unsigned major, unsigned minor);

@@ -24,13 +24,13 @@ void TForm1::SendHexClick() {
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::accepted, this, [this, dialog, history] {
         guarded([&] {
-            const QByteArray bytes = dialog->bytes();
-            if (!Term->isOpen()) SetTerminalConnection(true);
+            // Sent once the port is open, however long its look for other holders takes.
             // Only what went out is offered again: not a sequence whose port did not open,
             // nor one refused while a file goes out (the status bar says why).
-            if (!Term->isOpen() || !sendTerminalBytes(bytes)) return;
-            Ini.writeString(kSection, kHistoryKey,
-                            hexinput::remember(history, dialog->text()).join('|'));
+            sendWhenOpen([this, bytes = dialog->bytes(), text = dialog->text(), history] {
+                if (!sendTerminalBytes(bytes)) return;
+                Ini.writeString(kSection, kHistoryKey, hexinput::remember(history, text).join('|'));
+            });
         });
     });
     dialog->open();

@@ -133,7 +133,24 @@ void TForm1::wireTerminal() {
     });
     if (!primarySelection)
         primarySelection = [] { return QApplication::clipboard()->text(QClipboard::Selection); };
-    view->installEventFilter(new EventHook(this, [this](QObject*, QEvent* e) {
+    // A control key goes to the line, before any shortcut of the window could take it; the
+    // window keeps Ctrl+C (copy), Ctrl+V (paste) and its own Ctrl+Shift shortcuts.
+    auto lineControlByte = [this](const QKeyEvent* ke) -> std::optional<char> {
+        if (ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Paste))
+            return std::nullopt;
+        const QKeySequence typed(ke->keyCombination());
+        for (const QAction* own : {MapPortsItem, ConfiguredUnitsItem})
+            if (own && own->shortcut() == typed) return std::nullopt;
+        const std::optional<char> byte = terminal::controlKeyByte(ke->key(), ke->modifiers());
+        if (byte == '\x03') return std::nullopt; // Ctrl+Shift+C copies as well
+        return byte;
+    };
+    view->installEventFilter(new EventHook(this, [this, lineControlByte](QObject*, QEvent* e) {
+        if (e->type() == QEvent::ShortcutOverride) {
+            if (!lineControlByte(static_cast<QKeyEvent*>(e))) return false;
+            e->accept(); // the key comes to the view as a key press
+            return true;
+        }
         if (e->type() == QEvent::FocusIn) {
             guarded([this] { RichEdit1Enter(); });
             return false;
@@ -158,10 +175,20 @@ void TForm1::wireTerminal() {
         // Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the view and send nothing.
         const bool tabKey = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
         if (tabKey && (ke->modifiers() & Qt::ControlModifier)) return false;
+        if (std::optional<char> control = lineControlByte(ke)) {
+            // As it is: Ctrl+M is CR whatever Enter sends. Ctrl+Shift+V pastes as Ctrl+V.
+            guarded([&] {
+                if (*control == 22)
+                    RichEdit1KeyPress(*control);
+                else
+                    typeBytes(QByteArray(1, *control));
+            });
+            return true; // the line's key only: select-all stays in the view's menu
+        }
         const QString text = ke->text();
         if (text.isEmpty() || ke->key() == Qt::Key_Delete) return false;
         guarded([&] { typeText(text); });
-        return false; // the view still sees the key (Ctrl+C copies, Ctrl+A selects)
+        return false; // the view still sees the key (Ctrl+C copies)
     }));
 
     on(trm.BConnect, &QPushButton::clicked, [this] { BConnectClick(); });
@@ -296,8 +323,8 @@ void TForm1::wireTerminal() {
     TerminalActions& t = TermActions;
     t.copy = item("ActCopy", "Copy", [this] { trm.RichEdit1->copy(); });
     t.copy->setShortcut(QKeySequence::Copy);
+    // No shortcut: Ctrl+A is a key of the line.
     t.selectAll = item("ActSelectAll", "Select All", [this] { trm.RichEdit1->selectAll(); });
-    t.selectAll->setShortcut(QKeySequence::SelectAll);
     t.clear = item("ActClear", "Clear", [this] { ClearClick(); });
     TermMenu->addSeparator();
     t.hexView = item(
@@ -392,9 +419,12 @@ bool TForm1::SetTerminalConnection(bool connect) {
 void TForm1::showTerminalPortOpen() {
     const QString port = QString::fromStdString(ComCtrl1.getPortName());
     setStatusPanel(0, port);
+    // A mark for exclusive use that nobody held, cleared by the open, is said beside it.
+    const QString note = QString::fromStdString(ComCtrl1.openNote());
     setStatusMessage(terminal::portOpenText(port, com.ComboBaud->currentText(),
                                             LineSettings.flowControl, com.ComboData->currentText(),
-                                            com.ComboStop->currentText()));
+                                            com.ComboStop->currentText()) +
+                     (note.isEmpty() ? QString() : " - it was " + note));
     SB1->repaint();
 }
 
@@ -483,20 +513,29 @@ void TForm1::typeText(const QString& text) {
     }
 }
 
-void TForm1::RichEdit1KeyPress(char& key) {
-    Term->receive(); // received text stays ahead of the typed character's echo
+void TForm1::sendWhenOpen(std::function<void()> send) {
     if (!Term->isOpen() && !Term->checking()) SetTerminalConnection(true);
-    if (!Term->isOpen() || key == 3) return;
+    Term->whenOpen([this, send = std::move(send)] { guarded(send); });
+}
+
+void TForm1::typeBytes(const QByteArray& bytes) {
+    Term->receive(); // received text stays ahead of the typed character's echo
+    sendWhenOpen([this, bytes] { sendTerminalBytes(bytes); });
+}
+
+void TForm1::RichEdit1KeyPress(char& key) {
+    if (key == 3) return; // Ctrl+C copies
     if (key == 22) {
+        Term->receive();
         pasteText(QApplication::clipboard()->text());
         return;
     }
-    sendTerminalBytes(key == '\r' ? terminal::enterBytes(EnterChoice) : QByteArray(1, key));
+    typeBytes(key == '\r' ? terminal::enterBytes(EnterChoice) : QByteArray(1, key));
 }
 
 void TForm1::pasteText(const QString& text) {
-    if (!Term->isOpen()) SetTerminalConnection(true);
-    Term->paste(terminal::pasteBytes(text));
+    const QByteArray bytes = terminal::pasteBytes(text);
+    sendWhenOpen([this, bytes] { Term->paste(bytes); });
 }
 
 void TForm1::TermTimerTimer() {
@@ -648,9 +687,17 @@ void TForm1::SendFileClick() {
     if (Term->sendingFile()) return;
     const QString path = filePicker("Send File", false);
     if (path.isEmpty()) return;
-    if (!Term->isOpen() && !SetTerminalConnection(true)) return;
-    if (!Term->sendFile(path))
-        showError(QStringLiteral("Unable to read %1: %2").arg(path, Term->file().error()));
+    sendWhenOpen([this, path] {
+        // Two files picked while the port was checked: the second is not sent, and said so.
+        if (Term->sendingFile()) {
+            setStatusMessage(QStringLiteral("Sending %1 - %2 was not sent; send it when this "
+                                            "one is done")
+                                 .arg(Term->file().fileName(), QFileInfo(path).fileName()));
+            return;
+        }
+        if (!Term->sendFile(path))
+            showError(QStringLiteral("Unable to read %1: %2").arg(path, Term->file().error()));
+    });
 }
 
 void TForm1::StopSendingClick() {

@@ -95,6 +95,16 @@ char keyByte(QChar c) {
     return static_cast<char>(c.unicode());
 }
 
+std::optional<char> controlKeyByte(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers others =
+        modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (others != Qt::ControlModifier) return std::nullopt;
+    if (key == Qt::Key_Space) return '\0';
+    if (key == Qt::Key_Question) return '\x7f';
+    if (key >= Qt::Key_At && key <= Qt::Key_Underscore) return static_cast<char>(key & 0x1F);
+    return std::nullopt;
+}
+
 QByteArray enterBytes(EnterSends choice) {
     switch (choice) {
     case EnterSends::LF:

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <qnamespace.h>
 
 namespace terminal {
 
@@ -42,6 +43,11 @@ QString portOpenText(const QString& port, const QString& baud, int flowControl,
 QString receivedText(const char* bytes, int n);
 // A typed character as the byte that goes out: Latin-1 as itself, any other character '?'.
 char keyByte(QChar c);
+// The control byte a key typed with Ctrl (Shift or not; Alt and Meta not) sends, as terminals
+// send it: Ctrl+A to Ctrl+Z 01 to 1A, Ctrl+@ and Ctrl+Space 00, Ctrl+[ 1B, Ctrl+\ 1C,
+// Ctrl+] 1D, Ctrl+^ 1E, Ctrl+_ 1F, Ctrl+? 7F; nothing for any other key. (Which of them the
+// window keeps for itself, Ctrl+C and Ctrl+V among them, is the window's choice.)
+std::optional<char> controlKeyByte(int key, Qt::KeyboardModifiers modifiers);
 // What the Enter key sends: CR (the default), LF or CR LF, and the choice's text in the
 // settings file and the menu ("CR", "LF", "CR LF").
 enum class EnterSends { CR, LF, CRLF };

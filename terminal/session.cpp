@@ -44,8 +44,22 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
 }
 
 void Session::lookDone(bool opened) {
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(waiting_);
     if (opened) setUpOpened();
     emit openFinished(opened);
+    for (const auto& send : waiting)
+        if (open_) send();
+}
+
+bool Session::whenOpen(std::function<void()> send) {
+    if (open_) {
+        send();
+        return true;
+    }
+    if (!checking()) return false;
+    waiting_.push_back(std::move(send));
+    return true;
 }
 
 void Session::setUpOpened() {
@@ -63,13 +77,16 @@ void Session::setUpOpened() {
 QString Session::close() {
     stopWaiting();
     opener_->cancel();
+    const QString dropped =
+        waiting_.empty() ? QString() : QStringLiteral(" - what waited for the port was not sent");
+    waiting_.clear();
     if (open_ && !com_.lineLost()) {
         // What arrived is shown before the line closes.
         const bool wasOpen = open_;
         receive();
-        if (wasOpen && !open_) return QString(); // lost meanwhile: already closed
+        if (wasOpen && !open_) return dropped; // lost meanwhile: already closed
     }
-    const QString sendEnd = stopFile();
+    const QString sendEnd = stopFile() + dropped;
     open_ = false;
     if (rx_) {
         // Off before the descriptor closes; deleted later, as this may run from its signal.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "serial/netprobe.h"
 #include "terminal/filesender.h"
@@ -52,9 +53,16 @@ public:
     bool open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
     // A look for holders is under way; close() ends it.
     bool checking() const { return opener_->checking(); }
-    // Shows what already arrived (unless the line is lost), ends a file send and drops the
-    // rest of a paste, and closes the line. Returns the words of a file send it ended
-    // (" - sending NAME stopped after N of M bytes"), empty when none was running.
+    // Runs `send` (typed keys, a paste, a file) once the line is open: at once when it is;
+    // while checking(), after the look, in the order given and right after openFinished(true).
+    // False (and `send` never runs) when the line is neither open nor being opened. A look
+    // that ends without an open drops what waited for it (openFinished(false) comes, and the
+    // component says why); close() drops it too and says so.
+    bool whenOpen(std::function<void()> send);
+    // Shows what already arrived (unless the line is lost), ends a file send, drops the rest
+    // of a paste and what waited for the open, and closes the line. Returns the words of what
+    // it ended (" - sending NAME stopped after N of M bytes", " - what waited for the port
+    // was not sent"), empty when nothing was going or waiting.
     QString close();
     bool isOpen() const { return open_; }
     // Reads what arrived, for at most RxBudgetMs; reports a lost line.
@@ -137,7 +145,8 @@ private:
     TCom& com_;
     bool open_ = false;
     PortOpener* opener_ = nullptr;
-    std::optional<bool> dtr_, rts_; // modem lines to set once the look under way ends
+    std::optional<bool> dtr_, rts_;              // modem lines to set once the look under way ends
+    std::vector<std::function<void()>> waiting_; // sends for the line being opened, in order
     QSocketNotifier* rx_ = nullptr;
     QTimer* pumpTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;

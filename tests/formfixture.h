@@ -16,6 +16,7 @@
 #include "app/talvorinmain.h"
 #include "ptypair.h"
 #include "qtprinters.h"
+#include "waitfor.h"
 
 // A page's own outer size, widened to what the tab bar needs for its captions in full where
 // the machine's font makes them wider than the page.
@@ -34,6 +35,13 @@ inline void setWizardDefaults(TForm1& form) {
     form.wiz.Parity0->setChecked(true);
     form.ParityCode = 'N';
     form.wiz.ALTMODECHECK->setChecked(false);
+}
+
+// Waits until the window's open under way (the terminal's, or the wizard's for an upload or a
+// port test) has finished, opened or not: on a busy machine its look for other holders of the
+// port outlasts the window's own wait for it. Whether it finished.
+inline bool openFinished(const TForm1& form) {
+    return waitFor([&] { return !form.Term->checking() && !form.WizardOpener->checking(); });
 }
 
 class FormTest : public ::testing::Test {

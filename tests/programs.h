@@ -62,3 +62,7 @@ RunResult runCli(const std::vector<std::string>& args,
 pid_t spawnSleeper(const std::string& holdPath = {}, bool exclusive = false, int extraFds = 0);
 // SIGKILL, and waits for its end.
 void stopProcess(pid_t pid);
+// A process of its own opens `path`, marks it for exclusive use (TIOCEXCL) and ends, as a
+// program killed while it held the line would; on a pty whose master side stays open the
+// mark stays. Whether that went through.
+bool markExclusiveAndEnd(const std::string& path);

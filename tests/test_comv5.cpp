@@ -743,6 +743,65 @@ TEST(ComV5Open, AnotherProgramsExclusiveHoldSurvivesARefusedOpen) {
                         "gets through (root's) was not tried; run as root to cover it";
 }
 
+// A program that ended while it held a pty's slave side exclusively leaves the mark for as
+// long as the master side is open (here, by the test; kovsim and socat keep theirs). Nobody
+// holds the line: the open says so, and clears the mark where it may (root's open gets
+// through it), then opens.
+TEST(ComV5Open, AMarkForExclusiveUseThatNobodyHoldsIsNamedAndClearedWhereItMayBe) {
+    const std::string left =
+        "marked for exclusive use by a program that has ended; nobody holds it now (only root "
+        "may clear the mark: open the port as root once, or restart the program at the line's "
+        "other end)";
+    const std::string leftOrUnseen =
+        "marked for exclusive use by a program that has ended or by another user's program; none "
+        "of this user's programs holds it (root may clear a mark nobody holds: open the port as "
+        "root once, or restart the program at the line's other end)";
+    LockFolder locks;
+    ASSERT_EQ(::chmod(locks.path.c_str(), 01777), 0);
+    PtyCom p;
+    ASSERT_TRUE(p.pty.ok());
+    p.pty.dropSlave(); // only the master side is held here
+    const std::string slave = p.pty.slavePath();
+    ::chmod(slave.c_str(), 0666);
+    ASSERT_TRUE(markExclusiveAndEnd(slave));
+    auto exclusive = [](int fd) {
+        int on = -1;
+        return ::ioctl(fd, TIOCGEXCL, &on) == 0 ? on : -1;
+    };
+
+    if (::geteuid() != 0) {
+        // The kernel keeps a plain user out: said so, and who may clear it.
+        EXPECT_EQ(p.com.comOpen(), -1);
+        const std::string words = p.com.openFailure();
+        EXPECT_TRUE(words == left || words == leftOrUnseen) << words;
+        GTEST_SKIP() << "run as a plain user: the open that clears the mark (root's) was not "
+                        "tried; run as root to cover it";
+    }
+    // As nobody, who cannot see root's processes.
+    EXPECT_EQ(asNobody([&] { return openWords(slave); }), leftOrUnseen);
+    ASSERT_EQ(p.com.comOpen(), 0) << p.com.openFailure();
+    EXPECT_EQ(p.com.openNote(), "marked for exclusive use by a program that has ended; nobody "
+                                "held it, so the mark was cleared");
+    // The line is this program's now: its own mark, ended by its close.
+    EXPECT_EQ(exclusive(p.com.handle()), 1);
+    EXPECT_EQ(p.com.comSendString("ok"), 1);
+    EXPECT_EQ(p.pty.readAvailable(100), "ok");
+    p.com.comClose();
+    const int after = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(after, 0);
+    EXPECT_EQ(exclusive(after), 0);
+    ::close(after);
+    ASSERT_EQ(p.com.comOpen(), 0);
+    EXPECT_EQ(p.com.openNote(), "");
+    p.com.comClose();
+
+    // A mark whose program still holds the line is never taken: the look names it.
+    const pid_t holder = spawnSleeper(slave, true);
+    ASSERT_GT(holder, 0);
+    EXPECT_EQ(openWords(slave), "in use by sleep (pid " + std::to_string(holder) + ")");
+    stopProcess(holder);
+}
+
 TEST(ComV5Open, NothingIsOpenedWhileAnotherHoldsThePort) {
     // Every open of a real line raises DTR and RTS: a refused open must not have touched the
     // device at all.

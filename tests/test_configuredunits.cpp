@@ -62,11 +62,13 @@ TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
     EXPECT_EQ(form->unitRecordPath(), recordPath());
     beltroAt05();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(upload::LastStep + 1).size(), 14u);
 
     // Incomplete: the page changes mid-upload, which closes the port.
     form->wiz.Addr->setText("06");
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     ticks(4);
     form->TabControl1->setCurrentIndex(2);
     ticks(upload::LastStep + 1 - 4);
@@ -74,14 +76,17 @@ TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
     // Started over: the first is stopped, the second completes.
     form->wiz.Addr->setText("07");
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     ticks(3);
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     ticks(upload::LastStep + 1);
 
     // Not opened.
     form->LineSettings.port = 1;
     form->ComCtrl1.setPortMap({{"COM2", "/nonexistent/tty"}});
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
 
     const unitrecord::ReadResult r = unitrecord::read(recordPath());
     EXPECT_EQ(r.skipped, 0);
@@ -127,6 +132,7 @@ TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
 TEST_F(UnitsForm, ClosingTheWindowMidUploadRecordsItStopped) {
     beltroAt05();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     ticks(5);
     form->close();
     const auto r = unitrecord::read(recordPath());
@@ -139,6 +145,7 @@ TEST_F(UnitsForm, RecordThatCannotBeWrittenLeavesTheUploadAlone) {
     ASSERT_TRUE(QDir().mkpath(recordPath())); // a folder where the file should be
     beltroAt05();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(upload::LastStep + 1), "\r22N0064*05\r4N");
     EXPECT_EQ(form->statusMessage(),
               "Unable to write to " + recordPath() + " (is a directory) - Setup parameters sent");
@@ -342,6 +349,7 @@ TEST_F(UnitsForm, DialogOnARecordThatIsAFolder) {
 TEST_F(UnitsForm, SendHexRefusesBadTextAndSendsGoodTextAsTypedKeys) {
     form->com.CheckBox2->setChecked(true); // echo
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen());
     form->SendHexItem->trigger();
     auto* d = dialog<SendHexDialog>();
@@ -413,6 +421,7 @@ TEST_F(UnitsForm, ToolsButtonIsReachedByTabAndOpensTheViewsMenu) {
 TEST_F(UnitsForm, SendHexSendsExactlyTheTypedText) {
     form->Ini.writeString("TERMINAL", "SendHexHistory", "C5|41 42 0D");
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen());
     form->show();
     auto typeAndEnter = [&](const char* text, int enters) {
@@ -485,6 +494,7 @@ TEST_F(UnitsForm, SendHexHistoryKeepsOnlyWhatWentOut) {
     big.close();
     pickedPath = big.fileName();
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     form->SendFileClick();
     ASSERT_TRUE(form->Term->sendingFile());
     sendHex("42");

@@ -122,6 +122,7 @@ public:
     QString scratch(const QString& name) const { return dir.filePath(name); }
     void connectTerminal() {
         form->BConnectClick();
+        EXPECT_TRUE(openFinished(*form));
         ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
         form->TermTimer->start();
     }
@@ -179,6 +180,7 @@ const DeviceCase kDeviceCases[] = {
     {"Upload",
      [](DeviceDrill&, TForm1& f, PtyPair& p) {
          f.SendConfigClick();
+         EXPECT_TRUE(openFinished(f));
          ASSERT_EQ(receive(p, 2, 2000), "\r2") << "the upload sends";
      },
      [](TForm1& f) { return f.Timer1->isActive(); },
@@ -402,6 +404,7 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
     TForm1::errorDisplayForNewWindows = nullptr;
     form.TabControl1->setCurrentIndex(1);
     form.BConnectClick();
+    EXPECT_TRUE(openFinished(form));
     EXPECT_FALSE(form.Term->isOpen());
     EXPECT_EQ(form.statusMessage(),
               "Error Opening Port Check Settings: COM1 is " + path + " - not a serial port");
@@ -445,14 +448,18 @@ void startEveryPoolThread() {
 
 TEST_F(DeviceDrill, ThousandConnectsAndDisconnectsKeepNothing) {
     startEveryPoolThread();
+    // Each open is waited for: its look for other holders may outlast the window's own wait.
+    auto connects = [&] {
+        return form->SetTerminalConnection(true) || (openFinished(*form) && form->Term->isOpen());
+    };
     for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(form->SetTerminalConnection(true));
+        ASSERT_TRUE(connects());
         form->SetTerminalConnection(false);
     }
     const int fds = openDescriptors();
     const long long memory = memoryInUse();
     for (int i = 0; i < kOpens; ++i) {
-        ASSERT_TRUE(form->SetTerminalConnection(true)) << i;
+        ASSERT_TRUE(connects()) << i;
         form->SetTerminalConnection(false);
     }
     EXPECT_EQ(openDescriptors(), fds);
@@ -477,6 +484,7 @@ TEST_P(ThousandFailedOpens, KeepNothing) {
     form->ComCtrl1.setPortMap({{"COM1", device.toStdString()}});
     auto round = [&] {
         EXPECT_FALSE(form->SetTerminalConnection(true));
+        EXPECT_TRUE(openFinished(*form));
         EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " + device +
                                              " - " + GetParam().reason);
     };
@@ -521,6 +529,7 @@ TEST_F(DeviceDrill, SecondUserIsRefusedAndTheFirstKeepsWorking) {
     TForm1::errorDisplayForNewWindows = nullptr;
     second.ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
     second.BConnectClick();
+    EXPECT_TRUE(openFinished(second));
     EXPECT_FALSE(second.Term->isOpen());
     EXPECT_TRUE(second.statusMessage().startsWith(QString::fromStdString(
         "Error Opening Port Check Settings: COM1 is " + pty.slavePath() + " - in use by ")))

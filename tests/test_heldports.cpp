@@ -2,7 +2,10 @@
 // Ports another program holds, as the window and talvorin-cli meet them: the look for holders
 // running beside a responsive window, a returned device that is held, and the texts naming
 // the port that is open.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +26,7 @@
 #include "programs.h"
 #include "terminal/portopener.h"
 #include "terminal/session.h"
+#include "terminal/widget_sendhexdialog.h"
 #include "waitfor.h"
 
 namespace {
@@ -37,8 +41,10 @@ struct LookGate {
     std::condition_variable changed;
     bool open = false;
     int waiting = 0;
-    LookGate() {
-        terminal::PortOpener::lookWaitMs = 0;
+    // `waitMs`: how long the window waits for the look before it goes on without it (0: it
+    // does not wait; 200: as the program does, so the look outlasts that wait).
+    explicit LookGate(int waitMs = 0) {
+        terminal::PortOpener::lookWaitMs = waitMs;
         terminal::PortOpener::lookStarting = [this] {
             std::unique_lock<std::mutex> lock(mutex);
             ++waiting;
@@ -88,7 +94,7 @@ TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking)
     EXPECT_EQ(form->statusMessage().toStdString(),
               "Checking that no other program holds COM1 (" + pty.slavePath() + ")...");
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
-    // The window answers meanwhile; keys do not start the look again and are not sent.
+    // The window answers meanwhile; a key does not start the look again, and waits for it.
     QTest::keyClick(form->trm.RichEdit1, Qt::Key_A);
     QTest::qWait(50);
     EXPECT_TRUE(form->Term->checking());
@@ -102,7 +108,7 @@ TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking)
     EXPECT_FALSE(form->Term->checking());
     EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
     EXPECT_EQ(form->trm.BConnect->text(), "Close Connection");
-    EXPECT_EQ(pty.readAvailable(100), "");
+    EXPECT_EQ(pty.readAvailable(100), "a");
 
     // A holder found by a long look: refused, and said so.
     form->BConnectClick();
@@ -129,6 +135,81 @@ TEST_F(HeldPortTest, ALongLookRunsBesideTheWindowAndTheTerminalSaysItIsChecking)
     QTest::qWait(300);
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage(), "Port Closed");
+}
+
+// What opens the terminal's port by itself (Send Hex, a typed key, a paste, Send File) waits
+// for a look for holders that outlasts the window's own 200 ms wait for it, then goes out in
+// the order given; a look that refuses the port, or a click that ends it, says so.
+TEST_F(HeldPortTest, WhatOpensThePortWaitsForALongLookThenGoesOutOrIsSaidNotSent) {
+    const std::string checking =
+        "Checking that no other program holds COM1 (" + pty.slavePath() + ")...";
+    auto sendHex = [&](const char* text) {
+        form->SendHexClick();
+        for (auto* d : form->findChildren<SendHexDialog*>())
+            if (d->isVisible()) {
+                d->sequenceBox()->setEditText(text);
+                d->accept();
+            }
+    };
+    auto history = [&] { return IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"); };
+    QFile file(dir.filePath("fg.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("fg");
+    file.close();
+    form->filePicker = [&](const QString&, bool) { return file.fileName(); };
+    QApplication::clipboard()->setText("de");
+
+    LookGate gate(200);
+    sendHex("41 42");
+    EXPECT_TRUE(form->Term->checking());
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    QTest::keyClick(form->trm.RichEdit1, Qt::Key_C, Qt::NoModifier);
+    QTest::keyClick(form->trm.RichEdit1, Qt::Key_V, Qt::ControlModifier);
+    form->SendFileClick();
+    EXPECT_EQ(pty.readAvailable(50), "");
+    EXPECT_EQ(history(), "-");
+    gate.release();
+    // The open's own event, then everything that waited for it.
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    EXPECT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+    std::string got;
+    EXPECT_TRUE(waitFor([&] {
+        got += pty.readAvailable(0);
+        return got.size() >= 7;
+    }));
+    EXPECT_EQ(got, "ABcdefg");
+    EXPECT_EQ(history(), "41 42");
+    ASSERT_TRUE(waitFor([&] { return !form->Term->sendingFile(); }));
+    EXPECT_EQ(form->statusMessage(), "Sent fg.txt: 2 bytes");
+
+    // A holder found by the long look: nothing goes out, the bar says why, the history stays.
+    form->BConnectClick();
+    const pid_t holder = spawnSleeper(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    gate.close();
+    sendHex("43");
+    QTest::keyClick(form->trm.RichEdit1, Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(form->statusMessage().toStdString(), checking);
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_EQ(form->statusMessage().toStdString(), "Error Opening Port Check Settings: COM1 is " +
+                                                       pty.slavePath() + " - " +
+                                                       sleepHolds(holder));
+    stopProcess(holder);
+    EXPECT_EQ(history(), "41 42");
+    EXPECT_EQ(pty.readAvailable(50), "");
+
+    // Connect clicked while checking ends the check and what waited for it, in words.
+    gate.close();
+    sendHex("44");
+    ASSERT_TRUE(form->Term->checking());
+    form->BConnectClick();
+    EXPECT_FALSE(form->Term->checking());
+    EXPECT_EQ(form->statusMessage(), "Port Closed - what waited for the port was not sent");
+    gate.release();
+    EXPECT_EQ(pty.readAvailable(100), "");
+    EXPECT_EQ(history(), "41 42");
 }
 
 // The wizard's upload opens its port as the terminal does: a long look leaves the window
@@ -283,6 +364,54 @@ TEST(HeldPortCli, RefusesAPortAPlainProgramHoldsAndExitsNonZero) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find(sleepHolds(holder)), std::string::npos) << r.err;
     EXPECT_EQ(pty.readAvailable(100), "") << "nothing was sent";
+}
+
+// A mark for exclusive use left on a pty by a program that ended, with nobody holding the line:
+// the terminal and talvorin-cli clear it where they may (as root), say so, and use the line.
+const std::string kMarkClearedWords =
+    "marked for exclusive use by a program that has ended; nobody held it, so the mark was "
+    "cleared";
+
+TEST_F(HeldPortTest, TheTerminalClearsAMarkForExclusiveUseThatNobodyHolds) {
+    pty.dropSlave(); // only the master side is held here
+    ASSERT_TRUE(markExclusiveAndEnd(pty.slavePath()));
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(form->Term->isOpen());
+        EXPECT_NE(form->statusMessage().indexOf("marked for exclusive use by a program that has "
+                                                "ended"),
+                  -1)
+            << form->statusMessage().toStdString();
+        GTEST_SKIP() << "run as a plain user: only root may clear the mark";
+    }
+    ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Port Open - COM1,9600,N,8,1 - it was " + kMarkClearedWords);
+    QTest::keyClick(form->trm.RichEdit1, Qt::Key_K);
+    EXPECT_EQ(pty.readAvailable(100), "k");
+}
+
+TEST(HeldPortCli, AMarkForExclusiveUseThatNobodyHoldsIsClearedAndSaidSo) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    ASSERT_TRUE(markExclusiveAndEnd(pty.slavePath()));
+    const RunResult r = runCli({"test", "--device", pty.slavePath(), "--model", "QUORDA", "--addr",
+                                "05", "--port", "3", "--attention-hex", "2A"});
+    if (::geteuid() != 0) {
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("marked for exclusive use by a program that has ended"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(pty.readAvailable(100), "");
+        GTEST_SKIP() << "run as a plain user: only root may clear the mark";
+    }
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("talvorin-cli: note: " + pty.slavePath() + " was " + kMarkClearedWords),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(pty.readAvailable(200), "*16 ");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,15 +121,29 @@ class PortTest : public PtyFormTest {
 protected:
     void SetUp() override {
         PtyFormTest::SetUp();
-        form->Timer2->stop(); // the tests drive the cycle tick by tick
+        // The tests drive the cycle tick by tick: the timer never fires by itself, not even
+        // while a test waits for a port's open.
+        form->Timer2->stop();
+        form->Timer2->setInterval(std::numeric_limits<int>::max());
     }
     Ui::WizardPage& wiz() { return form->wiz; }
+    void connectTerminal() {
+        form->SetTerminalConnection(true);
+        EXPECT_TRUE(openFinished(*form));
+        ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
+    }
+    // Clicks `b`; a command it sends has gone out, or been refused, once it returns.
+    void click(QAbstractButton* b) {
+        b->click();
+        EXPECT_TRUE(openFinished(*form));
+    }
     std::string sent() { return pty.readAvailable(50); }
     // Runs `ticks` timer ticks; the bytes each tick sent, in order.
     std::vector<std::string> tick(int ticks) {
         std::vector<std::string> out;
         for (int i = 0; i < ticks; ++i) {
             form->Timer2Timer();
+            EXPECT_TRUE(openFinished(*form));
             out.push_back(pty.readAvailable(5));
         }
         return out;
@@ -137,6 +152,7 @@ protected:
     std::string step() {
         for (int i = 0; i < 4; ++i) {
             form->Timer2Timer();
+            EXPECT_TRUE(openFinished(*form));
             std::string b = pty.readAvailable(5);
             if (!b.empty()) return b;
         }
@@ -146,18 +162,18 @@ protected:
 
 TEST_F(PortTest, PortClickSendsOnceAndClosesThePort) {
     wiz().TestADDR->setText("05");
-    wiz().TestPort2->click();
+    click(wiz().TestPort2);
     EXPECT_EQ(sent(), "\x2A\x31\x36\x20");
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(form->statusMessage(), "Port Closed");
 
-    wiz().TestPort2->click(); // already selected
+    click(wiz().TestPort2); // already selected
     EXPECT_EQ(sent(), "");
 
-    wiz().TestPortOff->click();
+    click(wiz().TestPortOff);
     EXPECT_EQ(sent(), "*");
     EXPECT_FALSE(wiz().TestPort2->isChecked());
-    wiz().TestPort2->click();
+    click(wiz().TestPort2);
     EXPECT_EQ(sent(), "*16 ");
     EXPECT_FALSE(form->ComCtrl1.comStatus());
 }
@@ -176,35 +192,35 @@ TEST_F(PortTest, EveryPanelSendsItsPortNumberWithTheSharedAddress) {
         {wiz().FTestPort3, 3, wiz().RadioButton18},
     };
     for (const Row& r : rows) {
-        r.port->click();
+        click(r.port);
         EXPECT_EQ(sent(), bytes(testcmd::portSelect('*', 0x0A * 4 + r.number)))
             << r.port->objectName().toStdString();
-        r.off->click();
+        click(r.off);
         EXPECT_EQ(sent(), "*") << r.off->objectName().toStdString();
     }
     // Each OFF radio's number is its panel's last port number.
-    wiz().TestPort0->click();
-    wiz().TestPortOff->click();
+    click(wiz().TestPort0);
+    click(wiz().TestPortOff);
     EXPECT_EQ(form->SelectedTestPort, 2);
-    wiz().FTestPort0->click();
-    wiz().RadioButton18->click();
+    click(wiz().FTestPort0);
+    click(wiz().RadioButton18);
     EXPECT_EQ(form->SelectedTestPort, 3);
     sent();
 }
 
 TEST_F(PortTest, MeridantAddressRadioUsesThePortChosenLast) {
     EXPECT_TRUE(wiz().RadioButton27->isChecked()) << "address 0 is selected at start";
-    wiz().RadioButton30->click(); // address 3, port 0 after start
+    click(wiz().RadioButton30); // address 3, port 0 after start
     EXPECT_EQ(sent(), "*18 ");
-    wiz().MERIDANTP5->click(); // port "6"
+    click(wiz().MERIDANTP5); // port "6"
     EXPECT_EQ(sent(), "*1D ");
-    wiz().RadioButton1->click(); // OFF, number 0
+    click(wiz().RadioButton1); // OFF, number 0
     EXPECT_EQ(sent(), "*");
-    wiz().RadioButton28->click(); // address 1
+    click(wiz().RadioButton28); // address 1
     EXPECT_EQ(sent(), "*08 ");
-    wiz().TTestPort2->click(); // a port on another panel counts too
+    click(wiz().TTestPort2); // a port on another panel counts too
     sent();
-    wiz().RadioButton34->click(); // address 7
+    click(wiz().RadioButton34); // address 7
     EXPECT_EQ(sent(), "*3A ");
     EXPECT_TRUE(wiz().RadioButton1->isChecked()) << "address and port rows are separate groups";
 }
@@ -240,23 +256,23 @@ TEST_F(PortTest, OneCharacterAddressKeepsTheLastCompleteOne) {
     wiz().QUORDAADDR->setText("7");
     for (QLineEdit* f : {wiz().TestADDR, wiz().TestADDR2, wiz().QUORDAADDR, wiz().QUORDAADDR2})
         EXPECT_EQ(f->text(), "7") << f->objectName().toStdString();
-    wiz().TTestPort0->click();
+    click(wiz().TTestPort0);
     EXPECT_EQ(sent(), "*14 ");
     wiz().QUORDAADDR->setText("");
-    wiz().STestPort1->click();
+    click(wiz().STestPort1);
     EXPECT_EQ(sent(), "*15 ");
 }
 
 TEST_F(PortTest, VordaEnableDisableAndAltMode) {
-    wiz().CheckBox14->click();
+    click(wiz().CheckBox14);
     EXPECT_EQ(sent(), "*0F ");
-    wiz().CheckBox14->click();
+    click(wiz().CheckBox14);
     EXPECT_EQ(sent(), "*xx ");
     wiz().ALTMODECHECK->setChecked(true);
     wiz().vordaaddr->setText("5");
-    wiz().CheckBox14->click();
+    click(wiz().CheckBox14);
     EXPECT_EQ(sent(), "* 5 ");
-    wiz().CheckBox14->click();
+    click(wiz().CheckBox14);
     EXPECT_EQ(sent(), "+ 5 ");
     EXPECT_FALSE(form->ComCtrl1.comStatus());
 }
@@ -273,7 +289,7 @@ TEST_F(PortTest, TestsRunAtTheWizardBaudRate) {
     int n = 0;
     for (const Case& c : cases) {
         form->WizardBaudIndex = c.index;
-        radios[n++ % 2]->click();
+        click(radios[n++ % 2]);
         EXPECT_EQ(sent().size(), 4u);
         termios t{};
         ASSERT_EQ(tcgetattr(pty.slaveFd(), &t), 0);
@@ -284,34 +300,34 @@ TEST_F(PortTest, TestsRunAtTheWizardBaudRate) {
 TEST_F(PortTest, MissingPortSendsNothingAndSaysSo) {
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-port").toStdString()}});
     const QColor before = form->barColor();
-    wiz().TestPort0->click();
+    click(wiz().TestPort0);
     EXPECT_EQ(form->statusMessage(), "Error opening communications port: COM1 is " +
                                          dir.filePath("no-such-port") + " - no such device");
     EXPECT_EQ(form->barColor(), before);
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(sent(), "");
     EXPECT_FALSE(wiz().TestPort0->isChecked()) << "nothing went out, so nothing is selected";
-    wiz().CheckBox14->click();
+    click(wiz().CheckBox14);
     EXPECT_FALSE(wiz().CheckBox14->isChecked());
 }
 
 // The tests go out on the terminal line's port, which the terminal's port box may have set
 // after the wizard's port radios did.
 TEST_F(PortTest, TestsUseTheLineSettingsPort) {
-    wiz().Port5->click(); // COM6 on the wizard
+    click(wiz().Port5); // COM6 on the wizard
     form->com.ComboPort->setEditText("COM3");
     form->ComboPortChange();
     ASSERT_EQ(form->WizardPortIndex, 5);
-    wiz().TestPort1->click();
-    wiz().CheckBox14->click();
+    click(wiz().TestPort1);
+    click(wiz().CheckBox14);
     EXPECT_EQ(com(3).readAvailable(50), "*01 *0F ");
     for (int n : {1, 2, 4, 5, 6, 7, 8})
         EXPECT_EQ(com(n).readAvailable(5), "") << "COM" << n;
 }
 
 TEST_F(PortTest, TestDisconnectsTheTerminal) {
-    ASSERT_TRUE(form->SetTerminalConnection(true));
-    wiz().FTestPort1->click();
+    connectTerminal();
+    click(wiz().FTestPort1);
     EXPECT_EQ(sent(), "*01 ");
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_FALSE(form->ComCtrl1.comStatus());
@@ -320,16 +336,16 @@ TEST_F(PortTest, TestDisconnectsTheTerminal) {
 }
 
 TEST_F(PortTest, SharedAddressAbove3FIsRefused) {
-    ASSERT_TRUE(form->SetTerminalConnection(true));
+    connectTerminal();
     wiz().TestADDR->setText("40");
-    wiz().TestPort0->click();
+    click(wiz().TestPort0);
     EXPECT_EQ(form->statusMessage(), "Test address must be 00 to 3F");
     EXPECT_TRUE(form->Term->isOpen()) << "the port is not touched";
     EXPECT_EQ(sent(), "");
-    wiz().TestPortOff->click(); // all off needs no address
+    click(wiz().TestPortOff); // all off needs no address
     EXPECT_EQ(sent(), "*");
     wiz().TestADDR->setText("3F");
-    wiz().TestPort2->click();
+    click(wiz().TestPort2);
     EXPECT_EQ(sent(), "*FE ");
 }
 
@@ -348,29 +364,29 @@ TEST_F(PortTest, RefusedClickLeavesTheLastSentSelection) {
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.first->objectName().toStdString());
         wiz().TestADDR->setText("40");
-        p.first->click();
+        click(p.first);
         EXPECT_EQ(sent(), "");
         EXPECT_FALSE(p.first->isChecked()) << "nothing was selected before";
         wiz().TestADDR->setText("01");
-        p.first->click();
+        click(p.first);
         EXPECT_EQ(sent(), p.firstSends);
         EXPECT_TRUE(p.first->isChecked());
         const int port = form->SelectedTestPort;
 
         wiz().TestADDR->setText("41");
-        p.second->click();
+        click(p.second);
         EXPECT_EQ(sent(), "");
         EXPECT_TRUE(p.first->isChecked()) << "the port that was sent stays selected";
         EXPECT_FALSE(p.second->isChecked());
         EXPECT_EQ(form->SelectedTestPort, port);
         wiz().TestADDR->setText("01");
-        p.second->click();
+        click(p.second);
         EXPECT_EQ(sent().size(), 4u);
         EXPECT_TRUE(p.second->isChecked());
     }
     // The automatic cycle's steps are refused alike.
     wiz().TestADDR->setText("40");
-    wiz().AUTOCB2->click();
+    click(wiz().AUTOCB2);
     tick(8);
     EXPECT_EQ(sent(), "");
     EXPECT_TRUE(wiz().TTestPort1->isChecked());
@@ -379,14 +395,14 @@ TEST_F(PortTest, RefusedClickLeavesTheLastSentSelection) {
 
 // Clicks skipped during an upload leave no selection or check mark behind.
 TEST_F(PortTest, NothingIsSentDuringAnUpload) {
-    wiz().MERIDANTP2->click();
+    click(wiz().MERIDANTP2);
     EXPECT_EQ(sent(), "*02 ");
     form->Timer1->start();
-    wiz().TestPort1->click();
-    wiz().TestPortOff->click();
-    wiz().MERIDANTP4->click();
-    wiz().RadioButton29->click();
-    wiz().CheckBox14->click();
+    click(wiz().TestPort1);
+    click(wiz().TestPortOff);
+    click(wiz().MERIDANTP4);
+    click(wiz().RadioButton29);
+    click(wiz().CheckBox14);
     EXPECT_EQ(sent(), "");
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              wiz().TestPort1, wiz().TestPortOff, wiz().MERIDANTP4, wiz().RadioButton29,
@@ -397,19 +413,19 @@ TEST_F(PortTest, NothingIsSentDuringAnUpload) {
     EXPECT_EQ(form->SelectedTestPort, 2);
     EXPECT_EQ(form->SelectedTestAddress, 0);
 
-    wiz().AUTOCB->click();
+    click(wiz().AUTOCB);
     tick(12);
     EXPECT_EQ(sent(), "");
     form->Timer1->stop();
     EXPECT_EQ(step(), "*00 ") << "the cycle goes on once the upload is over";
     form->StopAutoCycle();
     // The same clicks now send.
-    wiz().TestPort1->click();
+    click(wiz().TestPort1);
     EXPECT_EQ(sent(), "*01 ");
-    wiz().CheckBox14->click();
+    click(wiz().CheckBox14);
     EXPECT_EQ(sent(), "*0F ");
     EXPECT_TRUE(wiz().CheckBox14->isChecked());
-    wiz().RadioButton29->click();
+    click(wiz().RadioButton29);
     EXPECT_EQ(sent(), "*11 ");
 }
 
@@ -442,7 +458,7 @@ TEST_F(PortTest, EachAutoBoxStepsThroughItsRowFromPortOne) {
         },
     };
     for (const Row& r : rows) {
-        r.box->click();
+        click(r.box);
         EXPECT_EQ(form->AutoCycleActive, 1);
         EXPECT_EQ(form->AutoCycleType, r.type);
         const int n = static_cast<int>(r.radios.size());
@@ -463,13 +479,13 @@ TEST_F(PortTest, EachAutoBoxStepsThroughItsRowFromPortOne) {
 }
 
 TEST_F(PortTest, UserClicksWhileCycling) {
-    wiz().AUTOCB2->click();
+    click(wiz().AUTOCB2);
     EXPECT_EQ(step(), "*00 ");
-    wiz().TTestPort1->click(); // the user takes port "2" before the cycle does
+    click(wiz().TTestPort1); // the user takes port "2" before the cycle does
     EXPECT_EQ(sent(), "*01 ");
     EXPECT_EQ(tick(4), (std::vector<std::string>{"", "", "", ""}))
         << "the step to an already selected port sends nothing";
-    wiz().RadioButton15->click(); // OFF
+    click(wiz().RadioButton15); // OFF
     EXPECT_EQ(sent(), "*");
     EXPECT_EQ(step(), "*02 ");
     EXPECT_TRUE(wiz().TTestPort2->isChecked());
@@ -477,20 +493,20 @@ TEST_F(PortTest, UserClicksWhileCycling) {
 
 TEST_F(PortTest, CyclingTimerRunsOnlyWhileABoxIsCheckedAndStepsAtItsFirstTick) {
     EXPECT_FALSE(form->Timer2->isActive()) << "idle: nothing to cycle";
-    wiz().AUTOCB->click();
+    click(wiz().AUTOCB);
     EXPECT_TRUE(form->Timer2->isActive());
     // The first step comes with the first tick (50 ms after the check), then every fourth.
     EXPECT_EQ(tick(5), (std::vector<std::string>{"*00 ", "", "", "", "*01 "}));
-    wiz().AUTOCB->click();
+    click(wiz().AUTOCB);
     EXPECT_FALSE(form->Timer2->isActive());
 }
 
 TEST_F(PortTest, PauseResumesWithTheNextPort) {
-    wiz().AUTOCB1->click();
+    click(wiz().AUTOCB1);
     EXPECT_EQ(step(), "*00 ");
-    wiz().AUTOCB1->click();
+    click(wiz().AUTOCB1);
     EXPECT_EQ(tick(8), std::vector<std::string>(8));
-    wiz().AUTOCB1->click();
+    click(wiz().AUTOCB1);
     EXPECT_EQ(step(), "*01 ");
 }
 
@@ -507,7 +523,7 @@ TEST_F(PortTest, MethodOrPageChangeStopsTheCycle) {
          }},
     };
     for (const auto& [what, stop] : stops) {
-        wiz().AUTOCB4->click();
+        click(wiz().AUTOCB4);
         EXPECT_EQ(step(), "*00 ") << what;
         EXPECT_EQ(step(), "*01 ") << what;
         stop();
@@ -515,10 +531,10 @@ TEST_F(PortTest, MethodOrPageChangeStopsTheCycle) {
         EXPECT_EQ(form->AutoCycleActive, 0) << what;
         EXPECT_EQ(tick(8), std::vector<std::string>(8)) << what << ": no further steps";
         EXPECT_TRUE(wiz().MERIDANTP1->isChecked()) << what << ": the last port stays selected";
-        wiz().AUTOCB4->click();
+        click(wiz().AUTOCB4);
         EXPECT_EQ(step(), "*00 ") << what << ": starts again at port 1";
         form->StopAutoCycle();
-        wiz().RadioButton1->click();
+        click(wiz().RadioButton1);
         sent();
     }
 }

@@ -39,6 +39,7 @@ protected:
     void key(int k, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, k, mods, text);
         QApplication::sendEvent(view(), &press);
+        EXPECT_TRUE(openFinished(*form)); // a key that connects goes out once the port is open
     }
     // Text colour of the character at `pos` of the view.
     QColor colourAt(int pos) {
@@ -50,6 +51,7 @@ protected:
     }
     void connectTerminal() {
         form->BConnectClick();
+        EXPECT_TRUE(openFinished(*form));
         ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     }
     void showActive() {
@@ -87,6 +89,7 @@ TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
     form->com.ComboBaud->setEditText("19200");
     form->ComboBaudChange();
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_TRUE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage(), "Port Open - COM2,19200,N,8,1");
     EXPECT_EQ(form->trm.BConnect->text(), "Close Connection");
@@ -94,6 +97,7 @@ TEST_F(TerminalTest, ConnectShowsTheBoxesAndDisconnectCloses) {
     EXPECT_EQ(form->ComCtrl1.getBaud(), 6);
 
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_FALSE(form->ComCtrl1.comStatus());
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
@@ -105,6 +109,7 @@ TEST_F(TerminalTest, MissingPortGivesErrorAndKeepsCaption) {
     const QString failed = "Error Opening Port Check Settings: COM1 is " +
                            dir.filePath("no-such-tty") + " - no such device";
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage(), failed);
     EXPECT_EQ(form->trm.BConnect->text(), "Connect");
@@ -252,6 +257,7 @@ TEST_F(TerminalTest, PulledDeviceDisconnectsOnceAndConnectTriesAgain) {
     // port at a device that stays missing.
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("pulled").toStdString()}});
     form->BConnectClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " +
                                          dir.filePath("pulled") + " - no such device");
     EXPECT_TRUE(errors.isEmpty());
@@ -522,6 +528,78 @@ TEST_F(TerminalTest, TabGoesToTheLineAndCtrlTabLeavesTheView) {
     EXPECT_EQ(focus(), form->TabControl1);
     EXPECT_EQ(pty.readAvailable(50), "");
     EXPECT_TRUE(form->Term->isOpen());
+}
+
+// Every control key goes to the line as its byte, ahead of any shortcut of the window, except
+// Ctrl+C (copies) and Ctrl+V (pastes); select-all is the view's menu's, not Ctrl+A's.
+TEST_F(TerminalTest, ControlKeysGoToTheLineExceptCopyAndPaste) {
+    form->TabControl1->setCurrentIndex(1);
+    showActive();
+    connectTerminal();
+    view()->setFocus();
+    form->com.CheckBox2->setChecked(true); // echo
+    QApplication::clipboard()->setText("pasted");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_A, ctrl},
+        {Qt::Key_B, ctrl},
+        {Qt::Key_C, ctrl},
+        {Qt::Key_D, ctrl},
+        {Qt::Key_E, ctrl},
+        {Qt::Key_F, ctrl},
+        {Qt::Key_G, ctrl},
+        {Qt::Key_H, ctrl},
+        {Qt::Key_I, ctrl},
+        {Qt::Key_J, ctrl},
+        {Qt::Key_K, ctrl},
+        {Qt::Key_L, ctrl},
+        {Qt::Key_M, ctrl},
+        {Qt::Key_N, ctrl},
+        {Qt::Key_O, ctrl},
+        {Qt::Key_P, ctrl},
+        {Qt::Key_Q, ctrl},
+        {Qt::Key_R, ctrl},
+        {Qt::Key_S, ctrl},
+        {Qt::Key_T, ctrl},
+        {Qt::Key_U, ctrl},
+        {Qt::Key_V, ctrl},
+        {Qt::Key_W, ctrl},
+        {Qt::Key_X, ctrl},
+        {Qt::Key_Y, ctrl},
+        {Qt::Key_Z, ctrl},
+        {Qt::Key_A, ctrl | Qt::ShiftModifier},
+        {Qt::Key_BracketLeft, ctrl},
+        {Qt::Key_Backslash, ctrl},
+        {Qt::Key_BracketRight, ctrl},
+        {Qt::Key_Space, ctrl},
+    };
+    for (const auto& k : keys)
+        QTest::keyClick(view(), k.key, k.modifiers);
+    const std::string expected("\x01\x02"
+                               "\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13"
+                               "\x14\x15"
+                               "pasted"
+                               "\x17\x18\x19\x1a\x01\x1b\x1c\x1d\x00",
+                               35);
+    std::string got;
+    EXPECT_TRUE(waitFor([&] {
+        got += pty.readAvailable(0);
+        return got.size() >= expected.size();
+    }));
+    got += pty.readAvailable(50);
+    EXPECT_EQ(got, expected);
+    const auto [from, to] = view()->selection();
+    EXPECT_EQ(from, to) << "Ctrl+A selected";
+    EXPECT_EQ(focus(), view());
+
+    // Select all from the view's menu.
+    EXPECT_TRUE(form->TermActions.selectAll->shortcut().isEmpty());
+    form->TermActions.selectAll->trigger();
+    EXPECT_EQ(view()->selectedText(), shown());
+    EXPECT_FALSE(shown().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's text tables: box texts to line codes, the menus, the status-bar hit test and
 // the texts shown and sent.
+#include <QKeySequence>
 #include <gtest/gtest.h>
 
 #include "qtprinters.h"
@@ -83,4 +84,45 @@ TEST(TerminalLines, PasteKeepsTheFirst65535CharactersOneByteEach) {
     EXPECT_EQ(keyByte(QChar(13)), char(13));
     EXPECT_EQ(keyByte(QChar(0xE9)), char(0xE9));
     EXPECT_EQ(keyByte(QChar(0x20AC)), '?');
+}
+
+TEST(TerminalLines, ControlKeysGiveTheirControlBytes) {
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int byte; // -1: none
+    } cases[] = {
+        {Qt::Key_A, ctrl, 0x01},
+        {Qt::Key_C, ctrl, 0x03},
+        {Qt::Key_L, ctrl, 0x0C},
+        {Qt::Key_M, ctrl, 0x0D},
+        {Qt::Key_P, ctrl, 0x10},
+        {Qt::Key_V, ctrl, 0x16},
+        {Qt::Key_Z, ctrl, 0x1A},
+        {Qt::Key_A, ctrl | shift, 0x01},
+        {Qt::Key_At, ctrl | shift, 0x00},
+        {Qt::Key_Space, ctrl, 0x00},
+        {Qt::Key_BracketLeft, ctrl, 0x1B},
+        {Qt::Key_Backslash, ctrl, 0x1C},
+        {Qt::Key_BracketRight, ctrl, 0x1D},
+        {Qt::Key_AsciiCircum, ctrl | shift, 0x1E},
+        {Qt::Key_Underscore, ctrl | shift, 0x1F},
+        {Qt::Key_Question, ctrl | shift, 0x7F},
+        {Qt::Key_A, Qt::NoModifier, -1},
+        {Qt::Key_A, shift, -1},
+        {Qt::Key_A, ctrl | Qt::AltModifier, -1},
+        {Qt::Key_A, ctrl | Qt::MetaModifier, -1},
+        {Qt::Key_1, ctrl, -1},
+        {Qt::Key_QuoteLeft, ctrl, -1},
+        {Qt::Key_Tab, ctrl, -1},
+        {Qt::Key_Return, ctrl, -1},
+        {Qt::Key_Escape, ctrl, -1},
+    };
+    for (const auto& c : cases) {
+        const std::optional<char> got = controlKeyByte(c.key, c.modifiers);
+        EXPECT_EQ(got ? static_cast<unsigned char>(*got) : -1, c.byte)
+            << QKeySequence(c.key | c.modifiers.toInt()).toString().toStdString();
+    }
 }

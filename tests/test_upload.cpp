@@ -200,6 +200,7 @@ TEST_F(UploadForm, DefaultSequenceAndStatusBar) {
     setDefaults();
     EXPECT_EQ(form->barColor(), buttonFace());
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->UploadStep, 0);
     EXPECT_EQ(form->statusMessage(), kSending);
@@ -235,6 +236,7 @@ TEST_F(UploadForm, OtherValuesGoOutWhileTheLineKeepsTheTerminalRate) {
     form->LineSettings.baud = 6; // 19200 on the terminal page
 
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Timer1->isActive());
     termios t{};
     ASSERT_EQ(tcgetattr(pty.slaveFd(), &t), 0);
@@ -255,6 +257,7 @@ TEST_F(UploadForm, OtherValuesGoOutWhileTheLineKeepsTheTerminalRate) {
 TEST_F(UploadForm, FieldsAreTakenWhenTheUploadIsAccepted) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     std::string sent;
     for (int step = 0; step < 5; ++step)
         sent += tick();
@@ -277,9 +280,11 @@ TEST_F(UploadForm, FieldsAreTakenWhenTheUploadIsAccepted) {
 TEST_F(UploadForm, RefusalDuringAnUploadStaysInView) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     std::string sent = ticks(3);
     form->wiz.Addr->setText("5");
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(form->statusMessage(), "Enter a two-digit hex address first");
     sent += ticks(upload::LastStep + 1 - 3);
     EXPECT_FALSE(form->Timer1->isActive());
@@ -292,6 +297,7 @@ TEST_F(UploadForm, RefusalDuringAnUploadStaysInView) {
     // The next accepted upload ends as usual.
     form->wiz.Addr->setText("05");
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     sent = ticks(upload::LastStep + 1);
     EXPECT_EQ(sent.substr(9, 2), "05");
     EXPECT_EQ(form->statusMessage(), kIdle);
@@ -306,6 +312,7 @@ TEST_F(UploadForm, GoesOutOnTheLineSettingsPort) {
     form->com.ComboPort->setEditText("COM3");
     form->ComboPortChange();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     for (int step = 0; step <= upload::LastStep; ++step)
         form->Timer1Timer();
     EXPECT_EQ(com(3).readAvailable(50), "\x0D"
@@ -319,6 +326,7 @@ TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
     // One address character is not an address.
     form->wiz.Addr->setText("E");
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(form->statusMessage(), "Enter a two-digit hex address first");
     EXPECT_EQ(form->barColor(), QColor(Qt::red));
     EXPECT_FALSE(form->Timer1->isActive());
@@ -328,6 +336,7 @@ TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
     form->LineSettings.port = 1;
     form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}, {"COM2", "/nonexistent/tty"}});
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(form->statusMessage(),
               "Error opening communications port: COM2 is /nonexistent/tty - no such device");
     EXPECT_EQ(form->barColor(), QColor(Qt::red));
@@ -341,6 +350,7 @@ TEST_F(UploadForm, RefusalsAndFailuresSendNothing) {
 TEST_F(UploadForm, PageChangeMidUploadEndsIncomplete) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     std::string sent = ticks(4);
     form->TabControl1->setCurrentIndex(2); // closes the port; the timer goes on
     EXPECT_TRUE(form->Timer1->isActive());
@@ -355,9 +365,12 @@ TEST_F(UploadForm, PageChangeMidUploadEndsIncomplete) {
 TEST_F(UploadForm, TerminalConnectedMidUploadKeepsItsLine) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     std::string sent = ticks(4);
     form->TabControl1->setCurrentIndex(1);
-    ASSERT_TRUE(form->SetTerminalConnection(true));
+    form->SetTerminalConnection(true);
+    ASSERT_TRUE(openFinished(*form));
+    ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     sent += ticks(upload::LastStep + 1 - 4);
     EXPECT_EQ(sent, "\x0D"
                     "22N");
@@ -369,6 +382,7 @@ TEST_F(UploadForm, TerminalConnectedMidUploadKeepsItsLine) {
 TEST_F(UploadForm, PulledDeviceEndsIncomplete) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(10), "\x0D"
                          "22N0064*");
     pty.closeMaster(); // writes fail from here on
@@ -382,12 +396,14 @@ TEST_F(UploadForm, PulledDeviceEndsIncomplete) {
 TEST_F(UploadForm, SecondClickStartsOverAndForgetsEarlierLosses) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     tick();
     tick();
     form->TabControl1->setCurrentIndex(2); // the next byte is lost
     tick();
     form->TabControl1->setCurrentIndex(0);
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(form->UploadStep, 0);
     EXPECT_TRUE(form->Timer1->isActive());
     std::string sent;
@@ -400,8 +416,9 @@ TEST_F(UploadForm, SecondClickStartsOverAndForgetsEarlierLosses) {
 
 TEST_F(UploadForm, ButtonRunsTheUploadOnTheTimer) {
     setDefaults();
-    const auto start = std::chrono::steady_clock::now();
     form->wiz.Button10->click();
+    ASSERT_TRUE(openFinished(*form));
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(form->Timer1->isActive());
     std::string sent;
     // Paced by the timer: not under 1.2 s; and it does not stall (4 s in the plain build).
@@ -437,6 +454,7 @@ std::string lastRecord(const QString& path) {
 TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(6), "\x0D"
                         "22N0");
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
@@ -462,6 +480,7 @@ TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
 
     // The next upload starts afresh and goes through.
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(upload::LastStep + 1), upload::sequence(defaults()));
     EXPECT_EQ(form->statusMessage(), kIdle);
     EXPECT_NE(lastRecord(dir.filePath("units.jsonl")).find("\"result\":\"complete\""),
@@ -474,6 +493,7 @@ TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
 TEST_F(UploadForm, TimedOutWriteEndsIncompleteNotHeldUp) {
     setDefaults();
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(2), "\x0D"
                         "2");
     ASSERT_EQ(tcflow(pty.slaveFd(), TCOOFF), 0);
@@ -501,6 +521,7 @@ TEST_F(UploadForm, TheLastOutcomeStaysBesideTheButton) {
     QLabel* line = form->wiz.UploadOutcome;
     EXPECT_EQ(line->text(), "");
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_TRUE(line->text().startsWith("Sending to COM1 since ")) << line->text().toStdString();
     ticks(upload::LastStep + 1);
     EXPECT_EQ(form->statusMessage(), kIdle);
@@ -514,6 +535,7 @@ TEST_F(UploadForm, TheLastOutcomeStaysBesideTheButton) {
     // whole in the tooltip.
     form->ComCtrl1.setPortMap({{"COM1", "/nonexistent/tty"}});
     form->SendConfigClick();
+    EXPECT_TRUE(openFinished(*form));
     EXPECT_TRUE(QRegularExpression("^Not sent to COM1 at \\d\\d:\\d\\d: the port did not open "
                                    "\\(no such device\\)$")
                     .match(line->accessibleName())
