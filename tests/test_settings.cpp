@@ -1161,6 +1161,38 @@ TEST_F(SettingsTest, TwoWindowsKeepEachOthersChoices) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// A settings file whose [PORTS] another program rewrites every millisecond with a new
+// device (a counter): no two readings agree, so the window says it could not read the file
+// and its port names open no device, never their default ones in place of the mapped.
+TEST_F(SettingsTest, AFileThatNeverHoldsStillIsSaidAndOpensNoDefaultDevice) {
+    const QByteArray head = "[PORTS]\nCOM1=/dev/ttyUSB000000\n";
+    const QByteArray text = head + padding(IniFile::kHeldWhole + 65536) + "[MERIDANT]\nAddr=3B\n";
+    writeIni(text);
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        const int fd = ::open(QFile::encodeName(iniPath()).constData(), O_WRONLY);
+        QByteArray bytes = text;
+        for (int n = 0; !stop; ++n) {
+            bytes.replace(head.size() - 7, 6,
+                          QByteArray::number(n % 1000000).rightJustified(6, '0'));
+            (void)!::pwrite(fd, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(fd);
+    });
+    create();
+    stop = true;
+    rewriter.join();
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.front().startsWith(
+        iniPath() + " kept changing while it was read (another program keeps rewriting it)"))
+        << errors.front().toStdString();
+    for (const char* name : {"COM1", "COM2", "COM8"}) {
+        const std::string device = form->ComCtrl1.devicePath(name);
+        EXPECT_EQ(device.rfind("/dev/tty", 0), std::string::npos) << name << ": " << device;
+    }
+}
+
 // A stored font name that Qt reads as no family at all (quotes and commas) gives the default.
 TEST(TerminalFontStored, ANameThatLeavesNoFamilyGivesTheDefault) {
     const struct {
