@@ -89,6 +89,12 @@ void TForm1::preloadSettings(const QString& iniPath) {
 
 void TForm1::FormCreate() {
     Steps step(*this);
+    {
+        QStringList held;
+        for (const auto& kv : heldValues())
+            held << kv.first;
+        StoredBase = Ini.readKeys(kSection, held);
+    }
     // The stored address goes in at once and again after the method selection, which writes
     // its own default address; without a stored one that default stays.
     const bool haveAddr = Ini.hasKey(kSection, "Addr");
@@ -195,7 +201,10 @@ void TForm1::takeStoredValues(const std::map<QString, QString>& values, const QS
         const auto it = values.find(key);
         return it == values.end() ? std::optional<QString>() : std::optional<QString>(it->second);
     };
-    // As the start takes them, through the fields' own handlers.
+    // As the start takes them, through the fields' own handlers; the close then stores them
+    // only when they change again.
+    for (const char* key : {"Addr", "AttenChar", "Timeout", "Baud", "Parity"})
+        if (auto v = value(key)) StoredBase[key] = *v;
     if (auto v = value("Addr")) wiz.Addr->setText(*v);
     if (auto v = value("AttenChar")) wiz.AttenChar->setText(params::storedAttention(*v));
     if (auto v = value("Timeout")) wiz.TimeOut->setText(params::storedTimeOut(*v));
@@ -216,6 +225,20 @@ void TForm1::takeStoredValues(const std::map<QString, QString>& values, const QS
     setStatusMessage(settingswatch::storedText(values, by));
 }
 
+std::vector<std::pair<QString, QString>> TForm1::heldValues() const {
+    return {{"TBAUD", com.ComboBaud->currentText()},
+            {"TPORT", com.ComboPort->currentText()},
+            {"Addr", wiz.Addr->text()},
+            {"AttenChar", wiz.AttenChar->text()},
+            {"Baud", QString::number(WizardBaudIndex)},
+            {"Port", QString::number(WizardPortIndex)},
+            {"Parity", QString::number(static_cast<signed char>(ParityCode))},
+            {"Timeout", wiz.TimeOut->text()},
+            {"Jumper", QString::number(JumperSetting)},
+            {"POSLEFT", QString::number(x())},
+            {"POSTOP", QString::number(y())}};
+}
+
 void TForm1::FormClose() {
     if (Timer1->isActive())
         recordUpload("stopped", "The window was closed during the upload", UploadFields);
@@ -226,20 +249,14 @@ void TForm1::FormClose() {
         delete StoredValuesWatch;
         StoredValuesWatch = nullptr;
     }
-    // One write of the file for all of them: a large file is copied once, not once a key.
+    // One write of the file for the keys the window changed since it read or stored them: a
+    // large file is copied once, not once a key, and values stored meanwhile by another
+    // program or window stay.
+    std::vector<std::pair<QString, QString>> changed;
+    for (const auto& [key, value] : heldValues()) {
+        const auto it = StoredBase.find(key);
+        if (it == StoredBase.end() || it->second != value) changed.emplace_back(key, value);
+    }
     Steps step(*this);
-    step([&] {
-        Ini.writeStrings(kSection,
-                         {{"TBAUD", com.ComboBaud->currentText()},
-                          {"TPORT", com.ComboPort->currentText()},
-                          {"Addr", wiz.Addr->text()},
-                          {"AttenChar", wiz.AttenChar->text()},
-                          {"Baud", QString::number(WizardBaudIndex)},
-                          {"Port", QString::number(WizardPortIndex)},
-                          {"Parity", QString::number(static_cast<signed char>(ParityCode))},
-                          {"Timeout", wiz.TimeOut->text()},
-                          {"Jumper", QString::number(JumperSetting)},
-                          {"POSLEFT", QString::number(x())},
-                          {"POSTOP", QString::number(y())}});
-    });
+    step([&] { Ini.writeStrings(kSection, changed); });
 }

@@ -87,11 +87,27 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     setAccessibleNames();
     deviceLister = deviceListerForNewWindows;
     if (!deviceLister) deviceLister = [] { return discoverSerialDevices(); };
+    // The window's own writes (its panels store their choices at once) are what the file
+    // holds: not another program's values, and not to be stored again at the close.
+    Ini.setWriteObserver(
+        [this](const QString& section, const std::vector<std::pair<QString, QString>>& values) {
+            if (section != "MERIDANT") return;
+            for (const auto& [key, value] : values) {
+                StoredBase[key] = value;
+                if (StoredValuesWatch) StoredValuesWatch->wrote(key, value);
+            }
+        });
+    const int failedBefore = Ini.readFailures();
     // The port names map to devices through [PORTS] of the settings file.
     reloadPortMap();
     guarded([this] { FormCreate(); });
-    StoredValuesWatch = new SettingsWatch(Ini.path(), "MERIDANT",
-                                          {"Addr", "AttenChar", "Baud", "Parity", "Timeout"}, this);
+    if (Ini.readFailures() > failedBefore)
+        showError(Ini.readFailure() + ": the window starts with default values, and a port "
+                                      "name opens no device until the file is read again");
+    StoredValuesWatch = new SettingsWatch(
+        Ini.path(), "MERIDANT",
+        {"Addr", "AttenChar", "Baud", "Parity", "Timeout", "Port", "Jumper", "TBAUD", "TPORT"},
+        this);
     connect(StoredValuesWatch, &SettingsWatch::changed, this,
             [this](const std::map<QString, QString>& values, const QString& by) {
                 guarded([&] { takeStoredValues(values, by); });

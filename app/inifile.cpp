@@ -9,18 +9,23 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -378,8 +383,9 @@ bool isLineOf(QByteArrayView line, const QByteArray& key) {
 
 // The first lines of some keys in parts of the file: each line start whose first two
 // characters (blanks aside) may begin one of the keys is looked at; every other line costs a
-// bit in a mask. Line starts are found sixteen bytes at a time, so a section of millions of
-// keys is passed over in milliseconds.
+// bit in a mask. Line starts are found sixteen bytes at a time (a memchr call a line costs
+// four times as much on a section of short lines), so a section of millions of keys is
+// passed over in milliseconds.
 class KeyLines {
 public:
     explicit KeyLines(const std::vector<QByteArray>& keys)
@@ -674,9 +680,11 @@ struct Wanted {
 
 // The file read now: held whole, or (a large file) its headers found in one pass over it, in
 // which the `wanted` keys are looked up too. Nothing when it is missing, unreadable, not a
-// regular file or unreasonably large. Its identity is what it was while read; `stable` is
-// false when it changed meanwhile.
+// regular file or unreasonably large. Its identity is what it was while read. `stable`: the
+// reading is the file as it was and is (it had not changed for a while before it, nor during
+// it); a file changed of late is read whole, as its parts could not be read again later.
 std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable, const Wanted* wanted) {
+    const qint64 readAt = nowNs();
     // Only a regular file is opened, and a link is followed only as linkrule allows.
     const linkrule::Opened in = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
     const int fd = in.fd;
@@ -687,9 +695,12 @@ std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable, const Want
         ::close(fd);
         return nullptr;
     }
+    const qint64 racy = racyNs(fd);
+    const Identity was = Identity::of(before);
+    const bool settled = readAt > was.mtime + racy && readAt > was.ctime + racy;
     std::shared_ptr<Snapshot> snapshot;
     bool complete = false;
-    if (before.st_size > IniFile::kHeldWhole) {
+    if (before.st_size > IniFile::kHeldWhole && settled) {
         std::vector<Header> headers;
         std::optional<KeyLines> lines;
         if (wanted) lines.emplace(wanted->keys);
@@ -728,21 +739,24 @@ std::shared_ptr<Snapshot> readFile(const QString& path, bool& stable, const Want
         snapshot = std::make_shared<Snapshot>(std::move(bytes));
     }
     struct stat after {};
-    snapshot->racy = racyNs(fd);
-    stable = complete && ::fstat(fd, &after) == 0 && Identity::of(before) == Identity::of(after);
+    snapshot->racy = racy;
+    stable = complete && settled && ::fstat(fd, &after) == 0 && was == Identity::of(after);
     ::close(fd);
-    snapshot->identity = Identity::of(before);
+    snapshot->identity = was;
     return snapshot;
 }
 
-// The snapshot of the file at `path` as it is now: the one kept from an earlier read while
-// the file is unchanged, else read anew. A few files are kept (a program uses one or two).
-std::shared_ptr<Snapshot> snapshotOf(const QString& path, const Wanted* wanted = nullptr) {
+// The snapshot of the file at `path` as it is now: the one kept from an earlier stable read
+// while the file is unchanged, else read anew. A few files are kept (a program uses one or
+// two). `stable`: see readFile; a missing file reads as an empty one, stably.
+std::shared_ptr<Snapshot> snapshotOf(const QString& path, bool& stable,
+                                     const Wanted* wanted = nullptr) {
     static std::mutex lock;
     // One reading at a time: a thread that wants the file another is reading waits and takes
     // that reading, rather than reading a large file twice at once.
     static std::mutex reading;
     static auto* kept = new std::vector<std::pair<QString, std::shared_ptr<Snapshot>>>;
+    stable = true;
     std::shared_ptr<Snapshot> old;
     auto keptOne = [&]() -> std::shared_ptr<Snapshot> {
         struct stat st {};
@@ -763,7 +777,6 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path, const Wanted* wanted =
     std::lock_guard<std::mutex> one(reading);
     if (std::shared_ptr<Snapshot> s = keptOne()) return s;
     const qint64 readAt = nowNs();
-    bool stable = false;
     std::shared_ptr<Snapshot> fresh = readFile(path, stable, wanted);
     if (!fresh) return std::make_shared<Snapshot>(QByteArray());
     // The same bytes as the kept reading: what was parsed of them stands.
@@ -782,18 +795,101 @@ std::shared_ptr<Snapshot> snapshotOf(const QString& path, const Wanted* wanted =
     return fresh;
 }
 
-// Runs `f` on the snapshot of the file at `path`; when it gives nothing, as a large file has
-// changed since its snapshot was taken, on a new one (a few times at most).
-template <class F> auto fromSnapshot(const QString& path, F f) {
-    for (int attempt = 1;; ++attempt) {
-        auto result = f(*snapshotOf(path));
-        if (result || attempt == 3) return result;
+// How long a read waits for a steady reading of a file that keeps changing.
+constexpr qint64 kSteadyWaitNs = 2000000000LL;
+
+// Runs `f` on a reading of the file at `path`. A reading taken while the file changed (or
+// of a large file changed since its headers were read, for which `f` gives nothing) is
+// trusted only when the next reading gives `f` the same answer: a file that another program
+// keeps rewriting is read again, a few milliseconds apart, until two readings agree. When
+// none do within kSteadyWaitNs (a moment only, after a recent failure at `failedAt`), `f` is
+// answered nothing and the failure's time kept.
+template <class F> auto fromSnapshot(const QString& path, F f, qint64& failedAt) {
+    const qint64 start = nowNs();
+    const qint64 until =
+        start + (start - failedAt < 5 * kSteadyWaitNs ? kSteadyWaitNs / 40 : kSteadyWaitNs);
+    decltype(f(std::declval<Snapshot&>())) last;
+    for (int pause = 1;; pause = std::min(pause * 2, 20)) {
+        bool stable = false;
+        const std::shared_ptr<Snapshot> s = snapshotOf(path, stable);
+        auto result = f(*s);
+        if (result && (stable || (last && *last == *result))) return result;
+        if (result) last = std::move(result);
+        if (nowNs() > until) {
+            failedAt = nowNs();
+            return decltype(result)();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
+}
+
+std::function<void()>& waitingForTurn() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Writers of one settings file take turns: each holds an advisory lock (flock) on the
+// file's folder for its whole read-modify-write, waiting for it up to kLockWaitMs. The folder
+// is not replaced when the file is, so the lock holds across the rename. A folder that cannot
+// be opened, or a file system without locks, leaves the write to go ahead alone.
+class Turn {
+public:
+    explicit Turn(const QByteArray& folder)
+        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        const qint64 until = nowNs() + IniFile::kLockWaitMs * 1000000LL;
+        for (int pause = 1; fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0;
+             pause = std::min(pause * 2, 50)) {
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
+            if (pause == 1 && waitingForTurn()) waitingForTurn()();
+            if (nowNs() > until) {
+                taken_ = false;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        }
+    }
+    ~Turn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    bool taken() const { return taken_; }
+
+private:
+    int fd_;
+    bool taken_ = true;
+};
+
+std::function<void(const QString&)>& beforeReplace() {
+    static std::function<void(const QString&)> hook;
+    return hook;
 }
 
 } // namespace
 
 namespace inifile {
+
+void setBeforeReplaceHook(std::function<void(const QString& path)> hook) {
+    beforeReplace() = std::move(hook);
+}
+
+void setWaitingForTurnHook(std::function<void()> hook) {
+    waitingForTurn() = std::move(hook);
+}
+
+QString notASettingsFile(const QString& path) {
+    const linkrule::Target t = linkrule::follow(fsname::toBytes(path));
+    if (t.loop) return t.refusal;
+    struct stat st {};
+    if (!t.refusal.isEmpty() || ::lstat(t.path.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    const char* what = S_ISDIR(st.st_mode)                          ? "a folder"
+                       : S_ISFIFO(st.st_mode)                       ? "a FIFO"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                                                                    : "not a regular file";
+    return path + " is " + what + ", not a settings file";
+}
 
 std::optional<int> parseInteger(const QString& text) {
     const QString s = text.trimmed();
@@ -985,8 +1081,25 @@ std::vector<Entry> entries(const QByteArray& file) {
 
 } // namespace inifile
 
+namespace {
+// fromSnapshot, counting the reads that found no steady reading in `failures`.
+template <class F> auto steadily(const QString& path, qint64& failedAt, int& failures, F f) {
+    const qint64 before = failedAt;
+    auto result = fromSnapshot(path, f, failedAt);
+    if (failedAt != before) ++failures;
+    return result;
+}
+} // namespace
+
+QString IniFile::readFailure() const {
+    return fsname::absolute(path_) +
+           " kept changing while it was read (another program keeps rewriting it), so its "
+           "stored values could not be read";
+}
+
 std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
-    const auto values = fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, {key}); });
+    const auto values = steadily(path_, failedAt_, readFailures_,
+                                 [&](Snapshot& s) { return s.values(section, {key}); });
     return values ? values->front() : std::nullopt;
 }
 
@@ -1014,8 +1127,10 @@ void IniFile::writeStrings(const QString& section,
     // Keys that already hold their values need no new file (a large one costs a whole copy).
     if (std::all_of(values.begin(), values.end(), [&](const auto& kv) {
             return find(section, kv.first) == std::optional<QString>(kv.second);
-        }))
+        })) {
+        if (observer_) observer_(section, values);
         return;
+    }
     const QString fullPath = fsname::absolute(path_);
     auto fail = [&fullPath](const QString& why = QString()) {
         const QString text =
@@ -1024,8 +1139,19 @@ void IniFile::writeStrings(const QString& section,
     };
     // A symbolic link stays a link: the file it leads to is the one replaced. Nothing but a
     // regular file is opened, and a link is followed only as linkrule allows.
-    const linkrule::Opened in = linkrule::openRegular(fsname::toBytes(fullPath), O_RDONLY);
+    const linkrule::Target target = linkrule::follow(fsname::toBytes(fullPath));
+    if (!target.refusal.isEmpty()) throw fail(target.refusal);
+    const qsizetype slash = target.path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? target.path.left(slash) : QByteArray("/");
+    if (!fsname::makeFolders(folder)) throw fail();
+    // The whole cycle, from the reading to the rename, takes its turn.
+    Turn turn(folder);
+    if (!turn.taken())
+        throw fail("another program held the settings file's lock for " +
+                   QString::number(kLockWaitMs / 1000) + " s; nothing was written");
+    const linkrule::Opened in = linkrule::openRegular(target.path, O_RDONLY);
     if (!in.refusal.isEmpty()) throw fail(in.refusal);
+    if (in.special || in.error == EISDIR) throw fail(inifile::notASettingsFile(fullPath));
     QByteArray data;
     if (in.fd >= 0) {
         QFile f;
@@ -1038,15 +1164,14 @@ void IniFile::writeStrings(const QString& section,
         if (f.error() != QFileDevice::NoError) throw fail();
     } else if (in.error != ENOENT) {
         throw fail();
-    } else {
-        const qsizetype slash = in.path.lastIndexOf('/');
-        if (slash > 0 && !fsname::makeFolders(in.path.left(slash))) throw fail();
     }
     std::vector<std::pair<QByteArray, QByteArray>> bytes;
     for (const auto& [key, value] : values)
         bytes.emplace_back(key.toUtf8(), value.toUtf8());
-    data = inifile::setValues(data, section.toUtf8(), bytes);
-    if (!replaceFile(in.path, data)) throw fail();
+    const QByteArray changed = inifile::setValues(data, section.toUtf8(), bytes);
+    if (beforeReplace()) beforeReplace()(fullPath);
+    if (changed != data && !replaceFile(in.path, changed)) throw fail();
+    if (observer_) observer_(section, values);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -1055,7 +1180,8 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 std::map<QString, QString> IniFile::readKeys(const QString& section,
                                              const QStringList& keys) const {
-    const auto values = fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, keys); });
+    const auto values = steadily(path_, failedAt_, readFailures_,
+                                 [&](Snapshot& s) { return s.values(section, keys); });
     std::map<QString, QString> out;
     for (int i = 0; values && i < keys.size(); ++i)
         if (const auto& v = (*values)[static_cast<size_t>(i)]) out[keys[i]] = *v;
@@ -1071,11 +1197,13 @@ void IniFile::preload(const QString& section, const QStringList& keys) const {
             std::find(wanted.keys.begin(), wanted.keys.end(), k) == wanted.keys.end())
             wanted.keys.push_back(k);
     }
-    snapshotOf(path_, &wanted);
-    fromSnapshot(path_, [&](Snapshot& s) { return s.values(section, keys); });
+    bool stable = false;
+    snapshotOf(path_, stable, &wanted);
+    steadily(path_, failedAt_, readFailures_, [&](Snapshot& s) { return s.values(section, keys); });
 }
 
 std::map<std::string, std::string> IniFile::readSection(const QString& section) const {
-    return fromSnapshot(path_, [&](Snapshot& s) { return s.section(section); })
+    return steadily(path_, failedAt_, readFailures_,
+                    [&](Snapshot& s) { return s.section(section); })
         .value_or(std::map<std::string, std::string>());
 }

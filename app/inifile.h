@@ -6,6 +6,17 @@
 // or, within seconds of a change, new bytes): a key's line is found by its name and kept, a
 // section parsed whole only when all of it is asked for. A failed write throws IniWriteError.
 //
+// Nothing read is invented: a reading taken while the file changed (another program writing
+// it) counts only when the next reading gives the same answer; a file that keeps changing is
+// read again until two readings agree, for two seconds at most, and a read that gets none
+// gives its default and is counted (readFailures).
+//
+// Several programs share the file (two windows, talvorin-cli beside them): every write is a
+// read-modify-write that holds an advisory lock (flock) on the file's folder for its whole
+// cycle, so writers take turns and none writes back what another stored meanwhile. The
+// folder's lock survives the rename that replaces the file. A write that cannot get the lock
+// within kLockWaitMs writes nothing and throws.
+//
 // Reading accepts files written on Windows (CR LF line ends) as well as LF files, section and
 // key names in any letter case and blanks around "=". When a key appears twice in a section,
 // the first one counts. A write changes the key's own line only (or adds the key to its
@@ -21,6 +32,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -61,6 +73,20 @@ public:
     // while another thread is reading the same file waits for that reading and uses it.)
     void preload(const QString& section, const QStringList& keys) const;
 
+    // How many reads found no steady reading of the file: it kept changing (another program
+    // rewriting it) for seconds, and each such read gave its default (or no key) where the
+    // file may hold a value. readFailure() says so, naming the file.
+    int readFailures() const { return readFailures_; }
+    QString readFailure() const;
+
+    // Called after each write that succeeded (or found the keys holding their values already),
+    // with what was written.
+    using Observer = std::function<void(const QString& section,
+                                        const std::vector<std::pair<QString, QString>>& values)>;
+    void setWriteObserver(Observer observer) { observer_ = std::move(observer); }
+
+    // How long a write waits for its turn (another writer's lock).
+    static constexpr int kLockWaitMs = 3000;
     // Files larger than this are not read (they read as empty) and not rewritten.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
     // Files up to this size are kept in memory as read; of a larger one only where its
@@ -70,9 +96,21 @@ public:
 private:
     std::optional<QString> find(const QString& section, const QString& key) const;
     QString path_;
+    mutable qint64 failedAt_ = 0; // when a read last found no steady reading (ns)
+    mutable int readFailures_ = 0;
+    Observer observer_;
 };
 
 namespace inifile {
+// Why the file at `path` cannot be a settings file: "PATH is a FIFO, not a settings file" (a
+// folder, a device, a socket), "PATH is a link loop"; empty for a regular file, a missing one
+// or a link that is refused (which reads as no file and names itself at a write).
+QString notASettingsFile(const QString& path);
+// For tests: runs `hook` in each write after the file was read, before the new one replaces
+// it (while the write holds its turn). Empty: none.
+void setBeforeReplaceHook(std::function<void(const QString& path)> hook);
+// For tests: runs `hook` when a write finds another holding the turn and starts to wait.
+void setWaitingForTurnHook(std::function<void()> hook);
 // The text of an integer key as a number: decimal with an optional sign, or hexadecimal after
 // "0x" or "$" (32 bits, so "$FFFFFFFF" is -1); nothing when it is not a number.
 std::optional<int> parseInteger(const QString& text);

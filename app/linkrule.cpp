@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/linkrule.h"
 
+#include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -13,12 +15,6 @@
 namespace linkrule {
 
 namespace {
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) return ".";
-    return slash == 0 ? QByteArray("/") : path.left(slash);
-}
 
 QByteArray linkText(const QByteArray& link, off_t size) {
     std::vector<char> buf(static_cast<size_t>(size > 0 ? size : 255) + 1);
@@ -43,6 +39,19 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The parts of a path between its slashes, "." and empty ones left out.
+std::vector<QByteArray> partsOf(const QByteArray& path) {
+    std::vector<QByteArray> parts;
+    for (const QByteArray& p : path.split('/'))
+        if (!p.isEmpty() && p != ".") parts.push_back(p);
+    return parts;
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name) {
+    if (folder.isEmpty()) return name;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 } // namespace
 
 bool mayFollow(uid_t me, uid_t linkOwner, uid_t folderOwner, mode_t folderMode) {
@@ -59,20 +68,50 @@ QString refusalText(const QByteArray& link, uid_t owner) {
 }
 
 Target follow(const QByteArray& start) {
-    QByteArray path = start;
-    for (int depth = 0; depth < 40; ++depth) {
+    // The path is looked at a part at a time, as the kernel resolves it: `done` is the part
+    // looked at, which names no link (absolute, or relative to the working folder); `todo`
+    // the parts still to come, the next one last. A link met on the way, the last part's or
+    // a folder's, is followed only as mayFollow allows in the folder it lies in.
+    QByteArray done = start.startsWith('/') ? "/" : "";
+    std::vector<QByteArray> todo = partsOf(start);
+    std::reverse(todo.begin(), todo.end());
+    int links = 0;
+    while (!todo.empty()) {
+        const QByteArray part = todo.back();
+        todo.pop_back();
+        if (part == "..") {
+            // `done` names no link: the folder above it is a matter of its text.
+            const qsizetype slash = done.lastIndexOf('/');
+            if (done.isEmpty() || done == ".." || done.endsWith("/.."))
+                done = joined(done, part);
+            else if (done != "/")
+                done = slash < 0 ? QByteArray() : slash == 0 ? QByteArray("/") : done.left(slash);
+            continue;
+        }
+        const QByteArray path = joined(done, part);
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return {path, {}};
-        const QByteArray folder = folderOf(path);
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            done = path; // a missing part: the rest is taken as written
+            continue;
+        }
         struct stat dir {};
-        if (::stat(folder.constData(), &dir) != 0) return {path, {}};
+        if (::stat(done.isEmpty() ? "." : done.constData(), &dir) != 0) {
+            done = path;
+            continue;
+        }
         if (!mayFollow(::geteuid(), st.st_uid, dir.st_uid, dir.st_mode))
             return {path, refusalText(path, st.st_uid)};
+        if (++links > 40) return {path, fsname::fromBytes(start) + " is a link loop", true};
         const QByteArray to = linkText(path, st.st_size);
-        if (to.isEmpty()) return {path, {}};
-        path = to.startsWith('/') ? to : (folder == "/" ? "/" : folder + '/') + to;
+        if (to.isEmpty()) {
+            done = path;
+            continue;
+        }
+        if (to.startsWith('/')) done = "/";
+        const std::vector<QByteArray> more = partsOf(to);
+        todo.insert(todo.end(), more.rbegin(), more.rend());
     }
-    return {path, fsname::fromBytes(start) + " leads through too many symbolic links"};
+    return {done.isEmpty() ? QByteArray(".") : done, {}};
 }
 
 Opened openRegular(const QByteArray& path, int flags, bool create, mode_t mode) {

@@ -4,7 +4,8 @@
 // of units). A program run as root in a folder that other users may write must not let a
 // link one of them planted there send its writes to a file of their choosing. The model is
 // the kernel's protected_symlinks rule for sticky world-writable folders, applied to every
-// folder that others may write.
+// folder that others may write, and to every link on a path: the last part's and each
+// folder's (the kernel's own rule may be switched off, as protected_symlinks=0).
 #include <QByteArray>
 #include <QString>
 #include <sys/types.h>
@@ -18,11 +19,15 @@ namespace linkrule {
 // have put it (the folder is writable by its owner alone, or is sticky).
 bool mayFollow(uid_t me, uid_t linkOwner, uid_t folderOwner, mode_t folderMode);
 
-// What a path names once its links (the last part's, link after link) are followed as
-// mayFollow allows for the effective user.
+// What a path names once its links are followed as mayFollow allows for the effective user:
+// the path is looked at a part at a time, as the kernel resolves it, and every link on the
+// way (a folder's as well as the last part's, link after link) is judged in the folder it
+// lies in. The path given back names no link but perhaps its last part's (when that is
+// refused); a part that is missing and the parts after it are kept as written.
 struct Target {
-    QByteArray path; // the file finally named; it may not exist yet
-    QString refusal; // why a link on the way is not followed; empty when none is refused
+    QByteArray path;   // the file finally named; it may not exist yet
+    QString refusal;   // why a link on the way is not followed; empty when none is refused
+    bool loop = false; // more than 40 links on the way: "PATH is a link loop"
 };
 Target follow(const QByteArray& path);
 

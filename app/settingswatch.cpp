@@ -16,7 +16,7 @@ SettingsWatch::SettingsWatch(const QString& path, const QString& section, const 
                              QObject* parent)
     : QObject(parent), path_(QFileInfo(path).absoluteFilePath()), section_(section), keys_(keys),
       watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)) {
-    known_ = read();
+    known_ = read().value_or(std::map<QString, QString>());
     // A save may come as several writes, each a rename: the file is read once they settle.
     settle_->setSingleShot(true);
     settle_->setInterval(50);
@@ -26,11 +26,14 @@ SettingsWatch::SettingsWatch(const QString& path, const QString& section, const 
     rewatch();
 }
 
-std::map<QString, QString> SettingsWatch::read() const {
+std::optional<std::map<QString, QString>> SettingsWatch::read() const {
     // One reading of the file: its names in any letter case, the first of a repeated key. Only
     // the watched keys are read: a section of millions of keys is not copied whole.
     const QStringList all = keys_ + QStringList{settingswatch::kStoredByKey};
-    const std::map<QString, QString> inFile = IniFile(path_).readKeys(section_, all);
+    const IniFile ini(path_);
+    const std::map<QString, QString> inFile = ini.readKeys(section_, all);
+    // A file that kept changing gave no values: nothing is known of it.
+    if (ini.readFailures() > 0) return std::nullopt;
     std::map<QString, QString> values;
     for (const QString& key : all) {
         const auto it = inFile.find(key);
@@ -50,7 +53,9 @@ void SettingsWatch::rewatch() {
 void SettingsWatch::check() {
     settle_->stop();
     rewatch();
-    const std::map<QString, QString> now = read();
+    const std::optional<std::map<QString, QString>> read = this->read();
+    if (!read) return;
+    const std::map<QString, QString>& now = *read;
     std::map<QString, QString> changedValues;
     for (const QString& key : keys_)
         if (now.at(key) != known_[key] && !now.at(key).isEmpty()) changedValues[key] = now.at(key);
@@ -85,6 +90,14 @@ QString settingswatch::storedText(const std::map<QString, QString>& values, cons
             atCh && atCh->size() == 1 && atCh->at(0) > QChar(' ') && atCh->at(0) < QChar(0x7F);
         parts << (prints ? *atCh : "attention hex " + *v);
     }
+    if (auto v = value("Port")) {
+        const int index = inifile::parseInteger(*v).value_or(-1);
+        parts << "wizard port " +
+                     (index >= 0 && index <= 7 ? "COM" + QString::number(index + 1) : *v);
+    }
+    if (auto v = value("Jumper")) parts << "jumper setting " + *v;
+    if (auto v = value("TBAUD")) parts << "terminal " + *v + " baud";
+    if (auto v = value("TPORT")) parts << "terminal port " + *v;
     return "Settings stored by " + (by.isEmpty() ? QString("another program") : by) + ": " +
            parts.join(", ");
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -31,7 +32,9 @@ signals:
     void changed(const std::map<QString, QString>& values, const QString& by);
 
 private:
-    std::map<QString, QString> read() const;
+    // The watched keys and StoredBy as the file holds them ("" when missing); nothing when
+    // the file kept changing while read.
+    std::optional<std::map<QString, QString>> read() const;
     void rewatch();
     QString path_;
     QString section_;
@@ -44,8 +47,11 @@ private:
 namespace settingswatch {
 // The key a program writes beside the values it stores: its name, a blank and the time.
 inline const char* const kStoredByKey = "StoredBy";
-// "Settings stored by talvorin-cli: address 07, 19200, #" for the wizard's keys among `values`
-// (Addr, Baud as the index of the baud buttons, Parity as its character code, Timeout,
-// AttenChar as two hex digits), in that order; "another program" when `by` is empty.
+// "Settings stored by talvorin-cli: address 07, 19200, #" for the keys among `values` that the
+// window watches, in this order: the wizard's (Addr, Baud as the index of the baud buttons,
+// Parity as its character code, Timeout, AttenChar as two hex digits, Port as the index of
+// the port buttons, Jumper) and the terminal's (TBAUD, TPORT): "wizard port COM3", "jumper
+// setting 2", "terminal 19200 baud", "terminal port COM2". "another program" when `by` is
+// empty.
 QString storedText(const std::map<QString, QString>& values, const QString& by);
 } // namespace settingswatch

@@ -172,6 +172,12 @@ public:
     // the window runs: taken into the wizard's fields, and said on the bar.
     SettingsWatch* StoredValuesWatch = nullptr;
     void takeStoredValues(const std::map<QString, QString>& values, const QString& by);
+    // The keys the close stores, with the window's values now.
+    std::vector<std::pair<QString, QString>> heldValues() const;
+    // What the window last knew the file to hold under those keys (read at the start, written
+    // or taken in since); a key the file lacked is missing. The close writes only the keys
+    // whose values differ, so that what another program or window stored meanwhile stays.
+    std::map<QString, QString> StoredBase;
 
     // Terminal font and colours as loaded at start (wired to their controls by the terminal).
     QFont TermFont;

@@ -74,6 +74,12 @@ int main(int argc, char** argv) {
     QByteArray settingsBytes;
     if (a.settings) {
         settingsBytes = cli::argBytes(*a.settings);
+        // A FIFO, a folder, a device or a link loop is named as what it is; nothing is opened.
+        if (const QString odd = inifile::notASettingsFile(cli::argText(settingsBytes));
+            !odd.isEmpty()) {
+            fail(odd);
+            return 2;
+        }
         if (!isRegularFile(settingsBytes)) {
             fail("settings file " + *a.settings + " does not exist");
             return 2;
@@ -87,6 +93,12 @@ int main(int argc, char** argv) {
     IniFile ini(settingsShown);
     const cli::Defaults defaults = cli::readDefaults(ini);
     const TCom::PortMap ports = cli::readPortMap(ini);
+    // A file that kept changing gave defaults where it may hold values (and COM names their
+    // default devices where [PORTS] may map them elsewhere): nothing is opened on them.
+    if (ini.readFailures() > 0) {
+        fail(ini.readFailure() + "; nothing was sent: try again when it is left alone");
+        return 1;
+    }
 
     if (a.command == cli::Command::Ports) {
         const auto devices = discoverSerialDevices();

@@ -40,8 +40,14 @@ void TForm1::MapPortsClick() {
 
 void TForm1::reloadPortMap() {
     TCom::PortMap ports;
+    const int failedBefore = Ini.readFailures();
     for (const auto& [k, v] : Ini.readSection("PORTS"))
         ports[k] = v;
+    // [PORTS] could not be read (the file kept changing): no port name opens its default
+    // device in place of the one the file may map it to.
+    if (Ini.readFailures() > failedBefore)
+        for (int i = 1; i <= 8; ++i)
+            ports.try_emplace("COM" + std::to_string(i), "/dev/null/[PORTS] could not be read");
     ComCtrl1.setPortMap(ports);
 }
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -904,6 +905,72 @@ TEST_F(CliProgram, UploadWhoseValuesCannotBeStoredSaysSo) {
     EXPECT_EQ(r.err, "talvorin-cli: the unit took the setup, but " + big +
                          " could not keep it as the stored values (Unable to write to " + big +
                          "): give test and cycle --baud and --attention until it can\n");
+}
+
+// A settings file over 4 MB that another program rewrites in place every millisecond while
+// talvorin-cli uploads with the rates left to the stored values: the bytes sent are the
+// stored values' (never defaults in their place), through the port [PORTS] maps COM1 to, and
+// what is stored afterwards is what was sent. (Before, nearly every such upload sent 9600/N/
+// 100/2A and stored those over the user's values.)
+TEST_F(CliProgram, ASettingsFileRewrittenMeanwhileGivesItsStoredValues) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    pty.dropSlave();
+    std::string pad;
+    for (int i = 0; pad.size() < 4u * 1024 * 1024 + 65536; ++i)
+        pad +=
+            "pad" + std::to_string(i) + "=" + std::string(static_cast<size_t>(i % 97), 'p') + "\n";
+    const std::string stored = "[MERIDANT]\nTBAUD=19200\nBaud=6\nParity=89\nTimeout=250\n"
+                               "AttenChar=23\nAddr=0E\n";
+    const std::string text =
+        "[OTHER]\nCount=000000\n" + pad + "[PORTS]\nCOM1=" + pty.slavePath() + "\n" + stored;
+    // What the upload sends when it reads the file's values.
+    const std::string quiet = path("quiet.INI");
+    {
+        QFile f(QString::fromStdString(quiet));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stored.c_str());
+    }
+    const cli::Defaults values = cli::readDefaults(IniFile(QString::fromStdString(quiet)));
+    const std::string expected = upload::sequence(
+        cli::uploadFields(parsed({"upload", "--device", "COM1", "--addr", "05"}), values));
+    ASSERT_EQ(expected, std::string("\r26Y00FA#05\r4N"));
+
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string ini = settings(text);
+        std::atomic<bool> stop{false};
+        std::thread rewriter([&] {
+            const int fd = ::open(ini.c_str(), O_WRONLY);
+            std::string bytes = text;
+            for (int n = 0; !stop; ++n) {
+                const std::string count = std::to_string(100000 + n % 900000);
+                bytes.replace(14, 6, count);
+                (void)!::pwrite(fd, bytes.data(), bytes.size(), 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ::close(fd);
+        });
+        const RunResult r =
+            runCli({"upload", "--device", "COM1", "--addr", "05", "--settings", ini});
+        stop = true;
+        rewriter.join();
+        const std::string sent = pty.readAvailable(300);
+        if (r.status == 0) {
+            EXPECT_EQ(sent, expected);
+            const IniFile after(QString::fromStdString(ini));
+            EXPECT_EQ(after.readString("MERIDANT", "Addr", "-"), "05");
+            EXPECT_EQ(after.readString("MERIDANT", "Baud", "-"), "6");
+            EXPECT_EQ(after.readString("MERIDANT", "Parity", "-"), "89");
+            EXPECT_EQ(after.readString("MERIDANT", "Timeout", "-"), "250");
+            EXPECT_EQ(after.readString("MERIDANT", "AttenChar", "-"), "23");
+        } else {
+            // No steady reading: nothing sent, and the file named.
+            EXPECT_EQ(sent, "");
+            EXPECT_NE(r.err.find(ini + " kept changing while it was read"), std::string::npos)
+                << r.err;
+        }
+    }
 }
 
 TEST_F(CliProgram, PathsThatAreNotUtf8) {

@@ -318,7 +318,11 @@ TEST_P(SettingsFileDrill, StartsCloseAndReportsOnlyFailedWrites) {
     TForm1::errorDisplayForNewWindows = [&](const QString& e) { errors << e; };
     auto form = std::make_unique<TForm1>(path);
     TForm1::errorDisplayForNewWindows = nullptr;
-    const QString message = "Unable to write to " + QFileInfo(path).absoluteFilePath();
+    // A folder in the file's place is named for what it is.
+    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString message =
+        "Unable to write to " + full +
+        (QFileInfo(path).isDir() ? " (" + full + " is a folder, not a settings file)" : QString());
 
     EXPECT_EQ(form->wiz.Addr->text(), c.addr);
     EXPECT_EQ(errors, QStringList(c.startErrors, message));

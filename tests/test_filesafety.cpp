@@ -140,6 +140,13 @@ bool plant(const std::string& target, const std::string& link, uid_t owner) {
            ::lchown(link.c_str(), owner, owner) == 0;
 }
 
+// How a refusal names a link's owner.
+std::string linkOwnerName(uid_t uid) {
+    const passwd* pw = ::getpwuid(uid);
+    return pw ? std::string(pw->pw_name) + " (uid " + std::to_string(uid) + ")"
+              : "uid " + std::to_string(uid);
+}
+
 } // namespace
 
 // ---- Which links are followed ----------------------------------------------------------------
@@ -164,6 +171,8 @@ TEST(LinkRule, WhoseLinkInWhichFolder) {
         {"as root: a user's link in his own 0755 folder", 0, bob, bob, 0755, true},
         {"as root: eve's link in bob's 0755 folder", 0, eve, bob, 0755, false},
         {"bob's link in my 0700 folder", me, bob, me, 0700, true},
+        {"bob's link in root's 0755 folder", me, bob, 0, 0755, true},
+        {"bob's link in root's 0775 folder", me, bob, 0, 0775, false},
         {"bob's link in my group-writable folder", me, bob, me, 0770, false},
         {"bob's link in my folder that others may write", me, bob, me, 0757, false},
         {"bob's link in my sticky group-writable folder", me, bob, me, 01770, false},
@@ -172,6 +181,119 @@ TEST(LinkRule, WhoseLinkInWhichFolder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(linkrule::mayFollow(c.me, c.link, c.folderOwner, c.mode), c.follow) << c.what;
+
+    // The same on the disk, for the file's own link and for a folder's link on the way to
+    // it (FOLDER/link/talvorin.INI): each is followed as the rule says, whichever part of the
+    // path it is. The layout's owners need root.
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to lay out other users' links";
+    for (const auto& c : cases)
+        for (const bool folderLink : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (folderLink ? ", as a folder's link" : ""));
+            QTemporaryDir dir;
+            ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+            const std::string folder = sharedFolder(dir, "folder", c.mode, c.folderOwner);
+            const std::string to = sharedFolder(dir, "to", 0755, c.me);
+            ASSERT_FALSE(folder.empty() || to.empty());
+            ASSERT_TRUE(plant(folderLink ? to : to + "/talvorin.INI", folder + "/link", c.link));
+            const std::string path = folder + (folderLink ? "/link/talvorin.INI" : "/link");
+            const std::string verdict = asUser(c.me, [&] {
+                const linkrule::Target t = linkrule::follow(QByteArray::fromStdString(path));
+                if (!t.refusal.isEmpty()) return t.refusal.toStdString();
+                return t.path.toStdString() == to + "/talvorin.INI" ? std::string("followed")
+                                                                    : t.path.toStdString();
+            });
+            if (c.follow)
+                EXPECT_EQ(verdict, "followed");
+            else
+                EXPECT_EQ(verdict, folder + "/link is a symbolic link owned by " +
+                                       linkOwnerName(c.link) +
+                                       " in a folder that other users may write, so it is not "
+                                       "followed; remove the link");
+        }
+}
+
+// Run as root from a sticky world-writable folder (a copy unpacked in /tmp): a plain user's
+// link to a root-only folder, on the way to the settings file and the record, is not
+// followed; nothing is written in the folder it leads to.
+TEST(PlantedLinks, RootWritesNothingThroughAFolderLink) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to plant another user's link";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const std::string sticky = sharedFolder(dir, "sticky", 01777);
+    const std::string rootOnly = dir.filePath("root-only").toStdString();
+    ASSERT_EQ(::mkdir(rootOnly.c_str(), 0700), 0);
+    ASSERT_TRUE(plant(rootOnly, sticky + "/copy", kNobody));
+    const std::string ini = sticky + "/copy/talvorin.INI";
+    EXPECT_EQ(writeError(ini), "Unable to write to " + ini + " (" + sticky +
+                                   "/copy is a symbolic link owned by nobody (uid 65534) in a "
+                                   "folder that other users may write, so it is not followed; "
+                                   "remove the link)");
+    const QString record = QString::fromStdString(sticky + "/copy/units.jsonl");
+    EXPECT_NE(unitrecord::append(record, sample()), "");
+    EXPECT_FALSE(exists(rootOnly + "/talvorin.INI"));
+    EXPECT_FALSE(exists(rootOnly + "/units.jsonl"));
+}
+
+// As a plain user: his own settings file and record reached through links that another user
+// (an administrator's helper account) made in a folder only root may write (root's 0755
+// folder): nobody else could have planted them, so they are followed. (Run as root, the
+// suite never takes this branch of the rule.)
+TEST(PlantedLinks, APlainUsersLinksInRootsFolderAreFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const std::string home = sharedFolder(dir, "home", 0755, kNobody);
+    const std::string etc = sharedFolder(dir, "etc", 0755, 0);
+    ASSERT_FALSE(home.empty() || etc.empty());
+    ASSERT_TRUE(plant(home + "/talvorin.INI", etc + "/talvorin.INI", kOther));
+    ASSERT_TRUE(plant(home + "/units.jsonl", etc + "/units.jsonl", kOther));
+    const std::string said = asUser(kNobody, [&] {
+        return writeError(etc + "/talvorin.INI") + "|" +
+               unitrecord::append(QString::fromStdString(etc + "/units.jsonl"), sample())
+                   .toStdString();
+    });
+    EXPECT_EQ(said, "|");
+    EXPECT_EQ(bytesOf(home + "/talvorin.INI"), "[MERIDANT]\nAddr=5C\n");
+    EXPECT_NE(bytesOf(home + "/units.jsonl").find("\"QUORDA\""), std::string::npos);
+}
+
+// A settings path that names a FIFO, a folder, a device or a link loop: talvorin-cli and a
+// write of the window's say what it is, and nothing is opened for writing (a FIFO's reader
+// would see a writer come and go).
+TEST(OddSettingsFiles, EachIsNamedForWhatItIs) {
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString();
+    ASSERT_EQ(::mkfifo((d + "/fifo.INI").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((d + "/folder.INI").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (d + "/zero.INI").c_str()), 0);
+    ASSERT_EQ(::symlink("loop2.INI", (d + "/loop.INI").c_str()), 0);
+    ASSERT_EQ(::symlink("loop.INI", (d + "/loop2.INI").c_str()), 0);
+    const int reader = ::open((d + "/fifo.INI").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const struct {
+        std::string path;
+        const char* is;
+    } cases[] = {
+        {d + "/fifo.INI", " is a FIFO, not a settings file"},
+        {d + "/folder.INI", " is a folder, not a settings file"},
+        {"/dev/zero", " is a device, not a settings file"},
+        {d + "/zero.INI", " is a device, not a settings file"},
+        {d + "/loop.INI", " is a link loop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const RunResult r = runCli({"ports", "--settings", c.path});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "talvorin-cli: " + c.path + c.is + "\n");
+        const RunResult up =
+            runCli({"upload", "--device", d + "/none", "--addr", "05", "--settings", c.path});
+        EXPECT_EQ(up.status, 2);
+        EXPECT_EQ(up.err, "talvorin-cli: " + c.path + c.is + "\n");
+        EXPECT_EQ(writeError(c.path), "Unable to write to " + c.path + " (" + c.path + c.is + ")");
+    }
+    pollfd p{reader, POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 0), 0) << "revents " << p.revents;
+    ::close(reader);
 }
 
 // Run as root, in a folder that a group may write (the portable copy inside): a member's

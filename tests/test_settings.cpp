@@ -8,16 +8,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "app/colors.h"
@@ -380,6 +385,74 @@ TEST(IniLayer, ReadsFollowTheFile) {
     EXPECT_EQ(ini.readString(kSection, "Addr", "-"), "-");
 }
 
+// Writers take turns: a write waits while another holds the folder's lock (and then keeps
+// what that one stored); one that gets no turn within kLockWaitMs writes nothing and says so.
+TEST(IniLayer, WritersTakeTurns) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    writeBytes(path, "[MERIDANT]\nAddr=11\n");
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    try {
+        IniFile(path).writeString(kSection, "Addr", "22");
+        ADD_FAILURE() << "wrote without its turn";
+    } catch (const IniWriteError& e) {
+        EXPECT_EQ(QString(e.what()), "Unable to write to " + path +
+                                         " (another program held the settings file's lock for "
+                                         "3 s; nothing was written)");
+    }
+    EXPECT_EQ(fileBytes(path), "[MERIDANT]\nAddr=11\n");
+
+    // Released while the write waits: it goes in after the holder's own.
+    std::atomic<bool> waiting{false};
+    inifile::setWaitingForTurnHook([&] { waiting = true; });
+    std::thread holder([&] {
+        for (int i = 0; i < 10000 && !waiting; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        writeBytes(path, "[MERIDANT]\nAddr=11\nStoredBy=holder\n");
+        ::flock(folder, LOCK_UN);
+    });
+    IniFile(path).writeString(kSection, "Addr", "33");
+    holder.join();
+    inifile::setWaitingForTurnHook(nullptr);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(fileBytes(path), "[MERIDANT]\nAddr=33\nStoredBy=holder\n");
+    ::close(folder);
+}
+
+// A file over 4 MB that another program rewrites in place every millisecond (a counter in
+// another section): every read gives what the file holds, never a default in its place.
+TEST(IniLayer, AFileRewrittenAllTheTimeIsReadAsItIs) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.INI");
+    const QByteArray text = "[OTHER]\nCount=000000\n" + padding(IniFile::kHeldWhole + 65536) +
+                            "[PORTS]\nCOM1=/dev/ttyUSB7\n[MERIDANT]\nTBAUD=19200\nTimeout=250\n";
+    writeBytes(path, text);
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        QByteArray bytes = text;
+        for (int n = 0; !stop; ++n) {
+            const QByteArray count = QByteArray::number(n % 1000000).rightJustified(6, '0');
+            bytes.replace(14, 6, count);
+            (void)!::pwrite(fd, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(fd);
+    });
+    for (int i = 0; i < 20; ++i) {
+        IniFile ini(path);
+        EXPECT_EQ(ini.readString(kSection, "TBAUD", "9600"), "19200");
+        EXPECT_EQ(ini.readString(kSection, "Timeout", "100"), "250");
+        EXPECT_EQ(ini.readSection("PORTS"),
+                  (std::map<std::string, std::string>{{"COM1", "/dev/ttyUSB7"}}));
+        EXPECT_EQ(ini.readFailures(), 0);
+    }
+    stop = true;
+    rewriter.join();
+}
+
 TEST(IniLayer, UnusableFilesReadAsDefaults) {
     struct Case {
         const char* name;
@@ -426,8 +499,12 @@ TEST(IniLayer, FailedWriteNamesTheFullPath) {
             ini.writeString(kSection, "Addr", "5C");
             ADD_FAILURE() << "write did not fail";
         } catch (const IniWriteError& e) {
+            const QString full = QFileInfo(path).absoluteFilePath();
             EXPECT_EQ(QString(e.what()),
-                      "Unable to write to " + QFileInfo(path).absoluteFilePath());
+                      "Unable to write to " + full +
+                          (path.endsWith("folder.INI")
+                               ? " (" + full + " is a folder, not a settings file)"
+                               : QString()));
         }
     }
 }
@@ -896,7 +973,9 @@ TEST_F(SettingsTest, UnwritableFileReportsEachFailedSaveOnce) {
     // A folder in the file's place: it reads as missing and cannot be written, even by root.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(iniPath()).fileName()));
     create();
-    const QString message = "Unable to write to " + QFileInfo(iniPath()).absoluteFilePath();
+    const QString full = QFileInfo(iniPath()).absoluteFilePath();
+    const QString message =
+        "Unable to write to " + full + " (" + full + " is a folder, not a settings file)";
     // Start-up writes only through the terminal's handlers: at most one message for them all.
     EXPECT_EQ(errors.size(), 1);
     for (const QString& e : errors)
@@ -951,6 +1030,10 @@ TEST(StoredValuesText, WhatTheBarSays) {
          "Settings stored by talvorin-cli: address 0B, 115200, parity Y, time-out 1000, "
          "attention hex 0D"},
         {{{"Timeout", "250"}}, "", "Settings stored by another program: time-out 250"},
+        {{{"Port", "2"}, {"Jumper", "3"}, {"TBAUD", "19200"}, {"TPORT", "COM4"}},
+         "",
+         "Settings stored by another program: wizard port COM3, jumper setting 3, terminal "
+         "19200 baud, terminal port COM4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(settingswatch::storedText(c.values, c.by).toStdString(), c.text) << c.text;
@@ -1012,6 +1095,102 @@ TEST_F(StoredElsewhere, WhatTheUserTypesAfterwardsIsNewer) {
     EXPECT_EQ(stored("Addr").toStdString(), "09");
     EXPECT_EQ(stored("Baud").toStdString(), "6");
     EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+}
+
+// talvorin-cli stores an upload's values while the window's close is half done: the close
+// has read the file and not yet replaced it. The store waits for its turn and goes in whole
+// after it; the close keeps what the user changed (the window's place).
+TEST_F(StoredElsewhere, AStoreDuringTheCloseIsKept) {
+    form->move(120, 80);
+    std::atomic<int> writes{0};
+    std::atomic<bool> done{false}, waiting{false};
+    std::thread store;
+    inifile::setWaitingForTurnHook([&] { waiting = true; });
+    inifile::setBeforeReplaceHook([&](const QString&) {
+        if (writes++ > 0) return; // the store's own write
+        store = std::thread([&] {
+            cliStores();
+            done = true;
+        });
+        // The store either waits for its turn or (without turns) is done at once, and the
+        // close then writes over it.
+        for (int i = 0; i < 10000 && !done && !waiting; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(done) << "the store went in while the close held its turn";
+    });
+    form->close();
+    if (store.joinable()) store.join();
+    inifile::setBeforeReplaceHook(nullptr);
+    inifile::setWaitingForTurnHook(nullptr);
+    EXPECT_EQ(writes.load(), 2);
+    EXPECT_EQ(stored("Addr").toStdString(), "07");
+    EXPECT_EQ(stored("Baud").toStdString(), "4");
+    EXPECT_EQ(stored("AttenChar").toStdString(), "23");
+    EXPECT_EQ(stored("StoredBy").toStdString(), "talvorin-cli 2026-12-16T10:32:05+01:00");
+    EXPECT_EQ(stored("POSLEFT").toStdString(), "120");
+    EXPECT_EQ(stored("POSTOP").toStdString(), "80");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Two windows on one file: B picks 19200 from the baud panel (stored at once) and A's user
+// types a time-out. A says what B stored; closing B, then A, keeps both.
+TEST_F(SettingsTest, TwoWindowsKeepEachOthersChoices) {
+    writeIni("[MERIDANT]\nTBAUD=9600\nTPORT=COM1\nAddr=0E\nTimeout=100\n");
+    create();
+    std::unique_ptr<TForm1> a = std::move(form);
+    create();
+    std::unique_ptr<TForm1> b = std::move(form);
+    QAction* rate = nullptr;
+    for (QAction* action : b->BAUDPOP->actions())
+        if (action->text() == "19200") rate = action;
+    ASSERT_NE(rate, nullptr);
+    rate->trigger();
+    EXPECT_EQ(stored("TBAUD").toStdString(), "19200");
+    a->wiz.TimeOut->setText("250");
+    const QString said = "Settings stored by another program: terminal 19200 baud";
+    EXPECT_TRUE(waitFor([&] { return a->statusMessage() == said; }))
+        << a->statusMessage().toStdString();
+    EXPECT_NE(b->statusMessage(), said) << "its own choice is no other program's";
+    b->close();
+    b.reset();
+    a->close();
+    a.reset();
+    EXPECT_EQ(stored("TBAUD").toStdString(), "19200");
+    EXPECT_EQ(stored("Timeout").toStdString(), "250");
+    EXPECT_EQ(stored("Addr").toStdString(), "0E");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A settings file whose [PORTS] another program rewrites every millisecond with a new
+// device (a counter): no two readings agree, so the window says it could not read the file
+// and its port names open no device, never their default ones in place of the mapped.
+TEST_F(SettingsTest, AFileThatNeverHoldsStillIsSaidAndOpensNoDefaultDevice) {
+    const QByteArray head = "[PORTS]\nCOM1=/dev/ttyUSB000000\n";
+    const QByteArray text = head + padding(IniFile::kHeldWhole + 65536) + "[MERIDANT]\nAddr=3B\n";
+    writeIni(text);
+    std::atomic<bool> stop{false};
+    std::thread rewriter([&] {
+        const int fd = ::open(QFile::encodeName(iniPath()).constData(), O_WRONLY);
+        QByteArray bytes = text;
+        for (int n = 0; !stop; ++n) {
+            bytes.replace(head.size() - 7, 6,
+                          QByteArray::number(n % 1000000).rightJustified(6, '0'));
+            (void)!::pwrite(fd, bytes.constData(), static_cast<size_t>(bytes.size()), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(fd);
+    });
+    create();
+    stop = true;
+    rewriter.join();
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.front().startsWith(
+        iniPath() + " kept changing while it was read (another program keeps rewriting it)"))
+        << errors.front().toStdString();
+    for (const char* name : {"COM1", "COM2", "COM8"}) {
+        const std::string device = form->ComCtrl1.devicePath(name);
+        EXPECT_EQ(device.rfind("/dev/tty", 0), std::string::npos) << name << ": " << device;
+    }
 }
 
 // A stored font name that Qt reads as no family at all (quotes and commas) gives the default.
