@@ -201,8 +201,9 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     auto line = [](const char* time, const char* addr, const char* result) {
         return unitrecord::jsonLine(quordaRecord(time, addr, result));
     };
-    const QByteArray text = line("2026-12-16T09:00:00+01:00", "05", "complete") +
-                            "{\"time\": torn\n" +
+    unitrecord::Record withMethod = quordaRecord("2026-12-16T09:00:00+01:00", "05", "complete");
+    withMethod.method = "QUORDA - RS485 Method";
+    const QByteArray text = unitrecord::jsonLine(withMethod) + "{\"time\": torn\n" +
                             line("2026-12-16T09:00:00+00:00", "06", "incomplete") +
                             line("2026-12-16T10:32:00+01:00", "05", "complete");
     {
@@ -232,6 +233,9 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     // The record's own time and the whole device path are a tooltip away.
     EXPECT_EQ(m->index(1, 0).data(Qt::ToolTipRole).toString(), "2026-12-16T09:00:00+00:00");
     EXPECT_EQ(m->index(1, 11).data(Qt::ToolTipRole).toString(), "/dev/ttyUSB0 (FTDI)");
+    // The model column names the model; how it was set up is a tooltip away.
+    EXPECT_EQ(m->index(2, 2).data().toString(), "QUORDA");
+    EXPECT_EQ(m->index(2, 2).data(Qt::ToolTipRole).toString(), "QUORDA - RS485 Method");
 
     QHeaderView* h = d->table()->horizontalHeader();
     // Every column but the device's fits the dialog as it opens (on a screen that is wide
@@ -255,6 +259,19 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
               "050506");
     sortBox->setCurrentText("Oldest first");
     EXPECT_EQ(m->index(0, 0).data().toString(), "12/16/26 9:00:00 AM");
+    // A click on a header sorts by its column, and the box then names that sort.
+    auto clickHeader = [h](int column) {
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(column) + 4, h->height() / 2));
+    };
+    clickHeader(3);
+    EXPECT_EQ(sortBox->currentText(), "Result");
+    EXPECT_EQ(m->index(0, 3).data().toString(), "complete");
+    for (int i = 0; i < 2; ++i) {
+        clickHeader(0);
+        const bool oldestFirst = m->index(0, 0).data().toString() == "12/16/26 9:00:00 AM";
+        EXPECT_EQ(sortBox->currentText(), oldestFirst ? "Oldest first" : "Newest first") << i;
+    }
 
     // The CSV holds what was read, oldest first, as the command line prints it.
     pickedPath = dir.filePath("site.csv");
@@ -262,7 +279,8 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     EXPECT_EQ(fileBytes(pickedPath).toStdString(),
               "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
               "attention,alt_mode,result,detail\n"
-              "2026-12-16T09:00:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
+              "2026-12-16T09:00:00+01:00,cli,QUORDA,QUORDA - RS485 "
+              "Method,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
               "complete,\n"
               "2026-12-16T09:00:00+00:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,06,19200,Y,250,23,N,"
               "incomplete,\n"
