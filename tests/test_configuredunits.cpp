@@ -294,6 +294,32 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     EXPECT_EQ(fileBytes(recordPath()), text); // the record is never rewritten
 }
 
+// "Set Up Earlier Today" compares the desktop's local days: a record written at another
+// offset counts on the day it was here.
+TEST_F(UnitsForm, EarlierTodayIsTheDesktopsLocalDay) {
+    LocalTimeOneHourEast local;
+    auto line = [](const char* time, const char* addr) {
+        return unitrecord::jsonLine(quordaRecord(time, addr, "complete"));
+    };
+    {
+        QFile f(recordPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(line("2026-12-16T00:10:00+02:00", "08") + // 23:10 here, the day before
+                line("2026-12-15T23:30:00+00:00", "07") + // 00:30 here
+                line("2026-12-16T10:40:00+01:00", "07") + line("2026-12-16T11:00:00+01:00", "08"));
+    }
+    ConfiguredUnitsDialog* d = openedAndRead(*form);
+    ASSERT_NE(d, nullptr);
+    QAbstractItemModel* m = d->table()->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    QStringList marks;
+    for (int r = 0; r < 4; ++r)
+        marks << m->index(r, 1).data().toString() + ":" + m->index(r, 4).data().toString();
+    EXPECT_EQ(marks, QStringList({"08:", "07:yes", "07:", "08:"}));
+    EXPECT_EQ(m->index(1, 4).data(Qt::ToolTipRole).toString(),
+              "Address 07 was also set up earlier on 2026-12-16");
+}
+
 // A large record fills the table from its newest end while the window goes on: the dialog is
 // there at once, says how far reading has come, sorts and closes meanwhile; a huge field is
 // cut, a huge line skipped and counted, and a mark set by a record read later still shows.
