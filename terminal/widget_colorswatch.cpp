@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QPen>
 
 namespace {
 // A button to assistive technology: its name comes from its label (the label's buddy).
@@ -61,11 +61,11 @@ void TColorSwatch::keyPressEvent(QKeyEvent* e) {
 void TColorSwatch::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     if (!hasFocus()) return;
-    // The focus shows as the style's focus rectangle inside the frame.
-    QStylePainter p(this);
-    QStyleOptionFocusRect o;
-    o.initFrom(this);
-    o.rect = contentsRect().adjusted(1, 1, -1, -1);
-    o.backgroundColor = palette().color(QPalette::Window);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+    // The focus shows on any colour: a dotted black line over a white one, inside the frame.
+    QPainter p(this);
+    const QRect r = contentsRect().adjusted(2, 2, -3, -3);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(r);
 }
