@@ -2,16 +2,22 @@
 // The main window: construction, page switching, the terminal page layout, status bar.
 #include "app/talvorinmain.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdio>
@@ -85,6 +91,7 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     preloadSettings(Ini.path());
     wireTerminal();
     setAccessibleNames();
+    keepTabOnCheckedRadios();
     deviceLister = deviceListerForNewWindows;
     if (!deviceLister) deviceLister = [] { return discoverSerialDevices(); };
     // The window's own writes (its panels store their choices at once) are what the file
@@ -132,7 +139,19 @@ void TForm1::guarded(const std::function<void()>& f) {
     }
 }
 
+namespace {
+// The window is a window to assistive technology (a frame on AT-SPI), not a plain panel.
+QAccessibleInterface* windowAccessible(const QString& key, QObject* o) {
+    if (key == QLatin1String("TForm1") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 void TForm1::buildWindow() {
+    static const bool installed = (QAccessible::installFactory(windowAccessible), true);
+    (void)installed;
     setObjectName("Form1");
     setWindowTitle("Talvorin 2.1 - KOV serial port switch setup - Vestranor");
     setWindowIcon(appIcon());
@@ -142,7 +161,6 @@ void TForm1::buildWindow() {
 
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName("TabControl1");
-    TabControl1->setAccessibleName("TabControl1");
     for (const char* t :
          {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
         TabControl1->addTab(t);
@@ -209,19 +227,133 @@ void TForm1::buildWindow() {
     on(TabControl1, &QTabBar::currentChanged, [this] { TabControl1Change(); });
 }
 
-void TForm1::setAccessibleNames() {
-    // Controls without a caption of their own carry their designer name for screen readers
-    // and UI automation.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || !w->accessibleName().isEmpty()) continue;
-        bool captionless =
-            qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<TerminalView*>(w) ||
-            (qobject_cast<QAbstractButton*>(w) &&
-             static_cast<QAbstractButton*>(w)->text().isEmpty()) ||
-            (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && w->children().isEmpty());
-        if (captionless) w->setAccessibleName(w->objectName());
+namespace {
+// A label names the control it stands beside: the control is the label's buddy (a screen
+// reader finds the label through that relation) and carries the name a user reads there.
+void nameBy(QLabel* label, QWidget* control, const QString& name = {}) {
+    label->setBuddy(control);
+    control->setAccessibleName(name.isEmpty() ? label->text().simplified() : name);
+}
+
+// The port tests' small radio buttons and AUTO boxes show no text of their own: the label
+// above one names its column ("1", "OFF", "AUTO"), and a label spanning those columns
+// ("PORT") or the row's label at its left ("ADDR", "PORT") names the row. A radio button is
+// heard as "PORT 1" or "ADDR 0", an AUTO box as "AUTO".
+void nameTestButtons(QWidget* group) {
+    const QList<QLabel*> labels = group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* b : group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->width() > 20) continue; // a box with its own text
+        const QRect r = b->geometry();
+        auto above = [&](const QRect& below, int widerThan) -> QLabel* {
+            QLabel* best = nullptr;
+            for (QLabel* l : labels) {
+                const QRect g = l->geometry();
+                if (g.bottom() >= below.top() || below.top() - g.bottom() > 40) continue;
+                if (g.left() > r.center().x() || g.right() < r.center().x()) continue;
+                if (g.width() <= widerThan) continue;
+                if (!best || g.bottom() > best->geometry().bottom()) best = l;
+            }
+            return best;
+        };
+        QLabel* column = above(r, 0);
+        if (!column) continue;
+        QString name = column->text().simplified();
+        if (qobject_cast<QRadioButton*>(b)) {
+            QLabel* row = above(column->geometry(), 2 * column->width());
+            if (!row) {
+                for (QLabel* l : labels) {
+                    const QRect g = l->geometry();
+                    if (g.right() >= r.left() || g.bottom() < r.top() || g.top() > r.bottom())
+                        continue;
+                    if (!row || g.right() > row->geometry().right()) row = l;
+                }
+            }
+            if (row) name = row->text().simplified() + ' ' + name;
+        }
+        nameBy(column, b, name);
     }
+}
+} // namespace
+
+namespace {
+// The radio buttons one choice is made among: its button group's, or the auto-exclusive
+// radio buttons beside it.
+QList<QAbstractButton*> choiceOf(QRadioButton* b) {
+    if (b->group()) return b->group()->buttons();
+    QList<QAbstractButton*> all;
+    if (!b->autoExclusive() || !b->parentWidget()) return {b};
+    for (QRadioButton* r :
+         b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (r->autoExclusive() && !r->group()) all << r;
+    return all;
+}
+
+// Tab reaches a choice at its checked button (the first when none is checked); the arrow
+// keys move among the others.
+void tabToChecked(QRadioButton* b) {
+    const QList<QAbstractButton*> choice = choiceOf(b);
+    QAbstractButton* target = choice.isEmpty() ? nullptr : choice.front();
+    for (QAbstractButton* c : choice)
+        if (c->isChecked()) target = c;
+    for (QAbstractButton* c : choice) {
+        const Qt::FocusPolicy p = c->focusPolicy();
+        c->setFocusPolicy(c == target ? Qt::FocusPolicy(p | Qt::TabFocus)
+                                      : Qt::FocusPolicy(p & ~Qt::TabFocus));
+    }
+}
+} // namespace
+
+void TForm1::keepTabOnCheckedRadios() {
+    for (QRadioButton* b : findChildren<QRadioButton*>()) {
+        tabToChecked(b);
+        connect(b, &QAbstractButton::toggled, this, [b](bool on) {
+            if (on) tabToChecked(b);
+        });
+    }
+}
+
+void TForm1::setAccessibleNames() {
+    // Designer names stay object names: every control a user needs is heard by the text a
+    // user sees beside it.
+    TabControl1->setAccessibleName("Pages");
+    nameBy(wiz.Label4, wiz.ComboBox1);
+    for (QGroupBox* test : {wiz.VORDATest, wiz.MERIDANTTest, wiz.BELTROTest, wiz.BELTROCOMXTest,
+                            wiz.QUORDATest, wiz.QUORDACOMXTest}) {
+        nameTestButtons(test);
+        const auto labels = test->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        const auto fields = test->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* l : labels)
+            if (l->text().simplified() == "ADDR" && fields.size() == 1)
+                nameBy(l, fields.front(), "Test address (ADDR)");
+    }
+    nameBy(wiz.Label3, wiz.Addr, "EEPROM Address, Hex");
+    nameBy(wiz.Label1, wiz.TimeOut, "Time Out, decimal milli-sec");
+    wiz.AtCh->setAccessibleName("Attention Character");
+    nameBy(wiz.Label2, wiz.AttenChar, "Attention Character, Hex");
+    nameBy(wiz.ALTMODECAP, wiz.ALTMODECHECK);
+    for (QFrame* panel :
+         {wiz.VORDA, wiz.MERIDANT, wiz.BELTRO, wiz.BELTROCOMX, wiz.QUORDA, wiz.QUORDACOMX})
+        panel->setAccessibleName("Jumper settings and port test");
+    for (QGroupBox* test : {wiz.VORDATest, wiz.MERIDANTTest, wiz.BELTROTest, wiz.BELTROCOMXTest,
+                            wiz.QUORDATest, wiz.QUORDACOMXTest})
+        test->setAccessibleName("Port test");
+    wiz.Panel3->setAccessibleName("Setup parameters");
+    wiz.Panel1->setAccessibleName("About");
+
+    trm.RichEdit1->setAccessibleName("Terminal");
+
+    nameBy(com.Label12, com.ComboPort);
+    nameBy(com.Label9, com.ComboBaud);
+    nameBy(com.Label14, com.ComboData);
+    nameBy(com.Label13, com.ComboStop);
+    nameBy(com.Label16, com.Shape2, "TX Color");
+    nameBy(com.Label15, com.Shape1, "RX Color");
+    com.Shape2->setAccessibleDescription("The transmit color: press Space to change it");
+    com.Shape1->setAccessibleDescription("The receive color: press Space to change it");
+    com.Image14->setAccessibleName("Arrows to the color boxes: Click a color box to change "
+                                   "its color");
+
+    nameBy(jmp.Label22, jmp.UnitType);
 }
 
 QString TForm1::statusMessage() const {

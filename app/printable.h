@@ -9,10 +9,15 @@
 namespace printable {
 
 // `text` with line breaks shown as "\n" and "\r", other C0 controls and DEL as "\xNN", C1
-// controls (U+0080..U+009F, and such bytes of a name that is not UTF-8) and the characters
-// that reorder or break lines (U+2028, U+2029, U+202A..U+202E, U+2066..U+2069) as "\uNNNN"
-// or "\xNN". Everything else, backslashes too, stays as it is.
+// controls (U+0080..U+009F, and such bytes of a name that is not UTF-8), the characters that
+// break lines (U+2028, U+2029) and the invisible format characters (Unicode category Cf: the
+// bidi controls U+202A..U+202E and U+2066..U+2069, zero-width spaces and joiners, U+2060,
+// U+FEFF, ...) as "\uNNNN", "\UNNNNNNNN" (beyond U+FFFF) or "\xNN". Everything else,
+// backslashes too, stays as it is.
 QString escaped(const QString& text);
+// How many cells of a terminal `text` takes: two for a wide character (CJK, most emoji),
+// none for a combining mark, one for the rest.
+int cells(const QString& text);
 // The same for each line of a text of several lines; the "\n" between them stay.
 QString escapedLines(const QString& text);
 

@@ -419,7 +419,10 @@ private:
     void buildWindow();
     // Places the tab bar, the page, the failure panel and the status bar in the window.
     void layoutWindow();
+    // Every control heard by its visible label, with the label relation.
     void setAccessibleNames();
+    // Tab lands on the checked button of each radio choice, wherever code checked it.
+    void keepTabOnCheckedRadios();
     // Per-subsystem wiring of signals to handlers, called once from the constructor.
     void wireConfig();
     void wireMethods();

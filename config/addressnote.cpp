@@ -3,22 +3,29 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "app/printable.h"
+
 namespace addressnote {
 
 QString text(const std::vector<unitrecord::Record>& records, const QString& address,
              const QDateTime& now) {
     if (address.size() != 2) return {};
-    const QString today = unitrecord::timeText(now).left(10);
+    const QDate today = now.toLocalTime().date();
     const unitrecord::Record* last = nullptr;
+    QDateTime lastTime;
     int times = 0;
-    for (const unitrecord::Record& r : records)
-        if (r.result == "complete" && r.time.left(10) == today &&
-            r.address.compare(address, Qt::CaseInsensitive) == 0) {
-            last = &r;
-            ++times;
-        }
+    for (const unitrecord::Record& r : records) {
+        if (r.result != "complete" || r.address.compare(address, Qt::CaseInsensitive) != 0)
+            continue;
+        const QDateTime local = unitrecord::localTime(r.time);
+        if (local.date() != today) continue;
+        last = &r;
+        lastTime = local;
+        ++times;
+    }
     if (!last) return {};
-    const QString at = last->time.mid(11, 5) + (last->port.isEmpty() ? "" : " on " + last->port);
+    const QString at = lastTime.toString("HH:mm") +
+                       (last->port.isEmpty() ? "" : " on " + printable::escaped(last->port));
     const QString addr = address.toUpper();
     if (times == 1) return addr + " was set up today at " + at;
     return QStringLiteral("%1 was set up %2 times today, last at %3").arg(addr).arg(times).arg(at);

@@ -15,9 +15,10 @@
 namespace addressnote {
 
 // "06 was set up today at 09:05 on COM1" when `records` (oldest first) hold a complete upload
-// of `address` on the day of `now`; several give "06 was set up 3 times today, last at 11:20
-// on COM2". The time is the record's own; " on PORT" is left out when the upload named no
-// port. Empty when there is none, and for an address that is not two characters.
+// of `address` on the desktop's local day of `now`; several give "06 was set up 3 times today,
+// last at 11:20 on COM2". The time is the desktop's local time of the record's; " on PORT" is
+// left out when the upload named no port. Empty when there is none, and for an address that is not
+// two characters.
 QString text(const std::vector<unitrecord::Record>& records, const QString& address,
              const QDateTime& now);
 

@@ -18,6 +18,7 @@
 
 #include "app/fsname.h"
 #include "app/linkrule.h"
+#include "app/printable.h"
 #include "config/params.h"
 
 namespace unitrecord {
@@ -83,10 +84,15 @@ QStringList values(const Record& r) {
             r.detail};
 }
 
-// Whether `t` reads "YYYY-MM-DDTHH:MM:SS", optionally with a fraction of a second, then "Z" or
-// an offset "+HH:MM", and nothing after; digits are ASCII digits. QDateTime's own parsing
-// would do, at many times the cost per line.
-bool validTime(const QString& t) {
+// The most digits a fraction of a second may have (nanoseconds); a longer one is no time
+// any writer of the record makes.
+constexpr int kMaxFraction = 9;
+
+// Whether `t` reads "YYYY-MM-DDTHH:MM:SS", optionally with a fraction of a second of up to
+// kMaxFraction digits, then "Z" or an offset "+HH:MM", and nothing after; digits are ASCII
+// digits. When it does and `instant` is given, that is the time it names, in UTC, to the
+// second. QDateTime's own parsing would do, at many times the cost per line.
+bool parseTime(const QString& t, QDateTime* instant = nullptr) {
     auto at_ = [&](int i) { return i < t.size() ? t.at(i) : QChar(); };
     auto num = [&](int at, int len, int& out) {
         out = 0;
@@ -98,7 +104,7 @@ bool validTime(const QString& t) {
         }
         return true;
     };
-    int y, mo, d, h, mi, s, oh, om;
+    int y, mo, d, h, mi, s, oh = 0, om = 0;
     if (!num(0, 4, y) || at_(4) != '-' || !num(5, 2, mo) || at_(7) != '-' || !num(8, 2, d) ||
         at_(10) != 'T' || !num(11, 2, h) || at_(13) != ':' || !num(14, 2, mi) || at_(16) != ':' ||
         !num(17, 2, s))
@@ -110,17 +116,23 @@ bool validTime(const QString& t) {
         const int start = at;
         while (at < t.size() && t.at(at) >= u'0' && t.at(at) <= u'9')
             ++at;
-        if (at == start) return false;
+        if (at == start || at - start > kMaxFraction) return false;
     }
-    if (at_(at) == 'Z') return at + 1 == t.size();
-    if (at_(at) != '+' && at_(at) != '-') return false;
-    return num(at + 1, 2, oh) && at_(at + 3) == ':' && num(at + 4, 2, om) && oh < 24 && om < 60 &&
-           at + 6 == t.size();
-}
-
-// The day of a time text as it was written (its own offset), "2026-12-16".
-QString dayOf(const QString& time) {
-    return time.left(10);
+    int sign = 0;
+    if (at_(at) == 'Z') {
+        if (at + 1 != t.size()) return false;
+    } else {
+        if (at_(at) != '+' && at_(at) != '-') return false;
+        if (!(num(at + 1, 2, oh) && at_(at + 3) == ':' && num(at + 4, 2, om) && oh < 24 &&
+              om < 60 && at + 6 == t.size()))
+            return false;
+        sign = at_(at) == '-' ? -1 : 1;
+    }
+    if (instant) {
+        const QDateTime written(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+        *instant = written.addSecs(-sign * (oh * 3600 + om * 60));
+    }
+    return true;
 }
 
 } // namespace
@@ -156,6 +168,16 @@ QString timeText(const QDateTime& t) {
            QString("%1:%2")
                .arg(minutes / 60, 2, 10, QChar('0'))
                .arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+QDateTime localTime(const QString& time) {
+    QDateTime instant;
+    if (!parseTime(time, &instant)) return {};
+    return instant.toLocalTime();
+}
+
+QDate localDay(const QString& time) {
+    return localTime(time).date();
 }
 
 QString recordPath(const QString& settingsFile, const settingsloc::Place& place,
@@ -276,7 +298,7 @@ bool parseLine(const QByteArray& line, Record& out) {
             (keys()[i] == "baud" ? r.baud : r.timeout) = static_cast<int>(d);
         }
     }
-    if (!validTime(r.time)) return false;
+    if (!parseTime(r.time)) return false;
     out = std::move(r);
     return true;
 }
@@ -474,7 +496,7 @@ ReadResult readToday(const QString& path, const QDateTime& now) {
     const OpenFile f = openForReading(path);
     result.error = f.error;
     if (f.fd < 0) return result;
-    const QString today = dayOf(timeText(now));
+    const QDate today = now.toLocalTime().date();
     BackwardLines lines(f.fd, 0, f.size);
     QByteArray line;
     while (lines.next(line)) {
@@ -484,7 +506,7 @@ ReadResult readToday(const QString& path, const QDateTime& now) {
             ++result.skipped;
             continue;
         }
-        const QString day = dayOf(r.time);
+        const QDate day = localDay(r.time);
         if (day < today) break;
         if (day == today) result.records.push_back(std::move(r));
     }
@@ -511,7 +533,7 @@ std::vector<bool> earlierSameDay(const std::vector<Record>& records) {
     QHash<QString, bool> done; // day + address of complete uploads seen so far
     for (size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
-        const QString key = dayOf(r.time) + ' ' + r.address.toUpper();
+        const QString key = localDay(r.time).toString(Qt::ISODate) + ' ' + r.address.toUpper();
         marks[i] = done.contains(key);
         if (r.result == "complete") done.insert(key, true);
     }
@@ -520,12 +542,14 @@ std::vector<bool> earlierSameDay(const std::vector<Record>& records) {
 
 QString sameDayNote(const std::vector<Record>& records, const QString& address,
                     const QDateTime& now) {
-    const QString day = dayOf(timeText(now));
+    const QDate day = now.toLocalTime().date();
     QStringList times;
-    for (const Record& r : records)
-        if (r.result == "complete" && dayOf(r.time) == day &&
-            r.address.compare(address, Qt::CaseInsensitive) == 0)
-            times << r.time.mid(11, 5);
+    for (const Record& r : records) {
+        if (r.result != "complete" || r.address.compare(address, Qt::CaseInsensitive) != 0)
+            continue;
+        const QDateTime local = localTime(r.time);
+        if (local.date() == day) times << local.toString("HH:mm");
+    }
     if (times.isEmpty()) return {};
     return "note: address " + address + " was also set up at " + times.join(", ");
 }
@@ -575,17 +599,22 @@ QStringList tableCells(const Record& r) {
             r.result,    r.detail};
 }
 
+// Widths in terminal cells, not characters: a wide character takes two.
 void widen(std::vector<int>& width, const QStringList& row) {
     for (int c = 0; c < row.size(); ++c)
         width[static_cast<size_t>(c)] =
-            std::max(width[static_cast<size_t>(c)], static_cast<int>(row[c].size()));
+            std::max(width[static_cast<size_t>(c)], printable::cells(row[c]));
 }
 
 QString layOut(const QStringList& row, const std::vector<int>& width) {
     QString line;
-    for (int c = 0; c < row.size(); ++c)
-        line +=
-            c + 1 < row.size() ? row[c].leftJustified(width[static_cast<size_t>(c)] + 2) : row[c];
+    for (int c = 0; c < row.size(); ++c) {
+        line += row[c];
+        if (c + 1 < row.size())
+            line +=
+                QString(std::max(0, width[static_cast<size_t>(c)] + 2 - printable::cells(row[c])),
+                        QChar(' '));
+    }
     return line.trimmed() + '\n';
 }
 } // namespace

@@ -43,6 +43,11 @@ const std::vector<QString>& keys();
 void setFields(Record& r, const upload::Fields& f);
 // "2026-12-16T10:32:05+01:00": the local time with its offset, to the second.
 QString timeText(const QDateTime& t);
+// The moment a record's time text names, as the desktop's local time (its zone now, whatever
+// offset the text was written with), to the second; invalid when the text is no time.
+QDateTime localTime(const QString& time);
+// The desktop's local date of that moment: the day "today" and "earlier that day" mean.
+QDate localDay(const QString& time);
 
 // Where units.jsonl lives. An installed program that uses its own settings file (the one
 // settingsloc::settingsPath gives for `place`) keeps the record in DATA/talvorin/, DATA being
@@ -123,13 +128,15 @@ private:
 // The record at `path`: a missing file is an empty record. Reads at most the last `maxBytes`
 // of a larger file.
 ReadResult read(const QString& path, qint64 maxBytes = 64 * 1024 * 1024);
-// The records of the day of `now` (its local date) at `path`, oldest first: the file is read
-// backwards from its end until the first record of an earlier day, so the time this takes
-// depends on that day's records, not on the size of the file.
+// The records of the day of `now` (the desktop's local date) at `path`, oldest first: the file
+// is read backwards from its end until the first record whose local day is earlier, whatever
+// offset each was written with, so the time this takes depends on that day's records, not on
+// the size of the file.
 ReadResult readToday(const QString& path, const QDateTime& now);
 // The parse of a whole file's contents (what read() does after reading).
 ReadResult parse(const QByteArray& text);
-// One line; false when it is no record: not a JSON object, no readable `time`, or a known key
+// One line; false when it is no record: not a JSON object, no readable `time` (one with a
+// fraction of a second of more than nine digits is none), or a known key
 // whose value has the wrong type, or longer than kMaxLine. Unknown keys are ignored; texts
 // longer than kMaxField are cut.
 bool parseLine(const QByteArray& line, Record& out);
@@ -137,12 +144,12 @@ bool parseLine(const QByteArray& line, Record& out);
 // "the oldest 12 MB were not read", joined; empty when everything was read.
 QString readNotes(const ReadResult& r);
 
-// For each record, whether an earlier record of the same day (the day of its own time text)
-// holds a complete upload of the same address.
+// For each record, whether an earlier record of the same local day (localDay) holds a
+// complete upload of the same address.
 std::vector<bool> earlierSameDay(const std::vector<Record>& records);
 // What talvorin-cli says before an upload of `address` at `now` when the record holds complete
-// uploads of it that day: "note: address 05 was also set up at 10:32" (several times joined
-// by ", "); empty otherwise.
+// uploads of it on the local day of `now`: "note: address 05 was also set up at 10:32" (local
+// times, several joined by ", "); empty otherwise.
 QString sameDayNote(const std::vector<Record>& records, const QString& address,
                     const QDateTime& now);
 
@@ -156,7 +163,8 @@ QByteArray csvHeader();
 QByteArray csvRow(const Record& r);
 // One JSON object per line, as in the file.
 QByteArray jsonLines(const std::vector<Record>& records);
-// A readable table, newest last, columns padded to their widest cell.
+// A readable table, newest last, columns padded to their widest cell in terminal cells
+// (printable::cells): give it records whose texts are already escaped.
 QString table(const std::vector<Record>& records);
 // table() a row at a time, for records that are not all in memory: the width of each column
 // is widened by every record (tableWidths), then the header and each row are laid out

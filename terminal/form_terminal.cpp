@@ -191,6 +191,16 @@ void TForm1::wireTerminal() {
         return false; // the view still sees the key (Ctrl+C copies)
     }));
 
+    // Wide enough for its longer text, "Close Connection", with room at both ends, so the
+    // buttons after it stay put when it changes.
+    const int connectWidth =
+        trm.BConnect->fontMetrics().horizontalAdvance(QStringLiteral("Close Connection")) + 24;
+    const int grown = std::max(0, connectWidth - trm.BConnect->width());
+    trm.BConnect->resize(trm.BConnect->width() + grown, trm.BConnect->height());
+    // "Clear" gives up what "Connect" took, as far as its own text leaves room, so the row
+    // still fits the page.
+    const int clearWidth = trm.Clear->fontMetrics().horizontalAdvance(trm.Clear->text()) + 24;
+    trm.Clear->resize(std::max(clearWidth, trm.Clear->width() - grown), trm.Clear->height());
     on(trm.BConnect, &QPushButton::clicked, [this] { BConnectClick(); });
     on(trm.Clear, &QPushButton::clicked, [this] { ClearClick(); });
     on(trm.BFontSet, &QPushButton::clicked, [this] { BFontSetClick(); });
@@ -229,18 +239,9 @@ void TForm1::wireTerminal() {
     box(com.ComboStop, &TForm1::ComboStopChange);
     on(com.CheckBox2, &QCheckBox::toggled, [this] { CBEchoClick(); });
 
-    auto* swatchHook = new EventHook(this, [this](QObject* o, QEvent* e) {
-        if (e->type() != QEvent::MouseButtonPress) return false;
-        guarded([&] {
-            if (o == com.Shape1)
-                Shape1MouseDown();
-            else
-                Shape2MouseDown();
-        });
-        return true;
-    });
+    on(com.Shape1, &TColorSwatch::activated, [this] { Shape1MouseDown(); });
+    on(com.Shape2, &TColorSwatch::activated, [this] { Shape2MouseDown(); });
     for (QFrame* shape : {com.Shape1, com.Shape2}) {
-        shape->installEventFilter(swatchHook);
         shape->setCursor(Qt::PointingHandCursor);
         shape->raise(); // above the picture, which reaches under the receive swatch
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -73,7 +74,9 @@ public:
         beginInsertRows({}, first, first + static_cast<int>(older.size()) - 1);
         for (auto& r : older) {
             const size_t row = records_.size();
-            const QString key = r.time.left(10) + ' ' + r.address.toUpper();
+            // The desktop's local day, whatever offset the record was written with.
+            const QString key =
+                unitrecord::localDay(r.time).toString(Qt::ISODate) + ' ' + r.address.toUpper();
             marks_.push_back(false);
             if (r.result == "complete") {
                 auto it = unmarked_.find(key);
@@ -129,11 +132,13 @@ public:
         case Qt::ToolTipRole:
             if (index.column() == Device) return printable::escaped(text(r, marked, Device));
             if (index.column() == Time) return printable::escaped(r.time);
+            if (index.column() == Model && !r.model.isEmpty() && !r.method.isEmpty())
+                return printable::escaped(r.method); // how it was set up
             if (index.column() == Result && !r.detail.isEmpty())
                 return printable::escaped(r.detail);
             if (marked)
                 return printable::escaped("Address " + r.address + " was also set up earlier on " +
-                                          r.time.left(10));
+                                          unitrecord::localDay(r.time).toString(Qt::ISODate));
             return {};
         default:
             return {};
@@ -146,7 +151,7 @@ private:
         case Time:
             return localTime(r.time);
         case Model:
-            return r.method.isEmpty() ? r.model : r.method;
+            return r.model.isEmpty() ? r.method : r.model;
         case Address:
             return r.address;
         case Baud:
@@ -237,6 +242,15 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
         else
             table_->sortByColumn(i - 2, Qt::AscendingOrder);
     });
+    // A click on a header names its sort in the box, without sorting again.
+    connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                const QSignalBlocker quiet(sortBox_);
+                if (column == Time || column < 0)
+                    sortBox_->setCurrentIndex(column == Time && order == Qt::AscendingOrder);
+                else
+                    sortBox_->setCurrentIndex(column + 2);
+            });
     sortRow->addWidget(sortLabel);
     sortRow->addWidget(sortBox_);
     sortRow->addStretch();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test/jumperpictures.h"
 
+#include <QStringList>
+
 namespace jumperpics {
 
 namespace {
@@ -76,6 +78,46 @@ std::vector<Picture> quorda(bool comx) {
              {}}};
 }
 } // namespace
+
+namespace {
+QString stateWords(State s) {
+    switch (s) {
+    case State::Installed:
+        return "installed";
+    case State::Removed:
+        return "removed";
+    case State::PositionA:
+        return "in A position";
+    case State::PositionB:
+        return "in B position";
+    }
+    return {};
+}
+} // namespace
+
+QString describe(const Picture& picture) {
+    QStringList parts;
+    if (picture.legend)
+        parts << QStringLiteral("Legend: %1, the cap covers both pins; %2, two bare pins")
+                     .arg(installedWord(), removedWord());
+    for (const Group& g : picture.groups) {
+        bool unnamed = !g.jumpers.empty();
+        for (const Jumper& j : g.jumpers)
+            unnamed = unnamed && j.name.isEmpty() && j.state == g.jumpers.front().state;
+        if (unnamed) {
+            parts << g.caption + (g.caption.isEmpty() ? "Jumpers " : " jumpers ") +
+                         stateWords(g.jumpers.front().state);
+            continue;
+        }
+        QStringList jumpers;
+        for (const Jumper& j : g.jumpers)
+            jumpers << (j.alias.isEmpty() ? j.name : j.name + " (" + j.alias + ")") + ' ' +
+                           stateWords(j.state);
+        parts << (g.caption.isEmpty() ? QString() : g.caption + ": ") + jumpers.join(", ");
+    }
+    if (!picture.note.isEmpty()) parts << picture.note;
+    return parts.join("; ");
+}
 
 std::vector<Picture> picturesFor(const QString& panel) {
     if (panel == "MERIDANT") return meridant();

@@ -34,6 +34,12 @@ struct Picture {
     QString note; // free text at the right, e.g. jumpers that do not matter
 };
 
+// What a picture shows, in words, for a screen reader: "RXEN installed, TXEN installed;
+// RS485 jumpers in A position; J25 (X1) removed, ...; MONITOR: J7 removed", the legend
+// ("Legend: INSTALLED, the cap covers both pins; REMOVED, two bare pins") first and the note
+// last when it has them.
+QString describe(const Picture& picture);
+
 // The pictures of a panel, left to right; none for panels without pictures (VORDA).
 std::vector<Picture> picturesFor(const QString& panel);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test/widget_jumperpicture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <vector>
@@ -90,11 +92,22 @@ void drawLegend(QPainter& p, const QRectF& r, const QFont& base) {
 }
 } // namespace
 
+namespace {
+QAccessibleInterface* pictureAccessible(const QString& key, QObject* o) {
+    if (key == QLatin1String("TJumperPicture") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
 TJumperPicture::TJumperPicture(const jumperpics::Picture& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     setObjectName(picture.objectName);
     setToolTip(picture.hint);
-    setAccessibleName(picture.objectName);
+    static const bool installed = (QAccessible::installFactory(pictureAccessible), true);
+    (void)installed;
+    // Heard as a picture of what it shows; the hint follows as its description.
+    setAccessibleName(jumperpics::describe(picture));
     setAccessibleDescription(picture.hint);
 }
 

@@ -208,8 +208,9 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     auto line = [](const char* time, const char* addr, const char* result) {
         return unitrecord::jsonLine(quordaRecord(time, addr, result));
     };
-    const QByteArray text = line("2026-12-16T09:00:00+01:00", "05", "complete") +
-                            "{\"time\": torn\n" +
+    unitrecord::Record withMethod = quordaRecord("2026-12-16T09:00:00+01:00", "05", "complete");
+    withMethod.method = "QUORDA - RS485 Method";
+    const QByteArray text = unitrecord::jsonLine(withMethod) + "{\"time\": torn\n" +
                             line("2026-12-16T09:00:00+00:00", "06", "incomplete") +
                             line("2026-12-16T10:32:00+01:00", "05", "complete");
     {
@@ -239,6 +240,9 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     // The record's own time and the whole device path are a tooltip away.
     EXPECT_EQ(m->index(1, 0).data(Qt::ToolTipRole).toString(), "2026-12-16T09:00:00+00:00");
     EXPECT_EQ(m->index(1, 11).data(Qt::ToolTipRole).toString(), "/dev/ttyUSB0 (FTDI)");
+    // The model column names the model; how it was set up is a tooltip away.
+    EXPECT_EQ(m->index(2, 2).data().toString(), "QUORDA");
+    EXPECT_EQ(m->index(2, 2).data(Qt::ToolTipRole).toString(), "QUORDA - RS485 Method");
 
     QHeaderView* h = d->table()->horizontalHeader();
     // Every column but the device's fits the dialog as it opens (on a screen that is wide
@@ -262,6 +266,19 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
               "050506");
     sortBox->setCurrentText("Oldest first");
     EXPECT_EQ(m->index(0, 0).data().toString(), "12/16/26 9:00:00 AM");
+    // A click on a header sorts by its column, and the box then names that sort.
+    auto clickHeader = [h](int column) {
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(column) + 4, h->height() / 2));
+    };
+    clickHeader(3);
+    EXPECT_EQ(sortBox->currentText(), "Result");
+    EXPECT_EQ(m->index(0, 3).data().toString(), "complete");
+    for (int i = 0; i < 2; ++i) {
+        clickHeader(0);
+        const bool oldestFirst = m->index(0, 0).data().toString() == "12/16/26 9:00:00 AM";
+        EXPECT_EQ(sortBox->currentText(), oldestFirst ? "Oldest first" : "Newest first") << i;
+    }
 
     // The CSV holds what was read, oldest first, as the command line prints it.
     pickedPath = dir.filePath("site.csv");
@@ -269,7 +286,8 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     EXPECT_EQ(fileBytes(pickedPath).toStdString(),
               "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
               "attention,alt_mode,result,detail\n"
-              "2026-12-16T09:00:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
+              "2026-12-16T09:00:00+01:00,cli,QUORDA,QUORDA - RS485 "
+              "Method,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
               "complete,\n"
               "2026-12-16T09:00:00+00:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,06,19200,Y,250,23,N,"
               "incomplete,\n"
@@ -281,6 +299,32 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     EXPECT_EQ(d->note(),
               "Unable to write to " + pickedPath + " (is a directory): choose another file");
     EXPECT_EQ(fileBytes(recordPath()), text); // the record is never rewritten
+}
+
+// "Set Up Earlier Today" compares the desktop's local days: a record written at another
+// offset counts on the day it was here.
+TEST_F(UnitsForm, EarlierTodayIsTheDesktopsLocalDay) {
+    LocalTimeOneHourEast local;
+    auto line = [](const char* time, const char* addr) {
+        return unitrecord::jsonLine(quordaRecord(time, addr, "complete"));
+    };
+    {
+        QFile f(recordPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(line("2026-12-16T00:10:00+02:00", "08") + // 23:10 here, the day before
+                line("2026-12-15T23:30:00+00:00", "07") + // 00:30 here
+                line("2026-12-16T10:40:00+01:00", "07") + line("2026-12-16T11:00:00+01:00", "08"));
+    }
+    ConfiguredUnitsDialog* d = openedAndRead(*form);
+    ASSERT_NE(d, nullptr);
+    QAbstractItemModel* m = d->table()->model();
+    ASSERT_EQ(m->rowCount(), 4);
+    QStringList marks;
+    for (int r = 0; r < 4; ++r)
+        marks << m->index(r, 1).data().toString() + ":" + m->index(r, 4).data().toString();
+    EXPECT_EQ(marks, QStringList({"08:", "07:yes", "07:", "08:"}));
+    EXPECT_EQ(m->index(1, 4).data(Qt::ToolTipRole).toString(),
+              "Address 07 was also set up earlier on 2026-12-16");
 }
 
 // A large record fills the table from its newest end while the window goes on: the dialog is

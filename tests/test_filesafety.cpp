@@ -628,6 +628,26 @@ TEST(ShownText, ControlCharactersAreEscaped) {
         {"C1 CSI as a character", QString("a") + QChar(0x9B) + "2J", "a\\u009b2J"},
         {"C1 CSI as a byte of a name", "a" + fsname::fromBytes("\x9b") + "2J", "a\\x9b2J"},
         {"right-to-left override", QString("abc") + QChar(0x202E) + "txt", "abc\\u202etxt"},
+        // Every other bidi control, each of which reorders what follows it on a terminal.
+        {"bidi embeddings and overrides",
+         QString("a") + QChar(0x202A) + "b" + QChar(0x202B) + "c" + QChar(0x202C) + "d" +
+             QChar(0x202D) + "e",
+         "a\\u202ab\\u202bc\\u202cd\\u202de"},
+        {"bidi isolates",
+         QString("a") + QChar(0x2066) + "b" + QChar(0x2067) + "c" + QChar(0x2068) + "d" +
+             QChar(0x2069) + "e",
+         "a\\u2066b\\u2067c\\u2068d\\u2069e"},
+        // Invisible format characters: "\u200bBELTRO" must not read as "BELTRO".
+        {"zero-width space", QString(QChar(0x200B)) + "BELTRO", "\\u200bBELTRO"},
+        {"zero-width joiners, word joiner, BOM",
+         QString(QChar(0x200C)) + QChar(0x200D) + QChar(0x2060) + QChar(0xFEFF) + "x",
+         "\\u200c\\u200d\\u2060\\ufeffx"},
+        {"a format character beyond U+FFFF", QString::fromUcs4(U"a\U000E0001b"), "a\\U000e0001b"},
+        {"wide and combining characters stay",
+         QString::fromUtf8("\xe6\xbc\xa2"
+                           "e\xcc\x81"),
+         "\xe6\xbc\xa2"
+         "e\xcc\x81"},
         {"text as it is", QString::fromUtf8("caf\xc3\xa9 C:\\dir 50%"), "caf\xc3\xa9 C:\\dir 50%"},
     };
     for (const auto& c : cases)

@@ -330,6 +330,24 @@ TEST_F(TerminalTest, SwatchesShareOneColourDialogAndSaveEvenOnCancel) {
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[0], QColor(Qt::black));
     EXPECT_EQ(starts[1], QColor(0, 0, 255)); // the colour last confirmed, not the swatch's
+
+    // Without a mouse: Tab from "Local Echo" reaches the transmit swatch, then the receive
+    // one; Space or Enter on a swatch opens the dialog.
+    showActive();
+    form->TabControl1->setCurrentIndex(2);
+    answer = QColor(255, 255, 0);
+    form->com.CheckBox2->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    ASSERT_EQ(focus(), form->com.Shape2);
+    QTest::keyClick(focus(), Qt::Key_Space);
+    EXPECT_EQ(form->swatchColor(form->com.Shape2), QColor(255, 255, 0));
+    EXPECT_EQ(ini("RxColor"), "65535");
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    ASSERT_EQ(focus(), form->com.Shape1);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(form->swatchColor(form->com.Shape1), QColor(255, 255, 0));
+    EXPECT_EQ(ini("TxColor"), "65535");
+    EXPECT_EQ(starts.size(), 4u);
 }
 
 TEST_F(TerminalTest, FontCancelChangesNothingAndConfirmSavesFourKeys) {

@@ -151,6 +151,52 @@ TEST_F(CliRecord, RecordThatCannotBeWrittenLeavesTheUploadsResult) {
                          " (is a directory); the upload's result above stands\n");
 }
 
+// The table as a terminal shows it: invisible characters escaped (a zero-width space before
+// a model would hide in it), columns measured in cells after escaping (two for a wide
+// character), and a time no writer makes (a 30-digit fraction) skipped as unreadable.
+TEST_F(CliRecord, LogTableShowsHiddenCharactersInAlignedColumns) {
+    auto rec = [](const char* time, const QString& model, const char* addr, const QString& dev) {
+        unitrecord::Record r;
+        r.time = time;
+        r.model = model;
+        r.address = addr;
+        r.baud = 9600;
+        r.parity = "N";
+        r.timeout = 100;
+        r.attention = "2A";
+        r.altMode = "N";
+        r.port = "COM1";
+        r.device = dev;
+        r.result = "complete";
+        return r;
+    };
+    const QByteArray text =
+        unitrecord::jsonLine(rec("2026-12-16T10:32:05+01:00", QChar(0x200B) + QString("BELTRO"),
+                                 "05", QString::fromUtf8("/dev/\xe6\xbc\xa2\xe5\xad\x97"))) +
+        unitrecord::jsonLine(rec("2026-12-16T10:40:00.123456789012345678901234567890+01:00",
+                                 "VORDA", "07", "/dev/ttyS1")) +
+        unitrecord::jsonLine(rec("2026-12-16T10:40:00+01:00", "QUORDA", "06", "/dev/ttyUSB0"));
+    {
+        QFile f(record);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    auto sp = [](int n) { return std::string(static_cast<size_t>(n), ' '); };
+    const RunResult r = log();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "Time" + sp(23) + "Model" + sp(9) +
+                  "Address  Baud  Parity  Time-out  Attn  "
+                  "Alt Mode  Port  Device" +
+                  sp(8) + "Result    Detail\n" + "2026-12-16T10:32:05+01:00  \\u200bBELTRO  05" +
+                  sp(7) + "9600  N" + sp(7) + "100" + sp(7) + "2A    N" + sp(9) +
+                  "COM1  /dev/\xe6\xbc\xa2\xe5\xad\x97" + sp(5) + "complete\n" +
+                  "2026-12-16T10:40:00+01:00  QUORDA" + sp(8) + "06" + sp(7) + "9600  N" + sp(7) +
+                  "100" + sp(7) + "2A    N" + sp(9) + "COM1  /dev/ttyUSB0  complete\n");
+    EXPECT_EQ(r.err, "talvorin-cli: " + record.toStdString() +
+                         ": 1 line could not be read and was skipped\n");
+}
+
 TEST_F(CliRecord, LogOnBadFiles) {
     // Lines that are no record are skipped and counted; the rest is shown; nothing rewritten.
     unitrecord::Record good;

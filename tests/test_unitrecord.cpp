@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config/addressnote.h"
 #include "config/unitrecord.h"
 #include "qtprinters.h"
 
@@ -303,14 +304,29 @@ TEST(UnitRecordFile, HugeFileShowsItsNewestRecords) {
     }
     writeFile(path, text);
     const qint64 lineSize = QByteArray(kSampleLine).size();
-    // The bound falls inside the 91st line: 9 whole lines and a partial one are read.
-    const auto r = unitrecord::read(path, lineSize * 9 + 10);
-    ASSERT_EQ(r.records.size(), 9u);
-    EXPECT_EQ(r.records.front().address, "5B");
-    EXPECT_EQ(r.records.back().address, "63");
-    EXPECT_EQ(r.skipped, 0);
-    EXPECT_EQ(r.unreadBytes, lineSize * 91);
-    EXPECT_EQ(unitrecord::readNotes(r), "the oldest 1 MB of the file were not read");
+    const struct {
+        const char* where;
+        qint64 bound;
+        size_t records;
+        const char* oldest;
+    } cases[] = {
+        // 9 whole lines and a partial one: the partial one is not read.
+        {"inside the 91st line", lineSize * 9 + 10, 9, "5B"},
+        // The bound is the 91st line's start: that line is whole and read.
+        {"at the 91st line's start", lineSize * 10, 10, "5A"},
+        {"at the 92nd line's start", lineSize * 9, 9, "5B"},
+        {"one byte into the 91st line", lineSize * 10 - 1, 9, "5B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto r = unitrecord::read(path, c.bound);
+        ASSERT_EQ(r.records.size(), c.records);
+        EXPECT_EQ(r.records.front().address, c.oldest);
+        EXPECT_EQ(r.records.back().address, "63");
+        EXPECT_EQ(r.skipped, 0);
+        EXPECT_EQ(r.unreadBytes, lineSize * (100 - static_cast<qint64>(c.records)));
+        EXPECT_EQ(unitrecord::readNotes(r), "the oldest 1 MB of the file were not read");
+    }
     EXPECT_EQ(fileBytes(path), text); // nothing rewritten
 }
 
@@ -347,7 +363,29 @@ TEST(UnitRecordFile, TwoWritersAtOnceLeaveWholeLines) {
     EXPECT_EQ(fromCli, perWriter);
 }
 
+// The desktop's time zone for one test; local time follows TZ from the next conversion on.
+class DesktopZone {
+public:
+    explicit DesktopZone(const char* tz)
+        : kept_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~DesktopZone() {
+        if (had_)
+            qputenv("TZ", kept_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray kept_;
+    bool had_;
+};
+
 TEST(UnitRecordMarks, SameAddressEarlierTheSameDay) {
+    DesktopZone zone("Europe/Berlin");
     auto rec = [](const char* time, const char* addr, const char* result) {
         Record r = sample();
         r.time = time;
@@ -379,6 +417,7 @@ TEST(UnitRecordMarks, SameAddressEarlierTheSameDay) {
 // Today's records come from the end of the file: reading stops at the first record of an
 // earlier day, so lines before it (here a bad one) are never looked at.
 TEST(UnitRecordToday, ReadBackwardsToTheDayBefore) {
+    DesktopZone zone("Europe/Berlin");
     QTemporaryDir dir;
     const QString path = dir.filePath("units.jsonl");
     auto line = [](const char* time, const char* addr) {
@@ -423,6 +462,87 @@ TEST(UnitRecordToday, ReadBackwardsToTheDayBefore) {
     writeFile(path, older + today);
     EXPECT_EQ(unitrecord::sameDayNote(unitrecord::readToday(path, noon).records, "05", noon),
               "note: address 05 was also set up at 00:00");
+}
+
+// "Today" is the desktop's local day, whatever offset each record was written with (a
+// talvorin-cli run in another zone, a record from before a change of summer time): the
+// backwards read, the marks, the command line's note and the window's note all agree.
+TEST(UnitRecordToday, TheDesktopsLocalDayWhateverTheRecordsOffsets) {
+    // File order is the order of the moments; each comment gives the moment in UTC.
+    const char* times[] = {
+        "2026-12-15T10:00:00+01:00", // 1: 15th 09:00
+        "2026-12-16T00:30:00+02:00", // 2: 15th 22:30
+        "2026-12-15T23:10:00+00:00", // 3: 15th 23:10
+        "2026-12-15T18:20:00-05:00", // 4: 15th 23:20
+        "2026-12-16T00:50:00+00:00", // 5: 16th 00:50
+        "2026-12-16T04:30:00-05:00", // 6: 16th 09:30
+        "2026-12-16T23:30:00+09:00", // 7: 16th 14:30
+        "2026-12-17T01:00:00+03:00", // 8: 16th 22:00
+    };
+    const struct {
+        const char* tz;
+        const char* today;       // the records read as today's, by number
+        std::vector<bool> marks; // earlier the same local day
+        const char* cliNote;     // before one more upload of 05 at 23:59
+        const char* windowNote;  // beside the address
+    } zones[] = {
+        {"Europe/Berlin",
+         "345678",
+         {false, true, false, true, true, true, true, true},
+         "note: address 05 was also set up at 00:10, 00:20, 01:50, 10:30, 15:30, 23:00",
+         "05 was set up 6 times today, last at 23:00 on COM1"},
+        {"America/New_York",
+         "678",
+         {false, true, true, true, true, false, true, true},
+         "note: address 05 was also set up at 04:30, 09:30, 17:00",
+         "05 was set up 3 times today, last at 17:00 on COM1"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("units.jsonl");
+    std::vector<Record> records;
+    QByteArray text;
+    for (int i = 0; i < 8; ++i) {
+        Record r = sample();
+        r.time = times[i];
+        r.detail = QString::number(i + 1);
+        text += unitrecord::jsonLine(r);
+        records.push_back(r);
+    }
+    writeFile(path, text);
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.tz);
+        DesktopZone zone(z.tz);
+        const QDateTime now(QDate(2026, 12, 16), QTime(23, 59), Qt::LocalTime);
+        const unitrecord::ReadResult read = unitrecord::readToday(path, now);
+        QString numbers;
+        for (const Record& r : read.records)
+            numbers += r.detail;
+        EXPECT_EQ(numbers.toStdString(), z.today);
+        EXPECT_EQ(unitrecord::earlierSameDay(records), z.marks);
+        EXPECT_EQ(unitrecord::sameDayNote(read.records, "05", now).toStdString(), z.cliNote);
+        EXPECT_EQ(addressnote::text(read.records, "05", now).toStdString(), z.windowNote);
+    }
+}
+
+// Across the night summer time ends: 02:30 at +02:00 comes before 02:10 at +01:00, and both
+// are that day's.
+TEST(UnitRecordToday, ADayOfTwentyFiveHours) {
+    DesktopZone zone("Europe/Berlin");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("units.jsonl");
+    QByteArray text;
+    for (const char* time :
+         {"2026-10-24T23:50:00+02:00", "2026-10-25T02:30:00+02:00", "2026-10-25T02:10:00+01:00"}) {
+        Record r = sample();
+        r.time = time;
+        text += unitrecord::jsonLine(r);
+    }
+    writeFile(path, text);
+    const QDateTime now(QDate(2026, 10, 25), QTime(23, 0), Qt::LocalTime);
+    const unitrecord::ReadResult read = unitrecord::readToday(path, now);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(unitrecord::sameDayNote(read.records, "05", now),
+              "note: address 05 was also set up at 02:30, 02:10");
 }
 
 // Reading either way gives the same lines, in memory bounded whatever the lines: lines

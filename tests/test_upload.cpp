@@ -161,6 +161,20 @@ TEST(UploadOutcome, TheLineBesideSendConfiguration) {
     EXPECT_EQ(upload::outcomeLine(r, "").toStdString(),
               "Sent to COM3 at 10:32: address 05, 115200 baud, parity Y, time-out 100, "
               "attention hex 0D");
+    // A blank or unprintable attention character is named by its code, never shown as is.
+    const struct {
+        const char* hex;
+        const char* shown;
+    } attentions[] = {{"20", "hex 20"}, {"00", "hex 00"}, {"1B", "hex 1B"}, {"7F", "hex 7F"},
+                      {"A0", "hex A0"}, {"FF", "hex FF"}, {"21", "!"},      {"7E", "~"}};
+    for (const auto& a : attentions) {
+        r.attention = a.hex;
+        EXPECT_EQ(upload::outcomeLine(r, "").toStdString(),
+                  std::string("Sent to COM3 at 10:32: address 05, 115200 baud, parity Y, "
+                              "time-out 100, attention ") +
+                      a.shown)
+            << a.hex;
+    }
     r.result = "stopped";
     EXPECT_EQ(upload::outcomeLine(r, "the window was held up for 1.7 s").toStdString(),
               "Not sent to COM3 at 10:32: the window was held up for 1.7 s");

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
@@ -156,16 +157,81 @@ TEST_F(WindowTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     EXPECT_EQ(form->statusMessage(), "Setup Parameters Used with Terminal Tab");
 }
 
-TEST_F(WindowTest, CaptionlessControlsCarryTheirDesignerNameForAccessibility) {
-    for (const char* name :
-         {"Addr", "TimeOut", "AtCh", "AttenChar", "ALTMODECHECK", "ComboBox1", "ComboPort",
-          "ComboBaud", "Shape1", "Shape2", "RichEdit1", "UnitType"}) {
-        auto* w = form->findChild<QWidget*>(name);
-        ASSERT_NE(w, nullptr) << name;
-        EXPECT_EQ(w->accessibleName(), name);
+// Every control is heard by the text a user sees beside it, with the label relation; designer
+// names stay object names. (What a screen reader finds over the bus: AScreenReaderFinds...)
+TEST_F(WindowTest, ControlsAreNamedByTheLabelsBesideThem) {
+    const struct {
+        const char* object;
+        const char* name;
+        const char* label; // the label related to it; empty: its group box's title
+    } cases[] = {
+        // A drop-down is named by what it shows (Qt on Linux), its label related to it.
+        {"ComboBox1", "VORDA", "Unit / Programming Method"},
+        {"Addr", "EEPROM Address, Hex", "Hex"},
+        {"TimeOut", "Time Out, decimal milli-sec", "decimal"},
+        {"AtCh", "Attention Character", ""},
+        {"AttenChar", "Attention Character, Hex", "Hex"},
+        {"ALTMODECHECK", "Alt Mode", "Alt Mode"},
+        {"vordaaddr", "Test address (ADDR)", "ADDR"},
+        {"RadioButton27", "ADDR 0", "0"},
+        {"RadioButton34", "ADDR 7", "7"},
+        {"MERIDANTP0", "PORT 1", "1"},
+        {"RadioButton1", "PORT OFF", "OFF"},
+        {"AUTOCB4", "AUTO", "AUTO"},
+        {"TestADDR2", "Test address (ADDR)", "ADDR"},
+        {"STestPort2", "PORT 3", "3"},
+        {"RadioButton35", "PORT OFF", "OFF"},
+        {"AUTOCB1", "AUTO", "AUTO"},
+        {"TestPortOff", "PORT OFF", "OFF"},
+        {"TTestPort3", "PORT 4", "4"},
+        {"FTestPort0", "PORT 1", "1"},
+        {"AUTOCB3", "AUTO", "AUTO"},
+        {"ComboPort", "COM1", "Communications Port"},
+        {"ComboStop", "1", "Stop Bits"},
+        {"Shape2", "TX Color", "TX Color"},
+        {"Shape1", "RX Color", "RX Color"},
+        {"UnitType", "VORDA", "SELECT UNIT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        auto* w = form->findChild<QWidget*>(c.object);
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name);
+        QStringList labels;
+        for (const auto& rel : i->relations(QAccessible::Label))
+            labels << rel.first->text(QAccessible::Name).simplified();
+        if (*c.label) {
+            EXPECT_TRUE(labels.contains(c.label)) << labels.join('|').toStdString();
+        } else {
+            EXPECT_FALSE(labels.isEmpty());
+        }
     }
-    // Captioned controls speak their caption.
-    EXPECT_TRUE(form->findChild<QWidget*>("Button10")->accessibleName().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->com.Shape1)->role(), QAccessible::Button);
+    // No widget of the window is heard by its designer name.
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty()) {
+            EXPECT_NE(w->accessibleName(), w->objectName());
+        }
+    }
+}
+
+// Tab enters a choice of radio buttons at the one that is checked, however it got checked.
+TEST_F(WindowTest, TabEntersARadioChoiceAtItsCheckedButton) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->wiz.B2->isChecked()); // 9600
+    form->wiz.Addr->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->wiz.B2);
+    form->wiz.B6->setChecked(true); // as loading settings does
+    form->wiz.Parity1->setChecked(true);
+    form->wiz.Addr->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->wiz.B6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->wiz.Parity1);
 }
 
 // Assistive technology sees the status bar as one: named by its message, told of every
@@ -579,10 +645,19 @@ TEST_F(ProgramRun, WithoutADisplayItSaysSoInOneLine) {
     EXPECT_FALSE(QFile::exists(dir.filePath("talvorin.INI")));
 }
 
-// What a screen reader finds of the status bar over AT-SPI: the port and baud panels are push
-// buttons whose ShowMenu action opens their menu. Needs Xvfb, a D-Bus session, the AT-SPI bus
-// and pyatspi; the script that plays the screen reader prints what it found.
-TEST_F(ProgramRun, AScreenReaderFindsThePortAndBaudPanelsAsButtonsWithMenus) {
+// Runs the program under Xvfb with a D-Bus session and the AT-SPI bus, and beside it a
+// Python script that plays the screen reader (pyatspi); its exit code and output come back.
+// `skip` says what is missing when the machine lacks any of them.
+struct ScreenReaderRun {
+    QString skip;
+    bool ended = false;
+    int exitCode = -1;
+    QString out, err;
+};
+
+ScreenReaderRun screenReader(const QString& exe, const QProcessEnvironment& base,
+                             const QStringList& script, int seconds) {
+    ScreenReaderRun r;
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString session = QStandardPaths::findExecutable("dbus-run-session");
     const QString launcher = "/usr/libexec/at-spi-bus-launcher";
@@ -591,46 +666,108 @@ TEST_F(ProgramRun, AScreenReaderFindsThePortAndBaudPanelsAsButtonsWithMenus) {
     probe.start(python, {"-c", "import pyatspi"});
     const bool pyatspi = probe.waitForFinished(30000) &&
                          probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-    if (xvfb.isEmpty() || session.isEmpty() || !QFileInfo(launcher).isExecutable() || !pyatspi)
-        GTEST_SKIP() << "needs Xvfb, dbus-run-session, the AT-SPI bus and pyatspi (packages "
-                        "xvfb, dbus-daemon, at-spi2-core, python3-pyatspi)";
+    if (xvfb.isEmpty() || session.isEmpty() || !QFileInfo(launcher).isExecutable() || !pyatspi) {
+        r.skip = "needs Xvfb, dbus-run-session, the AT-SPI bus and pyatspi (packages xvfb, "
+                 "dbus-daemon, at-spi2-core, python3-pyatspi)";
+        return r;
+    }
     QProcess server;
     server.start(xvfb,
                  {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
-    ASSERT_TRUE(server.waitForStarted(5000));
+    if (!server.waitForStarted(5000)) return r;
     QByteArray number;
     for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
         server.waitForReadyRead(100);
         number += server.readAllStandardOutput();
     }
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display number";
-
+    if (!number.contains('\n')) {
+        r.err = "Xvfb gave no display number";
+        return r;
+    }
     QProcess reader;
-    QProcessEnvironment env =
-        environment({"DISPLAY=:" + QString::fromLatin1(number.trimmed()), "QT_QPA_PLATFORM=xcb",
-                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+    QProcessEnvironment env = base;
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     reader.setProcessEnvironment(env);
-    const QString script = "\"$1\" --launch-immediately & bus=$!; \"$2\" & app=$!; \"$3\" \"$4\"; "
-                           "status=$?; kill $app; wait $app; kill $bus; exit $status";
-    reader.start(session, {"--", "sh", "-c", script, "sh", launcher, exe(), python,
-                           TALVORIN_TEST_SOURCE_DIR "/atspi_statusbar.py"});
-    const bool ended = reader.waitForFinished(90000);
-    if (!ended) reader.kill();
+    const QString shell = "\"$1\" --launch-immediately & bus=$!; \"$2\" & app=$!; shift 2; "
+                          "\"$@\"; status=$?; kill $app; wait $app; kill $bus; exit $status";
+    reader.start(session,
+                 QStringList{"--", "sh", "-c", shell, "sh", launcher, exe, python} + script);
+    r.ended = reader.waitForFinished(seconds * 1000);
+    if (!r.ended) reader.kill();
     reader.waitForFinished(5000);
     server.terminate();
     server.waitForFinished(5000);
-    ASSERT_TRUE(ended);
+    r.exitCode = reader.exitCode();
+    r.out = QString::fromUtf8(reader.readAllStandardOutput());
+    r.err = QString::fromUtf8(reader.readAllStandardError());
+    return r;
+}
+
+// What a screen reader finds of the status bar over AT-SPI: the port and baud panels are push
+// buttons whose ShowMenu action opens their menu.
+TEST_F(ProgramRun, AScreenReaderFindsThePortAndBaudPanelsAsButtonsWithMenus) {
+    const ScreenReaderRun run =
+        screenReader(exe(), environment({}), {TALVORIN_TEST_SOURCE_DIR "/atspi_statusbar.py"}, 90);
+    if (!run.skip.isEmpty()) GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ended);
     // The script's lines; the AT-SPI registry says it started on the same output.
-    const QStringList lines =
-        QString::fromUtf8(reader.readAllStandardOutput()).split('\n').filter(QStringLiteral("|"));
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList lines = run.out.split('\n').filter(QStringLiteral("|"));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_GE(lines.size(), 6) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0].toStdString(), "push button|COM1|Port menu|ShowMenu");
     EXPECT_EQ(lines[1].toStdString(), "push button|9600|Baud rate menu|ShowMenu");
     EXPECT_EQ(lines[2].toStdString(), "label| ||");
     EXPECT_EQ(lines[5].toStdString(),
               "menu: COM1|COM2|COM3|COM4|COM5|COM6|COM7|COM8|Map Ports...|Configured Units...");
+}
+
+// What a screen reader finds on every page and in every dialog of the program over AT-SPI:
+// no control is heard by a designer name or without a name, each text field and drop-down
+// has its label relation (the script checks these), and the controls a user could not tell
+// apart by their role before have the right one.
+TEST_F(ProgramRun, AScreenReaderHearsEveryControlByItsLabelAndRole) {
+    const ScreenReaderRun run = screenReader(
+        exe(), environment({"HOME=" + dir.path(), "XDG_CONFIG_HOME=" + dir.path()}),
+        {TALVORIN_TEST_SOURCE_DIR "/atspi_controls.py", TALVORIN_TEST_SOURCE_DIR "/.."}, 240);
+    if (!run.skip.isEmpty()) GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ended) << run.out.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    const QStringList lines = run.out.split('\n');
+    for (const char* page :
+         {"== Configuration Wizard", "== Terminal", "== Terminal Comm. Setup", "== Jumper Setup",
+          "== Map Ports", "== Configured Units", "== Send Hex"})
+        EXPECT_TRUE(lines.contains(page)) << page;
+    for (const char* line : {
+             // Qt names a drop-down by what it shows, and relates its label to it.
+             "combo box|VORDA|Unit / Programming Method|",
+             "text|EEPROM Address, Hex|Hex|",
+             "radio button|9600|Baud Rate  |",
+             "check box|Alt Mode|Alt Mode|",
+             "radio button|ADDR 0|0|",
+             "radio button|PORT 1|1|",
+             "check box|AUTO|AUTO|",
+             "terminal|Terminal||",
+             "combo box|9600|Baud Rate|",
+             "push button|TX Color|TX Color|The transmit color: press Space to change it",
+             "push button|RX Color|RX Color|The receive color: press Space to change it",
+             "combo box|VORDA|SELECT UNIT|",
+             "combo box|/dev/ttyS0|COM1|Device path that COM1 opens",
+             "combo box|Newest first|Sort by:|",
+         })
+        EXPECT_TRUE(lines.contains(line)) << line;
+    // The wizard's pictures are images named by what they show.
+    EXPECT_TRUE(lines.contains("image|Legend: INSTALLED, the cap covers both pins; REMOVED, two "
+                               "bare pins| Programming Mode Jumper Settings  (BELTRO-FIBER)|"
+                               "INSTALLED: the cap covers both pins. REMOVED: two bare pins."));
+    EXPECT_FALSE(lines
+                     .filter(QRegularExpression("^image\\|J25 \\(X1\\) installed, J26 \\(X2\\) "
+                                                "removed, J27 \\(X3\\) removed\\|"))
+                     .isEmpty());
+    EXPECT_FALSE(
+        lines.filter(QRegularExpression("^image\\|FIBER jumpers in A position\\|")).isEmpty());
 }
 
 // What the window manager shows as the title: the product once. Needs Xvfb and xprop.
