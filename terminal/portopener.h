@@ -19,6 +19,8 @@ public:
     // How long open() waits for the look before it lets the look finish in the background;
     // tests set 0 to see the background case.
     static inline int lookWaitMs = 200;
+    // ... and for a network port's connect at most this (see NetLine).
+    static constexpr int NetWaitMs = 50;
     // Tests only: runs on the look's thread before it looks (to hold it up as a crowded
     // machine would).
     static inline std::function<void()> lookStarting;
