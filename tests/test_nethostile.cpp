@@ -479,4 +479,31 @@ TEST_F(NetHostileForm, SlowInUseNeitherShowsAsDataNorFlaps) {
     EXPECT_EQ(server.accepted(), 1);
 }
 
+std::atomic<bool> signalled{false};
+
+TEST_F(NetHostileForm, ASignalEndsTheWindowsConnectUnderWay) {
+    // As the window's main sets it: a signal received ends a connect on its thread, which then
+    // never holds up the exit.
+    NetLine::setStopCheck([] { return signalled.load(); });
+    struct Unset {
+        ~Unset() {
+            NetLine::setStopCheck(nullptr);
+            signalled = false;
+        }
+    } unset;
+    HostileServer server(silent);
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->checking());
+    ASSERT_TRUE(waitFor([&] { return server.accepted() > 0; }));
+    signalled = true;
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Error Opening Port Check Settings: COM1 is " + server.rfc2217() +
+                  " - interrupted while connecting to " + server.where());
+}
+
 } // namespace
