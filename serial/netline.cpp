@@ -274,16 +274,6 @@ bool NetLine::stopAsked() const {
     return (stop_ && stop_->load()) || (stopCheck && stopCheck());
 }
 
-bool NetLine::reachable(const NetPortName& name, int timeoutMs) {
-    int err = 0;
-    std::string reason;
-    const int s = connectSocket(name, Clock::now() + std::chrono::milliseconds(timeoutMs), err,
-                                reason, [] { return stopCheck && stopCheck(); });
-    if (s < 0) return false;
-    ::close(s);
-    return true;
-}
-
 NetLine::~NetLine() {
     close();
 }

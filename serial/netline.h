@@ -73,9 +73,6 @@ public:
     // it answers true, an open under way ends as interrupted. Null for none.
     static void setStopCheck(bool (*check)());
     void close();
-    // Connects to `name`'s server within `timeoutMs` and closes again at once: whether it takes
-    // connections now. Blocks; meant for a thread of its own (see NetProbe).
-    static bool reachable(const NetPortName& name, int timeoutMs);
     bool isOpen() const { return fd_ >= 0; }
     const std::string& failure() const { return failure_; }
     int errorNumber() const { return errno_; }

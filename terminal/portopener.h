@@ -35,8 +35,8 @@ public:
     // and the component is not touched meanwhile. A look already under way is given up first.
     Result open();
     bool checking() const { return look_ != nullptr; }
-    // Gives up a look under way: finished() does not come for it. A connect under way runs to
-    // its end on its thread and closes again there or when its news arrives.
+    // Gives up a look under way: finished() does not come for it. A connect under way ends on
+    // its thread within NetLine::StopSliceMs and closes again there.
     void cancel();
 
 signals:
