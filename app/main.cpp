@@ -14,6 +14,7 @@
 #include "app/signalexit.h"
 #include "app/startup.h"
 #include "app/talvorinmain.h"
+#include "serial/netline.h"
 
 namespace {
 // An exception that escapes an event handler is shown and the window goes on.
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     // A kill, a logout or a closed terminal from here on ends the program in order, also while
     // the window is being built or a message box of its start waits for an answer.
     signalexit::install();
+    // A network port's connect under way on another thread ends at a signal as at once as a
+    // local port's open: it does not hold up the exit.
+    NetLine::setStopCheck([] { return signalexit::received() != 0; });
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -191,6 +191,7 @@ public:
     // upload: more members here
     // Set when a byte of the running upload was not written; step 14 then reports it.
     bool UploadIncomplete = false;
+    int UploadLastStepWritten = 0; // 1..15: the step of the upload's last byte written
     // The fields as accepted by "Send Configuration": what the running upload sends.
     upload::Fields UploadFields;
     // A "Send Configuration" refused while the upload ran is on the bar; a complete end
@@ -213,6 +214,8 @@ public:
     void startUpload(const upload::Fields& f);
     // Ends the running upload at once after a pause of `pauseMs`: nothing more goes out.
     void uploadHeldUp(long long pauseMs);
+    // A network port's connection ended during step `step` (0-based): the upload ends at once.
+    void uploadConnectionLost(int step);
     // Records how the upload of `f` ended and puts it on the line beside "Send Configuration"
     // (`reason`: why it did not go through).
     void uploadEnded(const QString& result, const QString& detail, const QString& reason,

@@ -163,7 +163,7 @@ unitrecord::Record uploadRecord(const Args& a, const Target& target, const uploa
 }
 
 void recordUpload(const QString& recordPath, const unitrecord::Record& r, std::FILE* err) {
-    if (r.result != "not opened") {
+    if (r.result != "not opened" && r.result != "interrupted") {
         const QDateTime when = QDateTime::fromString(r.time, Qt::ISODate);
         const QString note = unitrecord::sameDayNote(
             unitrecord::readToday(recordPath, when).records, r.address, when);

@@ -19,13 +19,14 @@
 #include "cli/progress.h"
 #include "cli/runner.h"
 #include "serial/devicediscovery.h"
+#include "serial/netline.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void onInterrupt(int) {
-    stopRequested = 1;
+void onInterrupt(int sig) {
+    stopRequested = sig;
 }
 
 void fail(const QString& message) {
@@ -117,10 +118,13 @@ int main(int argc, char** argv) {
     sa.sa_handler = onInterrupt;
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         sigaction(sig, &sa, nullptr);
+    // A connect or negotiation under way ends within a moment too.
+    NetLine::setStopCheck([] { return stopRequested != 0; });
 
     cli::Runner runner(
         cli::resolveTarget(*a.device, ports), [] { return stopRequested != 0; },
         isatty(STDERR_FILENO) == 1);
+    runner.stopSignal = [] { return static_cast<int>(stopRequested); };
     const QString model = a.model ? testcmd::modelName(*a.model) : QString();
     switch (a.command) {
     case cli::Command::Upload: {

@@ -51,6 +51,7 @@ public:
         return ioctl(com_.handle(), TIOCOUTQ, &n) == 0 ? n : 0;
     }
     void close() override { com_.comClose(); }
+    std::string lostReason() override { return com_.lineLostReason(); }
 
 private:
     TCom com_;
@@ -109,6 +110,12 @@ bool Runner::open(const LineCodes& line) {
     }
     openFailed_ = true;
     endProgress();
+    if (stopRequested_() && failure.rfind("interrupted while connecting", 0) == 0) {
+        const int sig = stopSignal ? stopSignal() : 0;
+        openInterrupted_ = sig > 0 ? 128 + sig : 1;
+        printLine(stderr, "talvorin-cli: " + QString::fromStdString(failure));
+        return false;
+    }
     printLine(stderr, "talvorin-cli: " + openFailureText(target_.device, target_.path,
                                                          QString::fromStdString(failure)));
     return false;
@@ -145,6 +152,7 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
     const int status = sendUpload(f, line);
     if (uploadEnded)
         uploadEnded(status == 0        ? "complete"
+                    : openInterrupted_ ? "interrupted"
                     : openFailed_      ? "not opened"
                     : stopRequested_() ? "stopped"
                                        : "incomplete",
@@ -153,10 +161,11 @@ int Runner::upload(const upload::Fields& f, const LineCodes& line) {
 }
 
 int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
-    if (!open(line)) return 1;
+    if (!open(line)) return openInterrupted_ ? openInterrupted_ : 1;
     Pacer pacer(clock_->nowMs(), upload::StepIntervalMs);
     const QString label = portLabel(target_.device, target_.path);
     int sent = 0;
+    int lastStep = 0; // the step (1..15) of the last byte written
     upload::PauseRule pauses;
     progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
     for (int step = 0; step <= upload::LastStep; ++step) {
@@ -193,8 +202,21 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
             const bool written = port_->write(b);
             const auto pause = pauses.afterWrite(written, writeStart, clock_->nowMs());
             if (!written) {
+                const std::string lost = port_->lostReason();
                 port_->close();
                 endProgress();
+                if (!lost.empty()) {
+                    // The connection ended: the bytes before went out, this one did not.
+                    printLine(stderr,
+                              QString("talvorin-cli: Upload incomplete - setup parameters were "
+                                      "not all sent: %1; the last byte written was byte %2 "
+                                      "of 14 (step %3 of 15); port closed; the unit keeps its "
+                                      "old setup")
+                                  .arg(QString::fromStdString(lost))
+                                  .arg(sent)
+                                  .arg(lastStep));
+                    return 1;
+                }
                 printLine(stderr,
                           QString("talvorin-cli: Upload incomplete - setup parameters were not "
                                   "all sent: byte %1 of 14 (step %2 of 15) was not written within "
@@ -204,6 +226,7 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                 return 1;
             }
             ++sent;
+            lastStep = step + 1;
             if (pause) return heldUp(*pause);
         }
         pacer.wentOut(clock_->nowMs());
@@ -227,8 +250,17 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
     if (!open(line)) return false;
     for (int i = 0; i < bytes.size(); ++i) {
         if (!port_->write(bytes[i])) {
+            const std::string lost = port_->lostReason();
             port_->close();
             endProgress();
+            if (!lost.empty()) {
+                printLine(stderr, QString("talvorin-cli: test command incomplete: %1 after byte "
+                                          "%2 of %3 went out")
+                                      .arg(QString::fromStdString(lost))
+                                      .arg(i)
+                                      .arg(bytes.size()));
+                return false;
+            }
             printLine(stderr, QString("talvorin-cli: test command incomplete: byte %1 of %2 was "
                                       "not written within the time-out")
                                   .arg(i + 1)
@@ -243,7 +275,7 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
 }
 
 int Runner::test(const QByteArray& bytes, const LineCodes& line, const QString& what) {
-    if (!transmit(bytes, line)) return 1;
+    if (!transmit(bytes, line)) return openInterrupted_ ? openInterrupted_ : 1;
     printLine(stdout, "Sent " + what + " to " + portLabel(target_.device, target_.path) + " at " +
                           lineText(line) + ": " + hexBytes(bytes));
     return 0;
@@ -278,6 +310,7 @@ int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
         if (*position == 0 && steps > 0) ++round;
         long long wentOutAt = 0;
         if (!transmit(command(*position), line, &wentOutAt)) {
+            if (openInterrupted_) return openInterrupted_;
             printLine(stderr, "talvorin-cli: cycle stopped " + where());
             return 1;
         }

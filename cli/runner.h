@@ -46,6 +46,9 @@ public:
     virtual bool write(char byte) = 0;
     // Bytes written that have not left the driver yet (0 when unknown).
     virtual int queued() = 0;
+    // Why the line was lost, for a network port whose connection ended ("the connection to
+    // HOST:PORT was lost..."); empty otherwise.
+    virtual std::string lostReason() { return {}; }
     virtual void close() = 0;
 };
 
@@ -57,9 +60,13 @@ public:
            std::unique_ptr<Clock> clock = nullptr, std::unique_ptr<Port> port = nullptr);
 
     int upload(const upload::Fields& f, const LineCodes& line);
-    // Told when an upload ends: "complete", "incomplete", "stopped" or "not opened", and the
-    // message printed last (without the program's name).
+    // Told when an upload ends: "complete", "incomplete", "stopped", "interrupted" (a signal
+    // during the connect) or "not opened", and the message printed last (without the
+    // program's name).
     std::function<void(const QString& result, const QString& detail)> uploadEnded;
+    // The signal that asked to stop (0 for none): a connect it cut short ends the run with
+    // status 128 + its number.
+    std::function<int()> stopSignal;
     int test(const QByteArray& bytes, const LineCodes& line, const QString& what);
     // `command(p)` gives the bytes for port p (0 is the port captioned "1").
     int cycle(const std::function<QByteArray(int)>& command, int ports, std::optional<int> rounds,
@@ -85,6 +92,7 @@ private:
     bool showProgress_;
     bool progressShown_ = false;
     bool openFailed_ = false;
+    int openInterrupted_ = 0; // the status for a connect cut short by a signal
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Port> port_;
 };

@@ -106,6 +106,7 @@ void TForm1::startUpload(const upload::Fields& f) {
     if (Timer1->isActive())
         recordUpload("stopped", "Started over by another \"Send Configuration\"", UploadFields);
     UploadStep = 0;
+    UploadLastStepWritten = 0;
     UploadIncomplete = false;
     UploadRefusalShown = false;
     UploadPauses = {};
@@ -135,9 +136,13 @@ void TForm1::Timer1Timer() {
         for (char b : bytes) {
             const long long start = monotonicMs();
             const bool written = portIsOurs && ComCtrl1.comTxChar(b) == 1;
+            // A network port's connection that ended: said at once, not at the sequence's end.
+            if (!written && portIsOurs && !ComCtrl1.lineLostReason().empty())
+                return uploadConnectionLost(step);
             if (auto pause = UploadPauses.afterWrite(written, start, monotonicMs()))
                 return uploadHeldUp(*pause);
             if (!written) UploadIncomplete = true;
+            if (written) UploadLastStepWritten = step + 1;
         }
     } else if (step == upload::LastStep) {
         if (portIsOurs) ComCtrl1.comClose();
@@ -167,6 +172,22 @@ void TForm1::uploadHeldUp(long long pauseMs) {
     setBarColor(QColor(Qt::red));
     setStatusMessage(text);
     uploadEnded("stopped", text, held + "; press \"Send Configuration\" again", UploadFields);
+}
+
+void TForm1::uploadConnectionLost(int step) {
+    const QString why = QString::fromStdString(ComCtrl1.lineLostReason());
+    ComCtrl1.comClose();
+    Timer1->stop();
+    UploadStep = upload::LastStep + 1;
+    const QString written =
+        UploadLastStepWritten > 0
+            ? QString("step %1 of 15 was the last written").arg(UploadLastStepWritten)
+            : QString("nothing was written");
+    const QString reason = why + " at step " + QString::number(step + 1) + " of 15; " + written;
+    const QString text = QString(kIncomplete) + " - " + reason + "; the unit keeps its old setup";
+    setBarColor(QColor(Qt::red));
+    setStatusMessage(text);
+    uploadEnded("incomplete", text, reason, UploadFields);
 }
 
 void TForm1::uploadEnded(const QString& result, const QString& detail, const QString& reason,

@@ -176,7 +176,8 @@ void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
         if (const auto name = parseNetPortName(look.path)) {
             look.line = std::make_shared<NetLine>();
             look.lineResult = look.line->open(
-                *name, {look.baudRate, look.byteSize, look.stopBits, look.parity, look.flowMode});
+                *name, {look.baudRate, look.byteSize, look.stopBits, look.parity, look.flowMode},
+                stop);
         }
         look.complete = true;
         return;
@@ -205,6 +206,7 @@ std::string fileOwner(const std::string& path) {
 
 int TCom::open(HolderLook* done) {
     comClose();
+    netLost = {};
     lost = false;
     failure.clear();
     note.clear();
@@ -314,6 +316,8 @@ int TCom::failOpen(int code, int err, std::string reason) {
 
 void TCom::comClose() {
     if (net) {
+        // How the line was lost stays readable after the close, until the next open.
+        noteNetLoss();
         net.reset(); // closes the connection
         fd = -1;
         openRate = 0;
@@ -506,6 +510,32 @@ bool TCom::CtrlFlowLines(unsigned long code) {
 
 bool TCom::lineLost() const {
     return lost || (net && net->lost());
+}
+
+void TCom::noteNetLoss() {
+    if (!net || !net->lost()) return;
+    netLost.reason = net->lostReason();
+    netLost.taken = net->takenByOther();
+    netLost.closed = net->serverClosed() || net->takenByOther();
+}
+
+std::string TCom::lineLostReason() const {
+    if (net && net->lost()) return net->lostReason();
+    return net ? std::string() : netLost.reason;
+}
+
+bool TCom::lineTakenByOther() const {
+    if (net && net->lost()) return net->takenByOther();
+    return !net && netLost.taken;
+}
+
+bool TCom::lineClosedByServer() const {
+    if (net && net->lost()) return net->serverClosed() || net->takenByOther();
+    return !net && netLost.closed;
+}
+
+int TCom::comRxHeldMs() const {
+    return net ? net->heldMs() : 0;
 }
 
 int TCom::openNetwork(const std::string& path, HolderLook* look) {

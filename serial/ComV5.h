@@ -92,7 +92,8 @@ public:
     // port's to connect to); when not, runLook is over at once.
     static bool lookNeeded(const HolderLook& look);
     // Makes `look` (reads only /proc and the device node, or connects to a network port's
-    // server); `stop` ends a look for holders early, incomplete; a connect runs to its end.
+    // server); `stop` ends a look for holders early, incomplete, and a connect within
+    // NetLine::StopSliceMs (it fails as interrupted).
     static void runLook(HolderLook& look, const std::atomic<bool>* stop = nullptr);
     // comOpen with a complete look made just before for the device this port opens now; an
     // incomplete one, or one for another device, is made again. A network port's line is
@@ -104,8 +105,10 @@ public:
     // text of the error; empty after a successful open. A line another program made
     // exclusive is in use even for root, and its exclusive mode is left as it was.
     // A network port: "no such host", "connection refused", "no answer within 5 s", "the
-    // server closed the connection", "the server does not speak RFC 2217", "the server did
-    // not confirm the line settings", or a malformed name's problem.
+    // server closed the connection", "the server does not speak RFC 2217", "no answer to the
+    // RFC 2217 negotiation ...", "the server did not confirm the line settings", "the server
+    // set the rate 9600 where 19200 was asked...", "interrupted while connecting to
+    // HOST:PORT" (code -4), or a malformed name's problem.
     //
     // A pty's slave side (as kovsim and socat make) may keep a mark for exclusive use that a
     // program which has ended left behind. When the complete look saw every process and none
@@ -160,6 +163,18 @@ public:
     // True once the device went away while open (hang-up, EIO, a network connection that
     // ended); cleared by the next open.
     bool lineLost() const;
+    // A network port's line that was lost (also after its close, until the next open): why ("the
+    // connection to HOST:PORT was lost" and what the server said last, or why this side dropped a
+    // misbehaving server); empty for a local port.
+    std::string lineLostReason() const;
+    // A network port's server closed the line because another client has it (it said so).
+    bool lineTakenByOther() const;
+    // A network port's server closed the connection in order (another client may have taken
+    // the line, or the server stopped): not to be taken back without the user.
+    bool lineClosedByServer() const;
+    // Milliseconds until received bytes held back at a raw network port's start are handed
+    // out (see NetLine::RawHoldMs); 0 when none are held.
+    int comRxHeldMs() const;
 
 private:
     int fd = -1;
@@ -185,6 +200,11 @@ private:
     bool portSet = false, baudSet = false;
     std::uint32_t openRate = 0;   // rate applied by the last successful open
     std::shared_ptr<NetLine> net; // the open line when it is a network port (its only owner)
+    struct NetLoss {
+        std::string reason;
+        bool taken = false, closed = false;
+    } netLost; // how the last network line was lost, kept past its close
+    void noteNetLoss();
 
     // Opens a network port named `path` with the line `look` connected for it, if any;
     // results as comOpen.

@@ -2,15 +2,18 @@
 #include "serial/netline.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <linux/sockios.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -49,12 +52,14 @@ struct Lookup {
 struct Addresses {
     int rc = 0; // getaddrinfo's code; EAI_AGAIN also for a lookup that timed out
     bool timedOut = false;
+    bool stopped = false;
     std::vector<sockaddr_storage> addrs;
     std::vector<socklen_t> lens;
     std::vector<int> families;
 };
 
-Addresses resolve(const std::string& host, int port, int timeoutMs) {
+Addresses resolve(const std::string& host, int port, int timeoutMs,
+                  const std::function<bool()>& stopped) {
     auto job = std::make_shared<Lookup>();
     std::thread([job, host, port] {
         addrinfo hints{};
@@ -75,11 +80,19 @@ Addresses resolve(const std::string& host, int port, int timeoutMs) {
     }).detach();
     Addresses out;
     std::unique_lock<std::mutex> lock(job->m);
-    if (!job->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return job->done; })) {
-        job->abandoned = true;
-        out.rc = EAI_AGAIN;
-        out.timedOut = true;
-        return out;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (job->cv.wait_for(lock, std::chrono::milliseconds(std::min(msLeft(deadline), 50)),
+                             [&] { return job->done; }))
+            break;
+        const bool stop = stopped();
+        if (stop || msLeft(deadline) == 0) {
+            job->abandoned = true;
+            out.rc = EAI_AGAIN;
+            out.timedOut = !stop;
+            out.stopped = stop;
+            return out;
+        }
     }
     out.rc = job->rc;
     for (addrinfo* a = job->result; a; a = a->ai_next) {
@@ -139,8 +152,24 @@ bool connectionGone(int err) {
 // A connected non-blocking socket to `name`'s server by `deadline`, or -1 with the errno and
 // the words that say why.
 int connectSocket(const NetPortName& name, Clock::time_point deadline, int& err,
-                  std::string& reason) {
-    const Addresses found = resolve(name.host, name.port, msLeft(deadline));
+                  std::string& reason, const std::function<bool()>& stopped) {
+    // A link-local address's scope names an interface of this machine (or is its number).
+    const std::size_t percent = name.host.find('%');
+    if (percent != std::string::npos) {
+        const std::string scope = name.host.substr(percent + 1);
+        const bool number = scope.find_first_not_of("0123456789") == std::string::npos;
+        if (!number && ::if_nametoindex(scope.c_str()) == 0) {
+            err = ENODEV;
+            reason = "no network interface \"" + scope + "\" on this machine (the scope in [" +
+                     name.host + "])";
+            return -1;
+        }
+    }
+    const Addresses found = resolve(name.host, name.port, msLeft(deadline), stopped);
+    if (found.stopped) {
+        err = EINTR;
+        return -1;
+    }
     if (found.timedOut) {
         err = ETIMEDOUT;
         reason = "no answer within 5 s (the name " + name.host + " could not be looked up)";
@@ -171,8 +200,13 @@ int connectSocket(const NetPortName& name, Clock::time_point deadline, int& err,
             pollfd p{s, POLLOUT, 0};
             int ready;
             do {
-                ready = ::poll(&p, 1, msLeft(deadline));
-            } while (ready < 0 && errno == EINTR);
+                ready = ::poll(&p, 1, std::min(msLeft(deadline), 50));
+                if (ready == 0 && stopped()) {
+                    ::close(s);
+                    err = EINTR;
+                    return -1;
+                }
+            } while ((ready < 0 && errno == EINTR) || (ready == 0 && msLeft(deadline) > 0));
             int soErr = ETIMEDOUT;
             socklen_t len = sizeof soErr;
             if (ready > 0) ::getsockopt(s, SOL_SOCKET, SO_ERROR, &soErr, &len);
@@ -191,16 +225,53 @@ int connectSocket(const NetPortName& name, Clock::time_point deadline, int& err,
     return -1;
 }
 
+bool (*stopCheck)() = nullptr;
+
+// Bytes of data that are text as a server writes its messages.
+bool isText(const std::string& data, std::size_t from) {
+    for (std::size_t i = from; i < data.size(); ++i) {
+        const unsigned char u = static_cast<unsigned char>(data[i]);
+        if (!(u >= 0x20 && u < 0x7f) && u != '\r' && u != '\n' && u != '\t') return false;
+    }
+    return true;
+}
+
+// Whether a server's last words say that another client has (or took) the line.
+bool saysTaken(const std::string& data) {
+    std::string lower;
+    for (const char c : data)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* words : {"in use", "kicked", "new user", "another user", "busy"})
+        if (lower.find(words) != std::string::npos) return true;
+    return false;
+}
+
+// Names the line settings' values as a person writes them.
+std::string parityName(unsigned value) {
+    switch (value) {
+    case 1:
+        return "none";
+    case 2:
+        return "odd";
+    case 3:
+        return "even";
+    case 4:
+        return "mark";
+    case 5:
+        return "space";
+    default:
+        return "code " + std::to_string(value);
+    }
+}
+
 } // namespace
 
-bool NetLine::reachable(const NetPortName& name, int timeoutMs) {
-    int err = 0;
-    std::string reason;
-    const int s =
-        connectSocket(name, Clock::now() + std::chrono::milliseconds(timeoutMs), err, reason);
-    if (s < 0) return false;
-    ::close(s);
-    return true;
+void NetLine::setStopCheck(bool (*check)()) {
+    stopCheck = check;
+}
+
+bool NetLine::stopAsked() const {
+    return (stop_ && stop_->load()) || (stopCheck && stopCheck());
 }
 
 NetLine::~NetLine() {
@@ -217,6 +288,8 @@ void NetLine::close() {
     rx_.clear();
     rxPos_ = 0;
     txRest_.clear();
+    queue_.clear();
+    hold_ = false;
 }
 
 int NetLine::lineTimeMs(std::size_t bytes) const {
@@ -245,9 +318,19 @@ int NetLine::fail(int code, int err, std::string reason) {
     return code;
 }
 
-int NetLine::open(const NetPortName& name, const LineSettings& settings) {
+void NetLine::markLost(int err, std::string reason) {
+    if (lost_) return;
+    lost_ = true;
+    errno_ = err;
+    lostReason_ = std::move(reason);
+}
+
+int NetLine::open(const NetPortName& name, const LineSettings& settings,
+                  const std::atomic<bool>* stop) {
     close();
-    key_ = name.host + ":" + std::to_string(name.port);
+    stop_ = stop;
+    key_ = (name.host.find(':') != std::string::npos ? "[" + name.host + "]" : name.host) + ":" +
+           std::to_string(name.port);
     const auto deadline = Clock::now() + std::chrono::milliseconds(AnswerMs);
     for (;;) {
         const int r = attempt(name, settings, deadline);
@@ -257,17 +340,26 @@ int NetLine::open(const NetPortName& name, const LineSettings& settings) {
         // releasing it. Try again for a moment.
         if (!closedWithin(key_, ReleaseMs) || msLeft(deadline) == 0) return r;
         ::poll(nullptr, 0, 20);
+        if (stopAsked()) return fail(-4, EINTR, "interrupted while connecting to " + key_);
     }
 }
 
 int NetLine::attempt(const NetPortName& name, const LineSettings& settings,
                      Clock::time_point deadline) {
     lost_ = false;
+    serverClosed_ = false;
     closedEarly_ = false;
+    interrupted_ = false;
+    takenByOther_ = false;
+    anyByte_ = false;
     failure_.clear();
+    lostReason_.clear();
+    tail_.clear();
     errno_ = 0;
     decoder_ = {};
     options_ = {};
+    optionCommands_ = 0;
+    optionWindow_ = Clock::now();
     for (unsigned& a : answers_)
         a = 0;
     modemControl_ = dtr_ = rts_ = false;
@@ -277,8 +369,12 @@ int NetLine::attempt(const NetPortName& name, const LineSettings& settings,
 
     int err = 0;
     std::string reason;
-    fd_ = connectSocket(name, deadline, err, reason);
+    const auto started = Clock::now();
+    fd_ = connectSocket(name, deadline, err, reason, [this] { return stopAsked(); });
+    if (fd_ < 0 && err == EINTR) return fail(-4, EINTR, "interrupted while connecting to " + key_);
     if (fd_ < 0) return fail(-1, err, reason);
+    const int connectMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
 
     // Each write leaves at once: an upload's steps must reach the unit on time.
     const int one = 1;
@@ -290,24 +386,44 @@ int NetLine::attempt(const NetPortName& name, const LineSettings& settings,
     ::setsockopt(fd_, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
     ::setsockopt(fd_, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     ::setsockopt(fd_, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
-    if (rfc2217_) return negotiate(settings);
+    if (rfc2217_) {
+        negotiating_ = true;
+        const int r = negotiate(settings, deadline);
+        negotiating_ = false;
+        return r;
+    }
     // A raw server that cannot give the line (ser2net's "Port already in use") says so and
-    // closes at once.
-    waitFor([&] { return lost_; }, RawCloseMs);
+    // closes at once: within about a round trip, of which the connect took one. Text that
+    // comes first is held back a while longer, in case the refusal is slower still.
+    hold_ = true;
+    holdUntil_ = Clock::now() + std::chrono::milliseconds(RawHoldMs);
+    const int rawWait = std::min(std::max(RawCloseMs, 3 * connectMs), RawCloseMaxMs);
+    waitUntil([&] { return lost_; },
+              std::min(deadline, Clock::now() + std::chrono::milliseconds(rawWait)));
+    if (interrupted_) return fail(-4, EINTR, "interrupted while connecting to " + key_);
     return lost_ ? closedByServer() : 0;
 }
 
 int NetLine::closedByServer() {
+    if (interrupted_) return fail(-4, EINTR, "interrupted while connecting to " + key_);
+    // Dropped by this side for the server's misbehaviour: that is the reason.
+    if (!lostReason_.empty() && lostReason_.rfind("the connection to ", 0) != 0)
+        return fail(-1, errno_, lostReason_);
     closedEarly_ = true;
-    return fail(-1, ECONNRESET, "the server closed the connection" + saidText(rx_));
+    return fail(-1, ECONNRESET, "the server closed the connection" + saidText(tail_));
 }
 
-int NetLine::negotiate(const LineSettings& s) {
+int NetLine::negotiate(const LineSettings& s, Clock::time_point deadline) {
     using namespace telnet;
-    sendAll(options_.start(), NegotiationMs);
-    const bool accepted = waitFor(
-        [&] { return options_.comPortAccepted() || options_.comPortRefused(); }, NegotiationMs);
-    if (lost_) return closedByServer();
+    queue(options_.start());
+    const bool accepted = waitUntil(
+        [&] { return options_.comPortAccepted() || options_.comPortRefused(); }, deadline);
+    if (interrupted_ || lost_) return closedByServer();
+    if (!accepted && !anyByte_)
+        return fail(-2, ETIMEDOUT,
+                    "no answer to the RFC 2217 negotiation within 5 s (the server took the "
+                    "connection but said nothing: busy with another client, or not an RFC 2217 "
+                    "port)");
     if (!accepted || options_.comPortRefused())
         return fail(-2, EPROTO, "the server does not speak RFC 2217");
 
@@ -323,41 +439,119 @@ int NetLine::negotiate(const LineSettings& s) {
     // server in front of a line without them (a pty) answers with the question itself.
     const unsigned controlBefore = answers_[SetControl];
     requests += comPort(SetControl, DtrQuery) + comPort(SetControl, RtsQuery);
-    if (sendAll(requests, NegotiationMs) != requests.size()) {
-        if (lost_) return closedByServer();
-        return fail(-1, ETIMEDOUT, "no answer within 5 s");
-    }
-    const bool settled = waitFor(
+    queue(requests);
+    const bool settled = waitUntil(
         [&] {
             for (int c = SetBaudRate; c <= SetStopSize; ++c)
                 if (answers_[c] == before[c]) return false;
             return true;
         },
-        NegotiationMs);
-    if (lost_) return closedByServer();
+        deadline);
+    if (interrupted_ || lost_) return closedByServer();
     if (!settled) return fail(-3, EPROTO, "the server did not confirm the line settings");
+    const std::string mismatch = settingsMismatch(s);
+    if (!mismatch.empty()) return fail(-3, EPROTO, mismatch);
     // The flow mode's and the two questions' answers follow the settings' shortly, if at all.
-    waitFor([&] { return answers_[SetControl] >= controlBefore + 3; }, 300);
-    if (lost_) return closedByServer();
+    const auto shortly = [&] {
+        return std::min(deadline, Clock::now() + std::chrono::milliseconds(300));
+    };
+    waitUntil([&] { return answers_[SetControl] >= controlBefore + 3; }, shortly());
+    if (interrupted_ || lost_) return closedByServer();
 
-    if (modemControl_) {
-        // The flow mode's modem lines, as a local port sets them; shown as the server confirms.
+    // The flow mode's modem lines, as a local port sets them. A server that switches them
+    // answers each (some answer the changes but not the questions above).
+    if (modemControl_ || answers_[SetControl] < controlBefore + 3) {
         const bool dtr = s.flowMode == 1, rts = s.flowMode == 2;
         const unsigned before = answers_[SetControl];
-        sendAll(comPort(SetControl, dtr ? DtrOn : DtrOff) +
-                    comPort(SetControl, rts ? RtsOn : RtsOff),
-                ControlAnswerMs);
-        waitFor([&] { return answers_[SetControl] >= before + 2; }, 300);
-        if (lost_) return closedByServer();
+        queue(comPort(SetControl, dtr ? DtrOn : DtrOff) +
+              comPort(SetControl, rts ? RtsOn : RtsOff));
+        waitUntil([&] { return answers_[SetControl] >= before + 2; }, shortly());
+        if (interrupted_ || lost_) return closedByServer();
     }
     return 0;
+}
+
+std::string NetLine::settingsMismatch(const LineSettings& s) const {
+    using namespace telnet;
+    std::string out;
+    auto differs = [&](const std::string& what, const std::string& set, const std::string& asked) {
+        out += (out.empty() ? "" : "; ") + what + " " + set + " where " + asked + " was asked";
+    };
+    const std::string& rate = answerValue_[SetBaudRate];
+    if (rate.size() != 4) {
+        differs("the rate", "(an answer of " + std::to_string(rate.size()) + " bytes)",
+                std::to_string(s.baud));
+    } else {
+        std::uint32_t got = 0;
+        for (const char c : rate)
+            got = (got << 8) | static_cast<unsigned char>(c);
+        if (got != s.baud) differs("the rate", std::to_string(got), std::to_string(s.baud));
+    }
+    auto one = [&](Command c) -> int {
+        const std::string& v = answerValue_[c];
+        return v.size() == 1 ? static_cast<unsigned char>(v[0]) : -1;
+    };
+    const int size = one(SetDataSize);
+    if (size != s.byteSize)
+        differs("data bits", size < 0 ? "(no value)" : std::to_string(size),
+                std::to_string(s.byteSize));
+    const int parity = one(SetParity);
+    if (parity != parityValue(s.parity))
+        differs("parity", parity < 0 ? "(no value)" : parityName(static_cast<unsigned>(parity)),
+                parityName(parityValue(s.parity)));
+    const int stop = one(SetStopSize);
+    if (stop != stopSizeValue(s.stopBits))
+        differs("stop bits",
+                stop == 3  ? "1.5"
+                : stop < 0 ? "(no value)"
+                           : std::to_string(stop),
+                std::to_string(stopSizeValue(s.stopBits)));
+    return out.empty() ? out : "the server set " + out + ": the line settings were not taken";
+}
+
+void NetLine::queue(const std::string& bytes) {
+    if (fd_ < 0 || lost_) return;
+    queue_ += bytes;
+    flush();
+    if (!lost_ && queue_.size() > MaxUnsent)
+        markLost(EPROTO, "the server stopped reading (" + std::to_string(queue_.size()) +
+                             " bytes of telnet answers not taken); the connection was dropped");
+}
+
+bool NetLine::flush() {
+    while (!queue_.empty() && fd_ >= 0 && !lost_) {
+        const ssize_t w = ::send(fd_, queue_.data(), queue_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (w > 0) {
+            queue_.erase(0, static_cast<std::size_t>(w));
+            continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            const int err = errno;
+            markLost(err, "the connection to " + key_ + " was lost");
+        }
+        break;
+    }
+    return !lost_;
 }
 
 void NetLine::handle(const telnet::Event& e) {
     using namespace telnet;
     if (e.verb != SB) {
+        const auto now = Clock::now();
+        if (now - optionWindow_ > std::chrono::milliseconds(OptionWindowMs)) {
+            optionWindow_ = now;
+            optionCommands_ = 0;
+        }
+        if (++optionCommands_ > MaxOptionCommands) {
+            markLost(EPROTO, "the server flooded telnet option commands (over " +
+                                 std::to_string(MaxOptionCommands) + " in " +
+                                 std::to_string(OptionWindowMs / 1000) +
+                                 " s); the connection was dropped");
+            return;
+        }
         const std::string reply = options_.answer(e.verb, e.opt);
-        if (!reply.empty()) sendAll(reply, ControlAnswerMs);
+        if (!reply.empty()) queue(reply);
         return;
     }
     if (e.opt != OptComPort || e.payload.empty()) return;
@@ -388,15 +582,34 @@ void NetLine::handle(const telnet::Event& e) {
     }
 }
 
-int NetLine::pump(int timeoutMs) {
+bool NetLine::holding() const {
+    return hold_ && rxPos_ < rx_.size() && Clock::now() < holdUntil_;
+}
+
+int NetLine::heldMs() const {
+    return holding() ? std::max(1, msLeft(holdUntil_)) : 0;
+}
+
+int NetLine::pump(int timeoutMs, bool anyAmount) {
     if (fd_ < 0 || lost_) return -1;
-    if (rx_.size() - rxPos_ >= kRxLimit) return 0;
-    pollfd p{fd_, POLLIN, 0};
+    if (!flush()) return -1;
+    // Past the limit, data stays in the socket until it is taken; a wait for an answer reads on
+    // (up to 64 times as much) so that data never hides the answer.
+    const std::size_t have = rx_.size() - rxPos_;
+    const bool full = have >= (anyAmount ? 64 * kRxLimit : kRxLimit);
+    const short events = static_cast<short>((full ? 0 : POLLIN) | (queue_.empty() ? 0 : POLLOUT));
+    if (events == 0) {
+        if (timeoutMs > 0) ::poll(nullptr, 0, timeoutMs);
+        return 0;
+    }
+    pollfd p{fd_, events, 0};
     int r;
     do {
         r = ::poll(&p, 1, timeoutMs);
     } while (r < 0 && errno == EINTR);
     if (r <= 0) return 0;
+    if ((p.revents & POLLOUT) && !flush()) return -1;
+    if (full || !(p.revents & (POLLIN | POLLHUP | POLLERR))) return 0;
     unsigned char buf[4096];
     ssize_t n;
     do {
@@ -404,37 +617,84 @@ int NetLine::pump(int timeoutMs) {
     } while (n < 0 && errno == EINTR);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
     if (n <= 0) {
-        lost_ = true;
-        errno_ = n == 0 ? ECONNRESET : errno;
+        const int err = n == 0 ? ECONNRESET : errno;
+        serverClosed_ = n == 0;
+        if (Clock::now() - tailAt_ > std::chrono::milliseconds(WordsMs)) tail_.clear();
+        // A server that gives the line to another client says so first.
+        takenByOther_ = saysTaken(tail_);
+        if (hold_ && rxPos_ < rx_.size()) {
+            // Held text followed by the close: the server's refusal, never data.
+            takenByOther_ = true;
+            rx_.erase(rxPos_);
+        }
+        // Quoted when they are the server's words; a unit's last data is not.
+        markLost(err, "the connection to " + key_ + " was lost" +
+                          (takenByOther_ || negotiating_ ? saidText(tail_) : std::string()));
         return -1;
     }
+    anyByte_ = true;
     if (rxPos_ > 0 && rxPos_ == rx_.size()) {
         rx_.clear();
         rxPos_ = 0;
     }
+    std::string data;
     if (!rfc2217_) {
-        rx_.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
-        return static_cast<int>(n);
+        data.assign(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+    } else {
+        std::vector<telnet::Event> events;
+        decoder_.feed(buf, static_cast<std::size_t>(n), data, events);
+        for (const telnet::Event& e : events) {
+            if (lost_) break;
+            handle(e);
+        }
     }
-    std::vector<telnet::Event> events;
-    decoder_.feed(buf, static_cast<std::size_t>(n), rx_, events);
-    for (const telnet::Event& e : events)
-        handle(e);
+    if (!data.empty()) {
+        // The server's words come just before its close: older data is the unit's.
+        const auto now = Clock::now();
+        if (now - tailAt_ > std::chrono::milliseconds(WordsMs)) tail_.clear();
+        tailAt_ = now;
+        tail_ += data;
+        if (tail_.size() > 256) tail_.erase(0, tail_.size() - 256);
+        // Data that comes before the line is set is kept up to the limit; the rest is what
+        // the far line held before, dropped so that it never hides the answers.
+        if (negotiating_ && rx_.size() + data.size() > kRxLimit)
+            data.resize(rx_.size() < kRxLimit ? kRxLimit - rx_.size() : 0);
+        const std::size_t from = rx_.size();
+        rx_ += data;
+        if (hold_ && !isText(rx_, from)) hold_ = false;
+    }
+    if (lost_) return -1;
     return static_cast<int>(n);
 }
 
-template <class Done> bool NetLine::waitFor(Done done, int timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+template <class Done> bool NetLine::waitUntil(Done done, Clock::time_point deadline) {
     while (!done()) {
+        if (stopAsked()) {
+            interrupted_ = true;
+            return false;
+        }
         const int left = msLeft(deadline);
-        if (left == 0 || pump(left) < 0) return done();
+        if (left == 0 || pump(std::min(left, StopSliceMs), true) < 0) return done();
     }
     return true;
+}
+
+template <class Done> bool NetLine::waitFor(Done done, int timeoutMs) {
+    return waitUntil(done, Clock::now() + std::chrono::milliseconds(timeoutMs));
 }
 
 std::size_t NetLine::sendAll(const std::string& bytes, int timeoutMs) {
     if (fd_ < 0 || lost_) return 0;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Commands queued before go first, whole: data never lands inside one.
+    while (!queue_.empty()) {
+        if (!flush()) return 0;
+        if (queue_.empty()) break;
+        const int left = msLeft(deadline);
+        if (left == 0) return 0;
+        pollfd p{fd_, POLLOUT, 0};
+        ::poll(&p, 1, left);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w =
@@ -445,7 +705,8 @@ std::size_t NetLine::sendAll(const std::string& bytes, int timeoutMs) {
         }
         if (w < 0 && errno == EINTR) continue;
         if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            if (connectionGone(errno)) lost_ = true;
+            const int err = errno;
+            if (connectionGone(err)) markLost(err, "the connection to " + key_ + " was lost");
             break;
         }
         const int left = msLeft(deadline);
@@ -453,9 +714,17 @@ std::size_t NetLine::sendAll(const std::string& bytes, int timeoutMs) {
         pollfd p{fd_, POLLOUT, 0};
         const int r = ::poll(&p, 1, left);
         if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT)) {
-            lost_ = true;
+            markLost(ECONNRESET, "the connection to " + key_ + " was lost");
             break;
         }
+    }
+    if (lost_) {
+        // What the server said before it went, if anything.
+        pump(0, true);
+        if (Clock::now() - tailAt_ > std::chrono::milliseconds(WordsMs)) tail_.clear();
+        if (lostReason_.find("(it said") == std::string::npos && saysTaken(tail_))
+            lostReason_ += saidText(tail_);
+        if (saysTaken(tail_)) takenByOther_ = true;
     }
     return done;
 }
@@ -463,6 +732,20 @@ std::size_t NetLine::sendAll(const std::string& bytes, int timeoutMs) {
 int NetLine::write(const char* data, std::size_t n) {
     if (fd_ < 0) return 0;
     if (lost_) return -5;
+    // A server that closed (or went) since the last write: nothing more is sent, so that the
+    // count of what went out stays true.
+    pollfd gone{fd_, POLLRDHUP, 0};
+    if (::poll(&gone, 1, 0) > 0 && (gone.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+        while (pump(0, true) > 0) {
+        }
+        if (Clock::now() - tailAt_ > std::chrono::milliseconds(WordsMs)) tail_.clear();
+        if (!lost_) {
+            serverClosed_ = !(gone.revents & POLLERR);
+            markLost(ECONNRESET, "the connection to " + key_ + " was lost" +
+                                     (saysTaken(tail_) ? saidText(tail_) : std::string()));
+        }
+        return -5;
+    }
     const int timeoutMs = static_cast<int>(n) + 1000;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     if (!txRest_.empty()) {
@@ -502,10 +785,10 @@ int NetLine::wrote(int result, std::size_t n) {
 char NetLine::readByte(int timeoutMs) {
     if (fd_ < 0) return 0;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (rxPos_ >= rx_.size()) {
+    while (rxPos_ >= rx_.size() || holding()) {
         const int left = msLeft(deadline);
         // Commands alone (r > 0, no data) leave the wait going.
-        const int r = pump(left);
+        const int r = pump(holding() ? std::min(left, heldMs()) : left);
         if (r < 0 || (r == 0 && msLeft(deadline) == 0)) return 0;
     }
     return rx_[rxPos_++];
@@ -514,8 +797,8 @@ char NetLine::readByte(int timeoutMs) {
 int NetLine::readAvailable(char* buf, int max) {
     if (fd_ < 0) return -1;
     if (max <= 0) return 0;
-    if (rxPos_ >= rx_.size() && !lost_) pump(0);
-    if (rxPos_ >= rx_.size()) return lost_ ? -1 : 0;
+    if ((rxPos_ >= rx_.size() || holding()) && !lost_) pump(0);
+    if (rxPos_ >= rx_.size() || holding()) return lost_ ? -1 : 0;
     const std::size_t n = std::min(rx_.size() - rxPos_, static_cast<std::size_t>(max));
     std::memcpy(buf, rx_.data() + rxPos_, n);
     rxPos_ += n;
@@ -524,18 +807,20 @@ int NetLine::readAvailable(char* buf, int max) {
 
 bool NetLine::rxReady(int ms) {
     if (fd_ < 0) return false;
-    if (rxPos_ < rx_.size()) return true;
+    if (rxPos_ < rx_.size() && !holding()) return true;
     if (lost_) return false;
     pollfd p{fd_, POLLIN, 0};
     int r;
     do {
-        r = ::poll(&p, 1, ms);
+        r = ::poll(&p, 1, holding() ? std::min(ms, heldMs()) : ms);
     } while (r < 0 && errno == EINTR);
-    return r > 0 && p.revents != 0;
+    return (r > 0 && p.revents != 0) || (rxPos_ < rx_.size() && !holding());
 }
 
 bool NetLine::txReady() const {
     if (fd_ < 0 || lost_) return false;
+    if (!queue_.empty()) const_cast<NetLine*>(this)->flush();
+    if (!queue_.empty() || lost_) return false;
     pollfd p{fd_, POLLOUT, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLOUT | POLLHUP | POLLERR | POLLNVAL));
 }
@@ -544,9 +829,12 @@ int NetLine::setParity(int parityCode) {
     if (fd_ < 0) return 1;
     if (!rfc2217_) return 1;
     const unsigned before = answers_[telnet::SetParity];
-    const std::string request = telnet::comPort(telnet::SetParity, telnet::parityValue(parityCode));
-    if (sendAll(request, ControlAnswerMs) != request.size()) return -3;
-    return waitFor([&] { return answers_[telnet::SetParity] != before; }, ControlAnswerMs) ? 1 : -3;
+    const unsigned char asked = telnet::parityValue(parityCode);
+    queue(telnet::comPort(telnet::SetParity, asked));
+    const bool answered =
+        waitFor([&] { return answers_[telnet::SetParity] != before; }, ControlAnswerMs);
+    const std::string& v = answerValue_[telnet::SetParity];
+    return answered && v.size() == 1 && static_cast<unsigned char>(v[0]) == asked ? 1 : -3;
 }
 
 bool NetLine::setModemLine(unsigned long code) {
@@ -569,9 +857,8 @@ bool NetLine::setModemLine(unsigned long code) {
     default:
         return false;
     }
-    const std::string request = comPort(SetControl, value);
     const unsigned before = answers_[SetControl];
-    if (sendAll(request, ControlAnswerMs) != request.size()) return false;
+    queue(comPort(SetControl, value));
     const bool dtrLine = value == DtrOn || value == DtrOff;
     const bool on = value == DtrOn || value == RtsOn;
     const bool confirmed = waitFor(

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <cctype>
+#include <netinet/in.h>
 
 namespace {
 
@@ -24,6 +25,17 @@ bool hostNameChars(const std::string& host) {
         const unsigned char c = static_cast<unsigned char>(host[i]);
         if (c == '.' && i + 1 < host.size() && host[i + 1] == '.') return false;
         if (!std::isalnum(c) && c != '-' && c != '.' && c != '_') return false;
+    }
+    return true;
+}
+
+// An interface name as Linux allows it (up to 15 bytes, no '/', ':', '%' or blanks; kept to
+// letters, digits, '-', '_' and '.' here), or an interface number.
+bool scopeChars(const std::string& scope) {
+    if (scope.empty() || scope.size() > 15) return false;
+    for (const char c : scope) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '-' && c != '_' && c != '.') return false;
     }
     return true;
 }
@@ -56,9 +68,36 @@ std::optional<NetPortName> parse(const std::string& path, std::string& problem) 
             return std::nullopt;
         }
         out.host = rest.substr(1, close - 1);
+        // A link-local address goes with its scope: the interface it is reached through.
+        const size_t percent = out.host.find('%');
+        const std::string address = out.host.substr(0, percent);
         in6_addr a6{};
-        if (inet_pton(AF_INET6, out.host.c_str(), &a6) != 1) {
-            problem = "[" + out.host + "] is not an IPv6 address";
+        if (inet_pton(AF_INET6, address.c_str(), &a6) != 1) {
+            problem = "[" + address + "] is not an IPv6 address";
+            return std::nullopt;
+        }
+        const bool linkLocal = IN6_IS_ADDR_LINKLOCAL(&a6) || IN6_IS_ADDR_MC_LINKLOCAL(&a6);
+        if (percent != std::string::npos) {
+            const std::string scope = out.host.substr(percent + 1);
+            if (scope.empty()) {
+                problem = "no interface after the % in [" + out.host + "]: write it as [" +
+                          address + "%INTERFACE], e.g. [" + address + "%eth0]";
+                return std::nullopt;
+            }
+            if (!linkLocal) {
+                problem = "[" + out.host + "]: only a link-local address (fe80::...) takes an " +
+                          "interface after %";
+                return std::nullopt;
+            }
+            if (!scopeChars(scope)) {
+                problem = "\"" + scope + "\" in [" + out.host +
+                          "] is not an interface name (up to 15 letters, digits, '-', '_', "
+                          "'.') nor an interface number";
+                return std::nullopt;
+            }
+        } else if (linkLocal) {
+            problem = "[" + address + "] is a link-local address: add the interface it is " +
+                      "reached through, e.g. [" + address + "%eth0]";
             return std::nullopt;
         }
         if (close + 1 >= rest.size() || rest[close + 1] != ':') {

@@ -2,7 +2,8 @@
 #pragma once
 // Serial ports on the network, by name: rfc2217://HOST:PORT (telnet with the com port option:
 // line settings and modem lines travel with the data) and tcp://HOST:PORT (raw bytes; the far
-// side's line is set there). HOST is a name, an IPv4 address or an IPv6 address in brackets.
+// side's line is set there). HOST is a name, an IPv4 address or an IPv6 address in brackets;
+// a link-local IPv6 address with its interface (scope) after a %: [fe80::1%eth0].
 // Texts only: nothing here connects.
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 struct NetPortName {
     enum class Kind { Rfc2217, Tcp };
     Kind kind = Kind::Tcp;
-    std::string host; // an IPv6 address without its brackets
+    std::string host; // an IPv6 address without its brackets, with its %scope if any
     int port = 0;     // 1..65535
 };
 

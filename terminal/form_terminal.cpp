@@ -444,10 +444,24 @@ void TForm1::terminalOpenFinished(bool opened) {
 }
 
 void TForm1::terminalLineLost(const QString& sendEnd) {
+    const QString why = QString::fromStdString(ComCtrl1.lineLostReason());
+    const bool taken = ComCtrl1.lineTakenByOther();
+    const bool closedByServer = ComCtrl1.lineClosedByServer();
     SetTerminalConnection(false);
+    if (closedByServer) {
+        // The server ended the connection: another client may have the line now. It is not
+        // taken back without the user.
+        setStatusMessage(lostText(ComCtrl1) + sendEnd + " - " +
+                         portmap::serverClosedText(why, taken));
+        return;
+    }
     const bool waiting = TermActions.reconnect->isChecked();
     if (waiting) Term->waitForDevice();
-    setStatusMessage(lostText(ComCtrl1) + sendEnd + (waiting ? waitingText(ComCtrl1) : QString()));
+    // A server this side dropped for what it did: why.
+    const QString dropped =
+        why.isEmpty() || why.startsWith("the connection to ") ? QString() : " (" + why + ")";
+    setStatusMessage(lostText(ComCtrl1) + dropped + sendEnd +
+                     (waiting ? waitingText(ComCtrl1) : QString()));
 }
 
 void TForm1::ReconnectTimerTimer() {
@@ -468,7 +482,8 @@ void TForm1::reconnectRefused() {
     Term->waitForDevice();
     // A device that is back but held: say so, and by whom.
     if (onNetwork(ComCtrl1)) {
-        setStatusMessage(lostText(ComCtrl1) + waitingText(ComCtrl1));
+        setStatusMessage(lostText(ComCtrl1) +
+                         portmap::netWaitingText(QString::fromStdString(ComCtrl1.openFailure())));
         return;
     }
     setStatusMessage(lostText(ComCtrl1) + " - " +

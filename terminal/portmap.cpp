@@ -148,6 +148,26 @@ QString mapPortsHint(const Section& ports, const std::vector<SerialDevice>& devi
            " found: give it a port name with \"Map Ports...\" (click the port panel)";
 }
 
+QString serverClosedText(const QString& why, bool taken) {
+    // What the server said, as the component quotes it: "... (it said "...")".
+    const int said = why.indexOf(" (it said ");
+    const QString words = said >= 0 ? why.mid(said) : QString();
+    if (taken)
+        return "the server gave the line to another client" + words +
+               " - press Connect to take it back";
+    return "the server closed the connection" + words +
+           " (another client may have the line now) - press Connect to open it again";
+}
+
+QString netWaitingText(const QString& failure) {
+    const bool busy = failure.startsWith("the server closed the connection") ||
+                      failure.startsWith("no answer to the RFC 2217 negotiation");
+    if (!busy) return QStringLiteral(" - waiting for the server to take it again");
+    const int said = failure.indexOf(" (it said ");
+    return " - the server is back but busy" + (said >= 0 ? failure.mid(said) : QString()) +
+           " - waiting for it to let go of the line";
+}
+
 QString backButClosedText(const QString& reason, bool busy) {
     if (busy) return "the device is back but " + reason + "; waiting until it is free";
     return "the device is back but does not open (" + reason + "); trying again";

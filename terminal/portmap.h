@@ -85,6 +85,15 @@ QString openFailureText(const QString& lead, const QString& port, const QString&
 // it (`busy`, with the component's reason), else "the device is back but does not open
 // (REASON); trying again".
 QString backButClosedText(const QString& reason, bool busy);
+// A network port's server ended the connection (`why`: the component's lost reason, with what
+// the server said): "the server gave the line to another client (it said "...") - press
+// Connect to take it back" when it said so (`taken`), else "the server closed the connection
+// (another client may have the line now) - press Connect to open it again".
+QString serverClosedText(const QString& why, bool taken);
+// While the terminal waits for a lost network port (`failure`: the last open's reason): "
+// - the server is back but busy (it said "...") - waiting for it to let go of the line" when
+// it turned the connection away, else " - waiting for the server to take it again".
+QString netWaitingText(const QString& failure);
 // "Checking that no other program holds COM1 (/dev/ttyUSB0)...": a look for holders on a
 // crowded machine. "Connecting to rfc2217://rack-7:2001...": a network port's connect.
 QString checkingPortText(const QString& port, const QString& device);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "serial/ComV5.h"
+#include "serial/netport.h"
 
 namespace terminal {
 
@@ -68,10 +70,12 @@ PortOpener::Result PortOpener::open() {
                 },
                 Qt::QueuedConnection);
     });
-    // Nearly always the look is over at once, and the open with it.
+    // Nearly always the look is over at once, and the open with it. A network port's connect
+    // is waited for less: the window's thread never waits on the network for long.
+    const int waitMs =
+        isNetPortName(look->look.path) ? std::min(lookWaitMs, NetWaitMs) : lookWaitMs;
     std::unique_lock<std::mutex> lock(look->mutex);
-    if (look->ended.wait_for(lock, std::chrono::milliseconds(lookWaitMs),
-                             [&] { return look->done; })) {
+    if (look->ended.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return look->done; })) {
         lock.unlock();
         look->opener = nullptr;
         return com_.comOpen(std::move(look->look)) == 0 ? Result::Opened : Result::Failed;

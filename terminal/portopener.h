@@ -19,6 +19,8 @@ public:
     // How long open() waits for the look before it lets the look finish in the background;
     // tests set 0 to see the background case.
     static inline int lookWaitMs = 200;
+    // ... and for a network port's connect at most this (see NetLine).
+    static constexpr int NetWaitMs = 50;
     // Tests only: runs on the look's thread before it looks (to hold it up as a crowded
     // machine would).
     static inline std::function<void()> lookStarting;
@@ -33,8 +35,8 @@ public:
     // and the component is not touched meanwhile. A look already under way is given up first.
     Result open();
     bool checking() const { return look_ != nullptr; }
-    // Gives up a look under way: finished() does not come for it. A connect under way runs to
-    // its end on its thread and closes again there or when its news arrives.
+    // Gives up a look under way: finished() does not come for it. A connect under way ends on
+    // its thread within NetLine::StopSliceMs and closes again there.
     void cancel();
 
 signals:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/session.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -124,7 +125,14 @@ void Session::receive() {
         charsShown_ += shown;
         emit received(QByteArray::fromRawData(buf, n));
     } while (open_ && budget.elapsed() < RxBudgetMs);
-    if (open_ && com_.lineLost()) lost();
+    if (open_ && com_.lineLost()) {
+        lost();
+        return;
+    }
+    // Bytes held back at a network port's start (a refusal may follow them) come out later,
+    // with no news on the socket meanwhile.
+    if (const int held = open_ ? com_.comRxHeldMs() : 0)
+        QTimer::singleShot(held, this, &Session::receive);
 }
 
 void Session::lost() {
@@ -411,31 +419,26 @@ bool Session::setRts(bool on) {
 }
 
 void Session::waitForDevice() {
+    if (!reconnectTimer_->isActive() && !opener_->checking())
+        lastNetTry_ = QDateTime::currentMSecsSinceEpoch();
     reconnectTimer_->start();
 }
 
 void Session::stopWaiting() {
     reconnectTimer_->stop();
-    probe_ = NetProbe();
 }
 
 void Session::reconnectTick() {
-    const auto server = parseNetPortName(com_.devicePath(com_.getPortName()));
-    if (!server) {
+    if (!isNetPortName(com_.devicePath(com_.getPortName()))) {
         emit reconnectDue();
         return;
     }
-    switch (probe_.take()) {
-    case NetProbe::Result::Reached:
-        emit reconnectDue();
-        break;
-    case NetProbe::Result::Running:
-        break;
-    case NetProbe::Result::None:
-    case NetProbe::Result::Unreached:
-        probe_.start(*server);
-        break;
-    }
+    // The open is the look: it runs off this thread, and a line it gets is used.
+    if (opener_->checking()) return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (lastNetTry_ != 0 && now - lastNetTry_ < NetRetryMs && now >= lastNetTry_) return;
+    lastNetTry_ = now;
+    emit reconnectDue();
 }
 
 bool Session::waiting() const {

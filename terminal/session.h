@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-#include "serial/netprobe.h"
 #include "terminal/filesender.h"
 #include "terminal/logwriter.h"
 #include "terminal/portopener.h"
@@ -40,6 +39,9 @@ public:
     static constexpr int FileChunk = 16384;
     // How often a lost device's path is looked at while waiting for it to return.
     static constexpr int ReconnectIntervalMs = 300;
+    // A lost network port's server is tried (by opening it, off the window's thread) at most
+    // this often.
+    static constexpr int NetRetryMs = 1000;
 
     explicit Session(TCom& com, QObject* parent = nullptr);
     ~Session() override;
@@ -104,8 +106,8 @@ public:
 
     // ---- Reconnecting ----------------------------------------------------------------------
     // Looks for the lost device every ReconnectIntervalMs (reconnectDue()) until stopped. A
-    // network port's server is tried in the background first: reconnectDue() comes once it
-    // takes connections again.
+    // network port is tried by opening it again, at most every NetRetryMs: no connection is
+    // made that the line is not used on (a server may give the line to each new connection).
     void waitForDevice();
     void stopWaiting();
     bool waiting() const;
@@ -151,7 +153,7 @@ private:
     QTimer* pumpTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     QTimer* reconnectTimer_ = nullptr;
-    NetProbe probe_;
+    qint64 lastNetTry_ = 0; // when reconnectDue() last came for a network port (ms since epoch)
     QByteArray queue_;
     int pos_ = 0;
     // The queue holds a piece of the file (not what was left of a paste when it started).

@@ -35,7 +35,7 @@ TEST(NetPortName, WellFormedNamesGiveTheirParts) {
         {"rfc2217://rack-7:2001", true, "rack-7", 2001},
         {"RFC2217://Rack-7.example.org:2001", true, "Rack-7.example.org", 2001},
         {"tcp://192.168.1.20:4001", false, "192.168.1.20", 4001},
-        {"tcp://[fe80::1]:1", false, "fe80::1", 1},
+        {"tcp://[fe80::1%eth0]:1", false, "fe80::1%eth0", 1},
         {"rfc2217://[::1]:65535", true, "::1", 65535},
         {"Tcp://localhost:23", false, "localhost", 23},
     };
@@ -500,7 +500,7 @@ TEST(NetComOpen, FailuresSayWhy) {
         {"rfc2217://no-such-host.invalid:2001", -1, "no such host"},
         // A raw port named as RFC 2217: the server never answers the option.
         {"rfc2217://127.0.0.1:" + std::to_string(server.tcpPort()), -2,
-         "the server does not speak RFC 2217"},
+         "no answer to the RFC 2217 negotiation within 5 s"},
         {"tcp://rack-7", -1, "no port number: write it as rfc2217://HOST:PORT or tcp://HOST:PORT"},
     };
     for (const Case& c : cases) {

@@ -118,15 +118,16 @@ TEST_P(NetForm, TerminalBothWaysAndReconnects) {
     form->updateTermMenu();
     EXPECT_FALSE(form->TermActions.dtr->isEnabled());
 
-    // The server goes away: the line is lost, and taken again once the server is back.
+    // The server closes the connection (as it does when it stops, or when another client
+    // takes the line): the line is lost, and taken again only when the user says so.
     server.stop();
     ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }));
     EXPECT_EQ(form->statusMessage(),
-              "Port Closed - connection lost - waiting for the server to take it again");
-    EXPECT_TRUE(form->Term->waiting());
-    QTest::qWait(400); // a look or two at a server that refuses
-    EXPECT_FALSE(form->Term->isOpen());
+              "Port Closed - connection lost - the server closed the connection (another client "
+              "may have the line now) - press Connect to open it again");
+    EXPECT_FALSE(form->Term->waiting());
     ASSERT_TRUE(server.start());
+    form->BConnectClick();
     ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }, 5000))
         << form->statusMessage().toStdString();
     EXPECT_EQ(form->statusMessage(), "Port Open - COM1,19200,N,8,1");
@@ -208,6 +209,10 @@ private:
     bool ok_ = false;
 };
 
+const QString kNoAnswer =
+    "no answer to the RFC 2217 negotiation within 5 s (the server took the connection but said "
+    "nothing: busy with another client, or not an RFC 2217 port)";
+
 class NetFormConnecting : public FormTest {
 protected:
     SilentServer silent;
@@ -238,8 +243,8 @@ TEST_F(NetFormConnecting, TerminalAndPortTestSayTheyConnectAndStayResponsive) {
     EXPECT_FALSE(form->Term->isOpen());
     ASSERT_EQ(form->statusMessage(), connecting);
     EXPECT_GT(ticksWhile(connecting), 10);
-    EXPECT_EQ(form->statusMessage(), "Error Opening Port Check Settings: COM1 is " + silent.name() +
-                                         " - the server does not speak RFC 2217");
+    EXPECT_EQ(form->statusMessage(),
+              "Error Opening Port Check Settings: COM1 is " + silent.name() + " - " + kNoAnswer);
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_FALSE(form->Term->checking());
     EXPECT_TRUE(silent.connectionClosed());
@@ -247,8 +252,8 @@ TEST_F(NetFormConnecting, TerminalAndPortTestSayTheyConnectAndStayResponsive) {
     form->wiz.TestPort0->click();
     ASSERT_EQ(form->statusMessage(), connecting);
     EXPECT_GT(ticksWhile(connecting), 10);
-    EXPECT_EQ(form->statusMessage(), "Error opening communications port: COM1 is " + silent.name() +
-                                         " - the server does not speak RFC 2217");
+    EXPECT_EQ(form->statusMessage(),
+              "Error opening communications port: COM1 is " + silent.name() + " - " + kNoAnswer);
     EXPECT_FALSE(form->ComCtrl1.comStatus());
 }
 
@@ -305,14 +310,14 @@ TEST_F(NetFormFailure, MapPortsTakesNetworkNamesAndRefusesMalformedOnes) {
     EXPECT_EQ(dialog->message(),
               "COM3: no port number: write it as rfc2217://HOST:PORT or tcp://HOST:PORT");
     dialog->pathBox("COM3")->setEditText(" rfc2217://rack-7:2001 ");
-    dialog->pathBox("COM4")->setEditText("tcp://[fe80::1]:4001");
+    dialog->pathBox("COM4")->setEditText("tcp://[fe80::1%eth0]:4001");
     QTest::qWait(1); // the presence follows the text
     EXPECT_EQ(dialog->presence("COM3"), "network port");
     ok();
     EXPECT_FALSE(dialog->isVisible());
     IniFile after(iniPath());
     EXPECT_EQ(after.readString("PORTS", "COM3", ""), "rfc2217://rack-7:2001");
-    EXPECT_EQ(after.readString("PORTS", "COM4", ""), "tcp://[fe80::1]:4001");
+    EXPECT_EQ(after.readString("PORTS", "COM4", ""), "tcp://[fe80::1%eth0]:4001");
     delete dialog;
     // The port menu's tip names the port without contacting it.
     form->reloadPortMap();

@@ -1,0 +1,509 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Network ports against servers that are slow, busy, wrong or hostile (scripted on loopback):
+// the window's thread never waits on them, answers are checked against what was asked, the
+// texts say what happened, a line another client took is not taken back, signals end a
+// connect, and link-local names.
+#include <QFile>
+#include <QTimer>
+#include <csignal>
+#include <sys/wait.h>
+
+#include "formfixture.h"
+#include "hostileserver.h"
+#include "programs.h"
+#include "ser2net.h"
+#include "serial/ComV5.h"
+#include "serial/netline.h"
+#include "serial/netport.h"
+#include "waitfor.h"
+
+// After the window's headers: termios names macros the window uses as names.
+#include <sys/ioctl.h>
+
+namespace {
+
+using hostile::answer;
+using hostile::bytes;
+using Clock = std::chrono::steady_clock;
+
+void applySettings(TCom& com, int baud) {
+    com.setCOMport(1);
+    com.setBaud(baud);
+    com.setFlowCtl(3);
+    com.setStopBits(0);
+    com.setDataBits(1);
+    com.setParity(0);
+}
+
+// Takes the option, then answers each line setting with `settings(command, value)`.
+HostileServer::Script answering(std::function<std::string(int, const std::string&)> settings,
+                                std::string before = {}) {
+    return [settings, before](int fd, const std::atomic<bool>& stop) {
+        hostile::sendAll(fd, bytes({0xFF, 0xFD, 44}));
+        const auto asked = hostile::readCommands(fd, 1, 4, 3000);
+        if (!before.empty()) hostile::sendAll(fd, before);
+        std::string out;
+        for (int c = 1; c <= 4; ++c)
+            out += answer(c, settings(c, asked[c]));
+        hostile::sendAll(fd, out);
+        while (!stop && !hostile::readSome(fd, 50).empty()) {
+        }
+        while (!stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+}
+
+// Negotiates as a server should, then floods IAC WILL 1 / IAC WONT 1 and stops reading.
+void floodAfterNegotiating(int fd, const std::atomic<bool>& stop) {
+    hostile::sendAll(fd, bytes({0xFF, 0xFD, 44}));
+    const auto asked = hostile::readCommands(fd, 1, 5, 3000);
+    std::string out;
+    for (int c = 1; c <= 5; ++c)
+        out += answer(c, asked[c]);
+    hostile::sendAll(fd, out);
+    // Past the open's short wait for the modem-line answers, which this server never gives.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::string flood;
+    for (int i = 0; i < 700; ++i)
+        flood += bytes({0xFF, 0xFB, 1, 0xFF, 0xFC, 1});
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (!stop && Clock::now() < end) {
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        if (::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+            errno != EAGAIN)
+            return;
+    }
+}
+
+// Floods option toggles from the first byte on, and never reads.
+void floodFromTheStart(int fd, const std::atomic<bool>& stop) {
+    std::string flood;
+    for (int i = 0; i < 700; ++i)
+        flood += bytes({0xFF, 0xFB, 1, 0xFF, 0xFC, 1});
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    while (!stop && Clock::now() < end) {
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        if (::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+            errno != EAGAIN)
+            return;
+    }
+}
+
+// Takes the connection and says nothing.
+void silent(int, const std::atomic<bool>& stop) {
+    while (!stop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// ---- Item 1: the flood never holds the caller, and is dropped with a reason -----------------
+
+TEST(NetHostile, OptionFloodNeverHoldsTheReaderAndIsDropped) {
+    HostileServer server(floodAfterNegotiating);
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.rfc2217()}});
+    applySettings(com, 4);
+    ASSERT_EQ(com.comOpen(), 0) << com.openFailure();
+    // As the window's session reads: without waiting, again and again.
+    char buf[4096];
+    EXPECT_TRUE(waitFor([&] {
+        com.comRxBytes(buf, sizeof buf);
+        com.comTxReady();
+        return com.lineLost();
+    }));
+    EXPECT_NE(com.lineLostReason().find("the server flooded telnet option commands"),
+              std::string::npos)
+        << com.lineLostReason();
+}
+
+TEST(NetHostile, OptionFloodFromTheStartFailsTheOpenWithinFiveSeconds) {
+    HostileServer server(floodFromTheStart);
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.rfc2217()}});
+    applySettings(com, 4);
+    EXPECT_EQ(com.comOpen(), -1);
+    EXPECT_NE(com.openFailure().find("flooded"), std::string::npos) << com.openFailure();
+}
+
+// ---- Item 2: every answer checked -----------------------------------------------------------
+
+TEST(NetHostile, WrongAndAbsurdAnswersRefuseTheOpen) {
+    struct Case {
+        std::string name;
+        std::function<std::string(int, const std::string&)> settings;
+        std::string failure;
+    };
+    const auto sameBut = [](int which, std::string value) {
+        return
+            [which, value](int c, const std::string& asked) { return c == which ? value : asked; };
+    };
+    const Case cases[] = {
+        {"rate 9600", sameBut(1, bytes({0, 0, 0x25, 0x80})),
+         "the server set the rate 9600 where 19200 was asked: the line settings were not taken"},
+        {"rate absurd", sameBut(1, bytes({0xFF, 0xFF, 0xFF, 0xFF})),
+         "the server set the rate 4294967295 where 19200 was asked: the line settings were not "
+         "taken"},
+        {"data size 99", sameBut(2, bytes({99})),
+         "the server set data bits 99 where 8 was asked: the line settings were not taken"},
+        {"parity 99", sameBut(3, bytes({99})),
+         "the server set parity code 99 where none was asked: the line settings were not taken"},
+        {"stop bits 2", sameBut(4, bytes({2})),
+         "the server set stop bits 2 where 1 was asked: the line settings were not taken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostileServer server(answering(c.settings));
+        ASSERT_TRUE(server.ok());
+        TCom com;
+        com.setPortMap({{"COM2", server.rfc2217()}});
+        applySettings(com, 6); // 19200
+        EXPECT_EQ(com.comOpen(), -3);
+        EXPECT_EQ(com.openFailure(), c.failure);
+        EXPECT_FALSE(com.comStatus());
+    }
+}
+
+TEST(NetHostile, WrongRateFailsTheCliUploadWithWhatWasAsked) {
+    HostileServer server(answering([](int c, const std::string& asked) {
+        return c == 1 ? bytes({0, 0, 0x25, 0x80}) : asked;
+    }));
+    ASSERT_TRUE(server.ok());
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("talvorin.INI");
+    QFile(ini).open(QIODevice::WriteOnly);
+    const RunResult r = runCli({"upload", "--device", server.rfc2217(), "--addr", "05",
+                                "--line-baud", "19200", "--settings", ini.toStdString()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the server set the rate 9600 where 19200 was asked"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("line=19200"), std::string::npos) << r.out;
+    QFile record(dir.filePath("units.jsonl"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(record.readAll().contains("\"not opened\""));
+}
+
+TEST(NetHostile, DataBeforeTheAnswersNeverHidesThem) {
+    HostileServer server(
+        answering([](int, const std::string& asked) { return asked; }, std::string(70000, 'x')));
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.rfc2217()}});
+    applySettings(com, 6);
+    EXPECT_EQ(com.comOpen(), 0) << com.openFailure();
+}
+
+// ---- Item 3: modem lines the server sets but does not report --------------------------------
+
+TEST(NetHostile, SetOnlyModemLinesWork) {
+    std::atomic<int> dtrSets{0};
+    HostileServer server([&](int fd, const std::atomic<bool>& stop) {
+        hostile::sendAll(fd, bytes({0xFF, 0xFD, 44}));
+        std::string in;
+        while (!stop) {
+            const std::string got = hostile::readSome(fd, 20);
+            in += got;
+            // Each com port command: settings answered with their value, modem-line sets
+            // acknowledged, the questions (7, 10) left unanswered.
+            std::size_t i;
+            while ((i = in.find(bytes({0xFF, 0xFA, 44}))) != std::string::npos) {
+                const std::size_t end = in.find(bytes({0xFF, 0xF0}), i);
+                if (end == std::string::npos) break;
+                const int command = static_cast<unsigned char>(in[i + 3]);
+                const std::string value = in.substr(i + 4, end - i - 4);
+                in.erase(0, end + 2);
+                const int v = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+                if (command == 5 && (v == 7 || v == 10)) continue;
+                if (command == 5 && (v == 8 || v == 9)) ++dtrSets;
+                hostile::sendAll(fd, answer(command, value));
+            }
+        }
+    });
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.rfc2217()}});
+    applySettings(com, 4);
+    ASSERT_EQ(com.comOpen(), 0) << com.openFailure();
+    EXPECT_GE(com.comModemLines(), 0);
+    EXPECT_EQ(com.comModemLines() & (TIOCM_DTR | TIOCM_RTS), 0);
+    EXPECT_TRUE(com.CtrlFlowLines(5));
+    EXPECT_EQ(com.comModemLines() & TIOCM_DTR, TIOCM_DTR);
+    EXPECT_TRUE(com.CtrlFlowLines(3));
+    EXPECT_EQ(com.comModemLines() & TIOCM_RTS, TIOCM_RTS);
+    EXPECT_GE(dtrSets.load(), 2);
+}
+
+// ---- Item 4: true texts ----------------------------------------------------------------------
+
+// A raw server that says "in use" 50 ms after the connect, then closes.
+void slowInUse(int fd, const std::atomic<bool>&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    hostile::sendAll(fd, "Port already in use\r\n");
+}
+
+TEST(NetHostile, SlowInUseIsNeverShownAsData) {
+    HostileServer server(slowInUse);
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.tcp()}});
+    applySettings(com, 4);
+    const int r = com.comOpen();
+    if (r != 0) {
+        EXPECT_EQ(com.openFailure(), "the server closed the connection (it said \"Port already "
+                                     "in use\")");
+        return;
+    }
+    std::string got;
+    char buf[64];
+    ASSERT_TRUE(waitFor([&] {
+        const int n = com.comRxBytes(buf, sizeof buf);
+        if (n > 0) got.append(buf, static_cast<std::size_t>(n));
+        return n < 0;
+    }));
+    EXPECT_EQ(got, "");
+    EXPECT_TRUE(com.lineTakenByOther());
+    EXPECT_TRUE(com.lineClosedByServer());
+    EXPECT_NE(com.lineLostReason().find("it said \"Port already in use\""), std::string::npos)
+        << com.lineLostReason();
+}
+
+TEST(NetHostile, SilentServerIsNotCalledANonSpeaker) {
+    HostileServer server(silent);
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.rfc2217()}});
+    applySettings(com, 4);
+    EXPECT_EQ(com.comOpen(), -2);
+    EXPECT_EQ(com.openFailure().rfind("no answer to the RFC 2217 negotiation within 5 s", 0), 0u)
+        << com.openFailure();
+}
+
+TEST(NetHostile, CliSaysTheConnectionWasLostNamingTheLastByte) {
+    Ser2net server;
+    ASSERT_TRUE(server.ok());
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("talvorin.INI");
+    QFile(ini).open(QIODevice::WriteOnly);
+    std::string got;
+    const RunResult r = runCli(
+        {"upload", "--device", server.tcp(), "--addr", "05", "--settings", ini.toStdString()},
+        [&](int) {
+            // Four bytes reach the unit; then the server goes.
+            for (int i = 0; i < 100 && got.size() < 4; ++i)
+                got += server.pty.readAvailable(50, 4 - got.size());
+            server.stop();
+        });
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_NE(r.err.find("the connection to 127.0.0.1:" + std::to_string(server.tcpPort()) +
+                         " was lost; the last byte written was byte 4 of 14 (step 4 of 15)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("time-out"), std::string::npos) << r.err;
+}
+
+// ---- Item 6: signals -------------------------------------------------------------------------
+
+TEST(NetHostile, SignalEndsTheCliConnectAtOnce) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        HostileServer server(silent);
+        ASSERT_TRUE(server.ok());
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("talvorin.INI");
+        QFile(ini).open(QIODevice::WriteOnly);
+        const RunResult r = runCli({"upload", "--device", server.rfc2217(), "--addr", "05",
+                                    "--settings", ini.toStdString()},
+                                   [&](int pid) {
+                                       waitFor([&] { return server.accepted() > 0; }, 3000);
+                                       ::kill(pid, sig);
+                                   });
+        EXPECT_EQ(r.status, 128 + sig);
+        EXPECT_EQ(r.err, "talvorin-cli: interrupted while connecting to " + server.where() + "\n");
+        QFile record(dir.filePath("units.jsonl"));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(record.readAll().contains("\"interrupted\""));
+    }
+}
+
+// ---- Item 7: link-local names ----------------------------------------------------------------
+
+TEST(NetHostile, LinkLocalNamesAsATable) {
+    struct Case {
+        const char* text;
+        const char* host; // nullptr: malformed, with `problem`
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"tcp://[fe80::1%eth0]:4001", "fe80::1%eth0", ""},
+        {"rfc2217://[fe80::a:b%enp3s0]:2001", "fe80::a:b%enp3s0", ""},
+        {"tcp://[fe80::1%2]:4001", "fe80::1%2", ""},
+        {"tcp://[ff02::1%lo]:4001", "ff02::1%lo", ""},
+        {"tcp://[fe80::1]:4001", nullptr,
+         "[fe80::1] is a link-local address: add the interface it is reached through, e.g. "
+         "[fe80::1%eth0]"},
+        {"tcp://[fe80::1%]:4001", nullptr,
+         "no interface after the % in [fe80::1%]: write it as [fe80::1%INTERFACE], e.g. "
+         "[fe80::1%eth0]"},
+        {"tcp://[2001:db8::1%eth0]:4001", nullptr,
+         "[2001:db8::1%eth0]: only a link-local address (fe80::...) takes an interface after %"},
+        {"tcp://[fe80::1%eth 0]:4001", nullptr,
+         "\"eth 0\" in [fe80::1%eth 0] is not an interface name (up to 15 letters, digits, '-', "
+         "'_', '.') nor an interface number"},
+        {"tcp://[fe80::1%averyveryverylongname]:4001", nullptr,
+         "\"averyveryverylongname\" in [fe80::1%averyveryverylongname] is not an interface name "
+         "(up to 15 letters, digits, '-', '_', '.') nor an interface number"},
+        {"tcp://[fe80::zz%eth0]:4001", nullptr, "[fe80::zz] is not an IPv6 address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto n = parseNetPortName(c.text);
+        if (c.host) {
+            ASSERT_TRUE(n) << netPortNameProblem(c.text);
+            EXPECT_EQ(n->host, c.host);
+        } else {
+            EXPECT_FALSE(n);
+            EXPECT_EQ(netPortNameProblem(c.text), c.problem);
+        }
+    }
+    // An interface that is not on this machine: said at the open.
+    TCom com;
+    com.setPortMap({{"COM2", "tcp://[fe80::1%nosuchif0]:4001"}});
+    applySettings(com, 4);
+    EXPECT_EQ(com.comOpen(), -1);
+    EXPECT_EQ(com.openFailure(), "no network interface \"nosuchif0\" on this machine (the scope in "
+                                 "[fe80::1%nosuchif0])");
+}
+
+TEST(NetHostile, ManPagesRenderWithoutWarnings) {
+    for (const char* page : {"talvorin.1", "talvorin-cli.1", "kovsim.1"}) {
+        SCOPED_TRACE(page);
+        const std::string path = std::string(TALVORIN_TEST_SOURCE_DIR) + "/../man/" + page;
+        const std::string command = "groff -ww -z -man " + path + " 2>&1";
+        std::FILE* p = ::popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        const int status = ::pclose(p);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out, "");
+    }
+}
+
+// ---- The window ------------------------------------------------------------------------------
+
+class NetHostileForm : public FormTest {};
+
+TEST_F(NetHostileForm, FloodingServerNeverHoldsTheWindowAndIsDropped) {
+    HostileServer server(floodAfterNegotiating);
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }, 3000))
+        << form->statusMessage().toStdString();
+    ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }, 5000));
+    EXPECT_TRUE(form->statusMessage().startsWith(
+        "Port Closed - connection lost (the server flooded telnet option commands"))
+        << form->statusMessage().toStdString();
+}
+
+TEST_F(NetHostileForm, UploadSaysAtOnceThatTheConnectionWasLost) {
+    Ser2net server;
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.tcp()}});
+    setWizardDefaults(*form);
+    form->SendConfigClick();
+    ASSERT_EQ(form->statusMessage(), "Sending Setup Parameters, Please Wait!!");
+    for (int step = 0; step < 4; ++step)
+        form->Timer1Timer();
+    std::string got;
+    for (int i = 0; i < 40 && got.size() < 4; ++i)
+        got += server.pty.readAvailable(50, 4 - got.size());
+    ASSERT_EQ(got.size(), 4u);
+    server.stop();
+    for (int step = 4; step < 8 && form->Timer1->isActive(); ++step)
+        form->Timer1Timer();
+    EXPECT_FALSE(form->Timer1->isActive());
+    const QString where = "127.0.0.1:" + QString::number(server.tcpPort());
+    EXPECT_TRUE(form->statusMessage().startsWith(
+        "Upload incomplete - setup parameters were not all sent - the connection to " + where +
+        " was lost at step 6 of 15; step 4 of 15 was the last written"))
+        << form->statusMessage().toStdString();
+}
+
+TEST_F(NetHostileForm, ALineTakenByAnotherClientIsNotTakenBack) {
+    // The server closes the terminal's connection as ser2net does when another client takes
+    // the line (kickolduser): in order, without a word.
+    std::atomic<bool> kick{false};
+    HostileServer server([&](int fd, const std::atomic<bool>& stop) {
+        while (!stop && !kick)
+            hostile::readSome(fd, 20);
+    });
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.tcp()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }, 3000));
+    kick = true;
+    ASSERT_TRUE(waitFor([&] { return !form->Term->isOpen(); }, 3000));
+    EXPECT_EQ(form->statusMessage(),
+              "Port Closed - connection lost - the server closed the connection (another client "
+              "may have the line now) - press Connect to open it again");
+    // Nothing waits to take it back.
+    EXPECT_FALSE(form->Term->waiting());
+    EXPECT_FALSE(form->Term->checking());
+    EXPECT_EQ(server.accepted(), 1);
+}
+
+TEST_F(NetHostileForm, SlowInUseNeitherShowsAsDataNorFlaps) {
+    HostileServer server(slowInUse);
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.tcp()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->statusMessage().contains("Port already in use"); }))
+        << form->statusMessage().toStdString();
+    EXPECT_FALSE(form->Term->isOpen());
+    EXPECT_FALSE(form->Term->waiting());
+    EXPECT_FALSE(form->trm.RichEdit1->toPlainText().contains("in use"));
+    EXPECT_EQ(server.accepted(), 1);
+}
+
+std::atomic<bool> signalled{false};
+
+TEST_F(NetHostileForm, ASignalEndsTheWindowsConnectUnderWay) {
+    // As the window's main sets it: a signal received ends a connect on its thread, which then
+    // never holds up the exit.
+    NetLine::setStopCheck([] { return signalled.load(); });
+    struct Unset {
+        ~Unset() {
+            NetLine::setStopCheck(nullptr);
+            signalled = false;
+        }
+    } unset;
+    HostileServer server(silent);
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(form->Term->checking());
+    ASSERT_TRUE(waitFor([&] { return server.accepted() > 0; }));
+    signalled = true;
+    ASSERT_TRUE(waitFor([&] { return !form->Term->checking(); }));
+    EXPECT_EQ(form->statusMessage().toStdString(),
+              "Error Opening Port Check Settings: COM1 is " + server.rfc2217() +
+                  " - interrupted while connecting to " + server.where());
+}
+
+} // namespace
