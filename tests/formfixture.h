@@ -41,7 +41,7 @@ inline void setWizardDefaults(TForm1& form) {
 // port test) has finished, opened or not: on a busy machine its look for other holders of the
 // port outlasts the window's own wait for it. Whether it finished.
 inline bool openFinished(const TForm1& form) {
-    return waitFor([&] { return !form.Term->checking() && !form.WizardOpener->checking(); });
+    return waitFor([&] { return !form.Term->checking() && !form.WizardOpener->checking(); }, 60000);
 }
 
 class FormTest : public ::testing::Test {

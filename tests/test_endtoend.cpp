@@ -331,6 +331,7 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
     w.ALTMODECHECK->setChecked(r.altMode);
 
     w.Button10->click();
+    ASSERT_TRUE(openFinished(*form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->isActive(); }, 5000));
     expectEvent(sim->next(), r.upload, "window upload");
 
@@ -339,7 +340,9 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
     case 0:
         w.vordaaddr->setText(r.addr);
         w.CheckBox14->click(); // enable
+        ASSERT_TRUE(openFinished(*form));
         w.CheckBox14->click(); // disable
+        ASSERT_TRUE(openFinished(*form));
         break;
     case 1: {
         QRadioButton* addrs[] = {w.RadioButton27, w.RadioButton28, w.RadioButton29,
@@ -348,7 +351,9 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
         QRadioButton* ports[] = {w.MERIDANTP0, w.MERIDANTP1, w.MERIDANTP2, w.MERIDANTP3,
                                  w.MERIDANTP4, w.MERIDANTP5, w.MERIDANTP6, w.MERIDANTP7};
         addrs[QString(r.addr).toInt(nullptr, 16)]->click();
+        ASSERT_TRUE(openFinished(*form));
         ports[port]->click();
+        ASSERT_TRUE(openFinished(*form));
         break;
     }
     default: {
@@ -360,6 +365,7 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
                                    {w.TTestPort0, w.TTestPort1, w.TTestPort2, w.TTestPort3},
                                    {w.FTestPort0, w.FTestPort1, w.FTestPort2, w.FTestPort3}};
         rows[r.method][port]->click();
+        ASSERT_TRUE(openFinished(*form));
         break;
     }
     }
@@ -369,6 +375,7 @@ TEST_P(EndToEnd, WindowUploadAndPortTest) {
         QRadioButton* offs[] = {nullptr,       w.RadioButton1,  w.RadioButton35,
                                 w.TestPortOff, w.RadioButton15, w.RadioButton18};
         offs[r.method]->click();
+        ASSERT_TRUE(openFinished(*form));
         expectEvent(sim->next(), offEvent(), "window all off");
     }
     expectNothingElse("window");

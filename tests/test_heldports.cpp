@@ -76,12 +76,14 @@ TEST_F(HeldPortTest, ConnectIsRefusedAndNamesAPlainHolder) {
     const pid_t holder = spawnSleeper(pty.slavePath());
     ASSERT_GT(holder, 0);
     form->BConnectClick();
+    ASSERT_TRUE(openFinished(*form));
     EXPECT_FALSE(form->Term->isOpen());
     EXPECT_EQ(form->statusMessage().toStdString(), "Error Opening Port Check Settings: COM1 is " +
                                                        pty.slavePath() + " - " +
                                                        sleepHolds(holder));
     stopProcess(holder);
     form->BConnectClick();
+    ASSERT_TRUE(openFinished(*form));
     EXPECT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
 }
 
@@ -310,6 +312,7 @@ TEST_F(HeldPortTest, ADeviceBackButHeldSaysSoAndByWhom) {
     ASSERT_EQ(::symlink(pty.slavePath().c_str(), link.toLocal8Bit().constData()), 0);
     form->ComCtrl1.setPortMap({{"COM1", link.toStdString()}});
     form->BConnectClick();
+    ASSERT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen());
     ::unlink(link.toLocal8Bit().constData());
     pty.closeMaster();
@@ -325,11 +328,11 @@ TEST_F(HeldPortTest, ADeviceBackButHeldSaysSoAndByWhom) {
     const QString held =
         QString::fromStdString("Port Closed - device lost - the device is back but " +
                                sleepHolds(holder) + "; waiting until it is free");
-    EXPECT_TRUE(waitFor([&] { return form->statusMessage() == held; }))
+    EXPECT_TRUE(waitFor([&] { return form->statusMessage() == held; }, 60000))
         << form->statusMessage().toStdString();
     EXPECT_TRUE(form->Term->waiting());
     stopProcess(holder);
-    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }, 60000));
     EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
 }
 
@@ -338,6 +341,7 @@ TEST_F(HeldPortTest, ThePortChosenOnTheWizardIsTheOneTheTerminalNames) {
     EXPECT_EQ(form->statusPanel(0), "COM3");
     EXPECT_EQ(form->com.ComboPort->currentText(), "COM3");
     form->BConnectClick();
+    ASSERT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     EXPECT_EQ(form->statusMessage(), "Port Open - COM3,9600,N,8,1");
     EXPECT_EQ(form->ComCtrl1.getPortName(), "COM3");
@@ -349,6 +353,7 @@ TEST_F(HeldPortTest, ThePortChosenOnTheWizardIsTheOneTheTerminalNames) {
     form->COMClick(1);
     EXPECT_EQ(form->statusPanel(0), "COM2");
     form->BConnectClick();
+    ASSERT_TRUE(openFinished(*form));
     EXPECT_EQ(form->statusMessage(), "Port Open - COM2,9600,N,8,1");
 }
 

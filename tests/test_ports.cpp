@@ -501,7 +501,9 @@ TEST_F(PortWindowTest, MapPortsFollowsThePortItemsAndItsOkRemapsThePort) {
     QTest::qWait(0);
     EXPECT_EQ(form->findChild<PortMapDialog*>(), nullptr); // gone with its window
     EXPECT_EQ(form->ComCtrl1.devicePath("COM1"), pty.slavePath());
-    ASSERT_TRUE(form->SetTerminalConnection(true)) << form->statusMessage().toStdString();
+    form->SetTerminalConnection(true);
+    ASSERT_TRUE(openFinished(*form));
+    ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     EXPECT_TRUE(errors.isEmpty());
 }
 

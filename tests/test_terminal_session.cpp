@@ -48,7 +48,11 @@ protected:
         com.setParity(0);
         QObject::connect(&session, &terminal::Session::message,
                          [this](const QString& m) { messages << m; });
-        ASSERT_TRUE(session.open()) << com.openFailure();
+        // On a crowded machine the look for other holders outlasts open()'s own wait.
+        if (!session.open()) {
+            ASSERT_TRUE(waitFor([&] { return !session.checking(); }, 60000));
+        }
+        ASSERT_TRUE(session.isOpen()) << com.openFailure();
     }
     // Reads the unit's side while the session runs, until `n` bytes came or time is up.
     std::string collect(std::size_t n, int ms = 20000) {

@@ -39,6 +39,7 @@ protected:
     }
     void connectTerminal() {
         form->BConnectClick();
+        ASSERT_TRUE(openFinished(*form));
         ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     }
     // Writes bytes to the program while its window keeps running (it reads as they arrive).
@@ -210,7 +211,8 @@ TEST_F(TerminalToolsTest, SendFileGoesOutInOrderWithProgress) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(content);
     f.close();
-    form->TermActions.sendFile->trigger(); // connects first
+    form->TermActions.sendFile->trigger(); // connects first, then sends
+    ASSERT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen());
     EXPECT_TRUE(form->statusMessage().startsWith("Sending setup.txt: "))
         << form->statusMessage().toStdString();

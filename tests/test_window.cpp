@@ -396,7 +396,7 @@ TEST_F(WindowTest, AFailedOpenShowsItsWholeMessageUntilTheNextOpenSucceeds) {
     // The next open that succeeds takes the panel away and gives the view its room back.
     form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
     form->trm.BConnect->click();
-    QApplication::processEvents();
+    ASSERT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form->trm.RichEdit1->geometry(), view);
