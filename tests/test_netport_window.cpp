@@ -83,10 +83,11 @@ TEST_P(NetForm, PortTestsAndCyclingReachTheUnit) {
     std::string got;
     for (int tick = 0; tick < 4 * 9; ++tick) {
         form->Timer2Timer();
+        ASSERT_TRUE(openFinished(*form)); // each step's connect, before the next tick
         got += pty.readAvailable(5);
     }
     form->StopAutoCycle();
-    got += readPty(1);
+    got += readPty(9 * 4 - std::min<std::size_t>(got.size(), 9 * 4)); // nine commands in all
     std::string want;
     for (int port = 0; port < 9; ++port) {
         const QByteArray b = testcmd::portSelect('*', port % 8);

@@ -397,6 +397,7 @@ TEST_F(WindowTest, AFailedOpenShowsItsWholeMessageUntilTheNextOpenSucceeds) {
     form->ComCtrl1.setPortMap({{"COM1", pty.slavePath()}});
     form->trm.BConnect->click();
     ASSERT_TRUE(openFinished(*form));
+    QApplication::processEvents();
     ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form->trm.RichEdit1->geometry(), view);
