@@ -35,42 +35,6 @@ double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-std::string floodBytes() {
-    std::string flood;
-    for (int i = 0; i < 700; ++i)
-        flood += bytes({0xFF, 0xFB, 1, 0xFF, 0xFC, 1});
-    return flood;
-}
-
-void flood(int fd, const std::atomic<bool>& stop) {
-    const std::string f = floodBytes();
-    const auto end = Clock::now() + std::chrono::seconds(30);
-    while (!stop && Clock::now() < end) {
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        if (::send(fd, f.data(), f.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN)
-            return;
-    }
-}
-
-void negotiateThenFlood(int fd, const std::atomic<bool>& stop) {
-    hostile::sendAll(fd, bytes({0xFF, 0xFD, 44}));
-    const auto asked = hostile::readCommands(fd, 1, 5, 3000);
-    std::string out;
-    for (int c = 1; c <= 5; ++c)
-        out += answer(c, asked[c]);
-    hostile::sendAll(fd, out);
-    // Past the open's short wait for modem-line answers, which this server never gives: the
-    // terminal is open when the flood starts.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    flood(fd, stop);
-}
-
-void silent(int, const std::atomic<bool>& stop) {
-    while (!stop)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-}
-
 // Connects the window's terminal to `device` and runs its events for `seconds`; the longest
 // gap between ticks of a 5 ms timer, and whether the terminal was open at the end.
 double windowStall(TForm1& form, const std::string& device, int seconds, bool* openAtEnd,
@@ -178,11 +142,11 @@ int main(int argc, char** argv) {
                         [&] { (void)!::write(master, unitData.data(), unitData.size()); });
         std::printf("  ser2net rfc2217, unit sending   : %7.1f ms  (open at the end: %s)\n", good,
                     open ? "yes" : "no");
-        HostileServer hostile(negotiateThenFlood);
-        const double bad = windowStall(form, hostile.rfc2217(), seconds, &open);
+        HostileServer flooding(hostile::floodAfterNegotiating);
+        const double bad = windowStall(form, flooding.rfc2217(), seconds, &open);
         std::printf("  option flood, stops reading     : %7.1f ms  (open at the end: %s; "
                     "%d connections, dropped and tried again)\n",
-                    bad, open ? "yes" : "no", hostile.accepted());
+                    bad, open ? "yes" : "no", flooding.accepted());
         std::fflush(stdout);
     }
 
@@ -191,11 +155,12 @@ int main(int argc, char** argv) {
     std::printf("talvorin-cli upload\n");
     for (int round = 0; round < 3; ++round) {
         int status = 0;
-        HostileServer flooding(flood);
+        HostileServer flooding(
+            [](int fd, const std::atomic<bool>& stop) { hostile::floodOptions(fd, stop); });
         const double giveUp = cliTime(flooding.rfc2217(), ini, -1, &status);
         std::printf("  option flood from the start    : gives up after %7.1f ms (exit %d)\n",
                     giveUp, status);
-        HostileServer quiet(silent);
+        HostileServer quiet(hostile::silent);
         const double toExit = cliTime(quiet.rfc2217(), ini, 300, &status);
         std::printf("  SIGTERM during the negotiation : exits %7.1f ms after it (exit %d)\n",
                     toExit, status);

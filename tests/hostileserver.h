@@ -5,6 +5,7 @@
 // on a thread of its own. It counts the connections it accepted.
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -151,6 +152,42 @@ inline std::vector<std::string> readCommands(int fd, int first, int last, int ms
         }
     }
     return values;
+}
+
+// Sends IAC WILL 1 / IAC WONT 1 as fast as the socket takes them, for at most `seconds`,
+// never reading: what a server gone wrong does to a client.
+inline void floodOptions(int fd, const std::atomic<bool>& stop, int seconds = 20) {
+    std::string flood;
+    for (int i = 0; i < 700; ++i)
+        flood += bytes({0xFF, 0xFB, 1, 0xFF, 0xFC, 1});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!stop && std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        if (::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+            errno != EAGAIN)
+            return;
+    }
+}
+
+// Negotiates as a server should, then floods option toggles and stops reading.
+inline void floodAfterNegotiating(int fd, const std::atomic<bool>& stop) {
+    sendAll(fd, bytes({0xFF, 0xFD, 44}));
+    const auto asked = readCommands(fd, 1, 5, 3000);
+    std::string out;
+    for (int c = 1; c <= 5; ++c)
+        out += answer(c, asked[c]);
+    sendAll(fd, out);
+    // Past the open's short wait for the modem-line answers, which this server never gives:
+    // the line is open when the flood starts.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    floodOptions(fd, stop);
+}
+
+// Takes the connection and says nothing.
+inline void silent(int, const std::atomic<bool>& stop) {
+    while (!stop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 } // namespace hostile

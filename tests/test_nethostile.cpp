@@ -53,54 +53,10 @@ HostileServer::Script answering(std::function<std::string(int, const std::string
     };
 }
 
-// Negotiates as a server should, then floods IAC WILL 1 / IAC WONT 1 and stops reading.
-void floodAfterNegotiating(int fd, const std::atomic<bool>& stop) {
-    hostile::sendAll(fd, bytes({0xFF, 0xFD, 44}));
-    const auto asked = hostile::readCommands(fd, 1, 5, 3000);
-    std::string out;
-    for (int c = 1; c <= 5; ++c)
-        out += answer(c, asked[c]);
-    hostile::sendAll(fd, out);
-    // Past the open's short wait for the modem-line answers, which this server never gives.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    std::string flood;
-    for (int i = 0; i < 700; ++i)
-        flood += bytes({0xFF, 0xFB, 1, 0xFF, 0xFC, 1});
-    const auto end = Clock::now() + std::chrono::seconds(20);
-    while (!stop && Clock::now() < end) {
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        if (::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
-            errno != EAGAIN)
-            return;
-    }
-}
-
-// Floods option toggles from the first byte on, and never reads.
-void floodFromTheStart(int fd, const std::atomic<bool>& stop) {
-    std::string flood;
-    for (int i = 0; i < 700; ++i)
-        flood += bytes({0xFF, 0xFB, 1, 0xFF, 0xFC, 1});
-    const auto end = Clock::now() + std::chrono::seconds(20);
-    while (!stop && Clock::now() < end) {
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
-        if (::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
-            errno != EAGAIN)
-            return;
-    }
-}
-
-// Takes the connection and says nothing.
-void silent(int, const std::atomic<bool>& stop) {
-    while (!stop)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-}
-
 // ---- Item 1: the flood never holds the caller, and is dropped with a reason -----------------
 
 TEST(NetHostile, OptionFloodNeverHoldsTheReaderAndIsDropped) {
-    HostileServer server(floodAfterNegotiating);
+    HostileServer server(hostile::floodAfterNegotiating);
     ASSERT_TRUE(server.ok());
     TCom com;
     com.setPortMap({{"COM2", server.rfc2217()}});
@@ -119,7 +75,8 @@ TEST(NetHostile, OptionFloodNeverHoldsTheReaderAndIsDropped) {
 }
 
 TEST(NetHostile, OptionFloodFromTheStartFailsTheOpenWithinFiveSeconds) {
-    HostileServer server(floodFromTheStart);
+    HostileServer server(
+        [](int fd, const std::atomic<bool>& stop) { hostile::floodOptions(fd, stop); });
     ASSERT_TRUE(server.ok());
     TCom com;
     com.setPortMap({{"COM2", server.rfc2217()}});
@@ -270,7 +227,7 @@ TEST(NetHostile, SlowInUseIsNeverShownAsData) {
 }
 
 TEST(NetHostile, SilentServerIsNotCalledANonSpeaker) {
-    HostileServer server(silent);
+    HostileServer server(hostile::silent);
     ASSERT_TRUE(server.ok());
     TCom com;
     com.setPortMap({{"COM2", server.rfc2217()}});
@@ -309,7 +266,7 @@ TEST(NetHostile, CliSaysTheConnectionWasLostNamingTheLastByte) {
 TEST(NetHostile, SignalEndsTheCliConnectAtOnce) {
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
-        HostileServer server(silent);
+        HostileServer server(hostile::silent);
         ASSERT_TRUE(server.ok());
         QTemporaryDir dir;
         const QString ini = dir.filePath("talvorin.INI");
@@ -399,7 +356,7 @@ TEST(NetHostile, ManPagesRenderWithoutWarnings) {
 class NetHostileForm : public FormTest {};
 
 TEST_F(NetHostileForm, FloodingServerNeverHoldsTheWindowAndIsDropped) {
-    HostileServer server(floodAfterNegotiating);
+    HostileServer server(hostile::floodAfterNegotiating);
     ASSERT_TRUE(server.ok());
     create();
     form->Timer2->stop();
@@ -491,7 +448,7 @@ TEST_F(NetHostileForm, ASignalEndsTheWindowsConnectUnderWay) {
             signalled = false;
         }
     } unset;
-    HostileServer server(silent);
+    HostileServer server(hostile::silent);
     ASSERT_TRUE(server.ok());
     create();
     form->Timer2->stop();
