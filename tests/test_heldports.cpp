@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "formfixture.h"
+#include "lookgate.h"
 #include "programs.h"
 #include "terminal/portopener.h"
 #include "terminal/session.h"
@@ -34,41 +35,6 @@ namespace {
 std::string sleepHolds(pid_t pid) {
     return "in use by sleep (pid " + std::to_string(pid) + ")";
 }
-
-// Holds the terminal's looks for holders back until released, as a crowded machine would.
-struct LookGate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-    int waiting = 0;
-    // `waitMs`: how long the window waits for the look before it goes on without it (0: it
-    // does not wait; 200: as the program does, so the look outlasts that wait).
-    explicit LookGate(int waitMs = 0) {
-        terminal::PortOpener::lookWaitMs = waitMs;
-        terminal::PortOpener::lookStarting = [this] {
-            std::unique_lock<std::mutex> lock(mutex);
-            ++waiting;
-            changed.notify_all();
-            changed.wait(lock, [this] { return open; });
-        };
-    }
-    ~LookGate() {
-        release();
-        terminal::PortOpener::lookStarting = nullptr;
-        terminal::PortOpener::lookWaitMs = 200;
-    }
-    // Lets the looks held so far, and all later ones, go on.
-    void release() {
-        const std::lock_guard<std::mutex> guard(mutex);
-        open = true;
-        changed.notify_all();
-    }
-    // Closes the gate for the next looks.
-    void close() {
-        const std::lock_guard<std::mutex> guard(mutex);
-        open = false;
-    }
-};
 
 using HeldPortTest = PtyFormTest;
 

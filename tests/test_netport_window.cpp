@@ -17,6 +17,7 @@
 #include "app/inifile.h"
 #include "config/upload.h"
 #include "formfixture.h"
+#include "lookgate.h"
 #include "ser2net.h"
 #include "terminal/portopener.h"
 #include "terminal/widget_portmapdialog.h"
@@ -274,16 +275,14 @@ TEST_F(NetFormFailure, UploadThatConnectsLaterSends) {
     Ser2net server;
     ASSERT_TRUE(server.ok());
     create();
-    struct ConnectAfterClick { // every connect finishes after the click
-        ConnectAfterClick() { terminal::PortOpener::lookWaitMs = 0; }
-        ~ConnectAfterClick() { terminal::PortOpener::lookWaitMs = 200; }
-    } connectAfterClick;
+    LookGate connectAfterClick; // the connect finishes after the click
     form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
     form->wiz.Addr->setText("0E");
     form->SendConfigClick();
     EXPECT_EQ(form->statusMessage(),
               "Connecting to " + QString::fromStdString(server.rfc2217()) + "...");
     EXPECT_FALSE(form->Timer1->isActive());
+    connectAfterClick.release();
     EXPECT_TRUE(waitFor([&] {
         return form->statusMessage() == "Sending Setup Parameters, Please Wait!!";
     })) << form->statusMessage().toStdString();
