@@ -3,7 +3,9 @@
 // the window's thread never waits on them, answers are checked against what was asked, the
 // texts say what happened, a line another client took is not taken back, signals end a
 // connect, and link-local names.
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTimer>
 #include <csignal>
 #include <sys/wait.h>
@@ -429,6 +431,100 @@ TEST_F(NetHostileForm, SlowInUseNeitherShowsAsDataNorFlaps) {
     EXPECT_FALSE(form->Term->waiting());
     EXPECT_FALSE(form->trm.RichEdit1->toPlainText().contains("in use"));
     EXPECT_EQ(server.accepted(), 1);
+}
+
+// Runs the window's events until `settled`, counting the ticks of a 10 ms timer on the
+// window's thread that come while `counted` holds (by default, all before `settled`); the
+// longest gap between ticks goes to the test's record.
+int ticksUntil(const std::function<bool()>& settled, std::function<bool()> counted = {}) {
+    if (!counted) counted = [&] { return !settled(); };
+    int ticks = 0;
+    qint64 longest = 0;
+    QElapsedTimer gap;
+    gap.start();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        longest = std::max(longest, gap.restart());
+        if (counted()) ++ticks;
+    });
+    ticker.start();
+    EXPECT_TRUE(waitFor(settled, 8000));
+    ::testing::Test::RecordProperty("longest_gap_ms", static_cast<int>(longest));
+    return ticks;
+}
+
+struct ModemCase {
+    const char* name;
+    int answerMs; // after the change is asked; -1 never
+    bool on;      // DTR at the end
+    const char* status;
+};
+
+void PrintTo(const ModemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NetModemForm : public FormTest, public ::testing::WithParamInterface<ModemCase> {};
+
+TEST_P(NetModemForm, SwitchingDtrNeverHoldsTheWindow) {
+    std::atomic<bool> late{false};
+    HostileServer server(hostile::slowModemLines(late, GetParam().answerMs));
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }))
+        << form->statusMessage().toStdString();
+    form->updateTermMenu();
+    ASSERT_TRUE(form->TermActions.dtr->isEnabled());
+    ASSERT_FALSE(form->TermActions.dtr->isChecked());
+    late = true;
+    form->TermActions.dtr->trigger();
+    // The item shows what was asked while the server has not answered, and the window goes on.
+    EXPECT_TRUE(form->TermActions.dtr->isChecked());
+    const int ticks = ticksUntil([&] {
+        return (form->ComCtrl1.comModemLines() & TIOCM_DTR) ||
+               form->statusMessage().startsWith("DTR could not be changed");
+    });
+    EXPECT_GT(ticks, 2);
+    form->updateTermMenu();
+    EXPECT_EQ(form->TermActions.dtr->isChecked(), GetParam().on);
+    EXPECT_EQ(form->statusMessage(), GetParam().status);
+    EXPECT_TRUE(form->Term->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NetModemForm,
+    ::testing::Values(ModemCase{"Late", 800, true, "Port Open - COM1,9600,N,8,1"},
+                      ModemCase{"Never", -1, false,
+                                "DTR could not be changed - the server did not answer within 1 s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NetHostileForm, StoredModemLinesAreSetByTheConnectNotTheWindow) {
+    // Every modem-line change, the open's among them, is answered 800 ms late.
+    std::atomic<bool> late{true};
+    HostileServer server(hostile::slowModemLines(late, 800));
+    ASSERT_TRUE(server.ok());
+    writeIni("[TERMINAL]\nDTR=1\nRTS=1\n");
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }))
+        << form->statusMessage().toStdString();
+    // RTS off, asked before the open's answers came: theirs are not taken for its.
+    QSignalSpy answered(form->Term, &terminal::Session::modemLinesChanged);
+    ASSERT_TRUE(form->Term->setRts(false));
+    const int ticks = ticksUntil([&] { return answered.count() > 0; },
+                                 [&] { return !(form->ComCtrl1.comModemLines() & TIOCM_DTR); });
+    // Ticks came between the open and its answers: the window did not wait for them.
+    EXPECT_GT(ticks, 2);
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
+    form->updateTermMenu();
+    EXPECT_TRUE(form->TermActions.dtr->isChecked());
+    EXPECT_FALSE(form->TermActions.rts->isChecked());
 }
 
 std::atomic<bool> signalled{false};
