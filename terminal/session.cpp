@@ -76,7 +76,8 @@ void Session::setUpOpened() {
     open_ = true;
     rx_ = new QSocketNotifier(com_.handle(), QSocketNotifier::Read, this);
     connect(rx_, &QSocketNotifier::activated, this, &Session::receive);
-    // A network port's were set by its connect, which waited for the server's answers.
+    // A network port's were asked by its connect, off this thread; answers that come later are
+    // taken with the reading.
     if (!isNetPortName(com_.devicePath(com_.getPortName())) && com_.comModemLines() >= 0) {
         if (dtr_) com_.CtrlFlowLines(*dtr_ ? 5 : 6);
         if (rts_) com_.CtrlFlowLines(*rts_ ? 3 : 4);
