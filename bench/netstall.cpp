@@ -5,6 +5,8 @@
 //    and stops reading (the window drops it, and tries again once a second), against the
 //    terminal on ser2net (RFC 2217) while the unit sends steadily: the longest gap between
 //    ticks of a 5 ms timer on the window's thread, click included;
+//  - the terminal connected to a server that answers modem-line changes 800 ms late, or
+//    never, while DTR is switched once a second: the longest gap, as above;
 //  - talvorin-cli upload against a server that floods option toggles from its first byte:
 //    the time until it gives up;
 //  - talvorin-cli upload against a server that takes the connection and says nothing, given
@@ -147,6 +149,18 @@ int main(int argc, char** argv) {
         std::printf("  option flood, stops reading     : %7.1f ms  (open at the end: %s; "
                     "%d connections, dropped and tried again)\n",
                     bad, open ? "yes" : "no", flooding.accepted());
+        for (const int delay : {800, -1}) {
+            std::atomic<bool> late{false};
+            HostileServer slow(hostile::slowModemLines(late, delay));
+            int ticks = 0;
+            const double stall = windowStall(form, slow.rfc2217(), seconds, &open, [&] {
+                if (!form.Term->isOpen()) return;
+                late = true;
+                if (++ticks % 200 == 0) form.TermActions.dtr->trigger();
+            });
+            std::printf("  DTR switched, answers %s: %7.1f ms  (open at the end: %s)\n",
+                        delay < 0 ? "never    " : "800 ms on", stall, open ? "yes" : "no");
+        }
         std::fflush(stdout);
     }
 

@@ -176,7 +176,9 @@ void TCom::runLook(HolderLook& look, const std::atomic<bool>* stop) {
         if (const auto name = parseNetPortName(look.path)) {
             look.line = std::make_shared<NetLine>();
             look.lineResult = look.line->open(
-                *name, {look.baudRate, look.byteSize, look.stopBits, look.parity, look.flowMode},
+                *name,
+                {look.baudRate, look.byteSize, look.stopBits, look.parity, look.flowMode,
+                 look.dtr ? int(*look.dtr) : -1, look.rts ? int(*look.rts) : -1},
                 stop);
         }
         look.complete = true;
@@ -508,6 +510,23 @@ bool TCom::CtrlFlowLines(unsigned long code) {
     }
 }
 
+int TCom::comAskModemLine(unsigned long code) {
+    if (net) return net->askModemLine(code) ? 0 : -1;
+    return CtrlFlowLines(code) ? 1 : -1;
+}
+
+std::vector<TCom::ModemChange> TCom::comModemChanges() {
+    std::vector<ModemChange> out;
+    if (net)
+        for (const NetLine::ModemChange& c : net->modemChanges())
+            out.push_back({c.code, c.answered, c.taken});
+    return out;
+}
+
+int TCom::comModemAnswerDueMs() const {
+    return net ? net->modemAnswerDueMs() : -1;
+}
+
 bool TCom::lineLost() const {
     return lost || (net && net->lost());
 }
@@ -548,8 +567,10 @@ int TCom::openNetwork(const std::string& path, HolderLook* look) {
         r = look->lineResult;
     } else {
         net = std::make_shared<NetLine>();
+        const int dtr = look && look->dtr ? int(*look->dtr) : -1;
+        const int rts = look && look->rts ? int(*look->rts) : -1;
         r = net->open(*name, {baudRate, byteSize ? byteSize : 8, stopBitsCount ? stopBitsCount : 1,
-                              parityMode, flowMode});
+                              parityMode, flowMode, dtr, rts});
     }
     if (r != 0) {
         const std::string why = net->failure();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "serial/portaccess.h"
 
@@ -84,6 +85,9 @@ public:
         int byteSize = 8, stopBits = 1, parity = 0, flowMode = 3;
         std::shared_ptr<NetLine> line;
         int lineResult = -1;
+        // DTR and RTS that a network port's connect sets where its server switches them (the
+        // server's answers are waited for there); unset: as the flow mode has them.
+        std::optional<bool> dtr, rts;
     };
     // The look as the next comOpen would make it, not yet made: take it on the thread that
     // owns this component, run it (runLook) on any thread.
@@ -149,6 +153,21 @@ public:
     int comChangeParity(eParity code);
     // 3 RTS on, 4 RTS off, 5 DTR on, 6 DTR off; returns true on success.
     bool CtrlFlowLines(unsigned long code);
+    // CtrlFlowLines without waiting for a network port's server: 1 done (a local port's lines,
+    // switched at once), 0 asked (the server's answer comes with the reading: comModemChanges),
+    // -1 not done.
+    int comAskModemLine(unsigned long code);
+    struct ModemChange {
+        unsigned long code; // as CtrlFlowLines'
+        bool answered;      // the server answered in time ...
+        bool taken;         // ... and set the line as asked
+    };
+    // The outcomes of changes asked with comAskModemLine that became known since the last call,
+    // oldest first (see NetLine::modemChanges); none for a local port.
+    std::vector<ModemChange> comModemChanges();
+    // Milliseconds until the oldest unanswered change counts as not answered; -1 when none is
+    // waiting.
+    int comModemAnswerDueMs() const;
 
     // Received bytes without waiting: what the driver holds (after any that comRxChar
     // buffered), at most `max`; 0 when none; -1 when the port is closed or the line is lost.

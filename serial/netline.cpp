@@ -264,6 +264,23 @@ std::string parityName(unsigned value) {
     }
 }
 
+// The com port option's SET-CONTROL value for the serial component's modem-line code (3 RTS
+// on, 4 RTS off, 5 DTR on, 6 DTR off); -1 for another code.
+int controlValue(unsigned long code) {
+    switch (code) {
+    case 3:
+        return telnet::RtsOn;
+    case 4:
+        return telnet::RtsOff;
+    case 5:
+        return telnet::DtrOn;
+    case 6:
+        return telnet::DtrOff;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 void NetLine::setStopCheck(bool (*check)()) {
@@ -290,6 +307,8 @@ void NetLine::close() {
     txRest_.clear();
     queue_.clear();
     hold_ = false;
+    asked_.clear();
+    settled_.clear();
 }
 
 int NetLine::lineTimeMs(std::size_t bytes) const {
@@ -458,13 +477,18 @@ int NetLine::negotiate(const LineSettings& s, Clock::time_point deadline) {
     waitUntil([&] { return answers_[SetControl] >= controlBefore + 3; }, shortly());
     if (interrupted_ || lost_) return closedByServer();
 
-    // The flow mode's modem lines, as a local port sets them. A server that switches them
-    // answers each (some answer the changes but not the questions above).
+    // The flow mode's modem lines, as a local port sets them, or those the caller keeps for
+    // the line: set here, so that nobody waits for their answers later. A server that
+    // switches them answers each (some answer the changes but not the questions above).
     if (modemControl_ || answers_[SetControl] < controlBefore + 3) {
-        const bool dtr = s.flowMode == 1, rts = s.flowMode == 2;
+        const bool dtr = s.dtr >= 0 ? s.dtr != 0 : s.flowMode == 1;
+        const bool rts = s.rts >= 0 ? s.rts != 0 : s.flowMode == 2;
         const unsigned before = answers_[SetControl];
         queue(comPort(SetControl, dtr ? DtrOn : DtrOff) +
               comPort(SetControl, rts ? RtsOn : RtsOff));
+        // Answers that come after the open are theirs, not those of a change asked later.
+        asked_.push_back({dtr ? 5ul : 6ul, dtr ? DtrOn : DtrOff, Clock::now(), true});
+        asked_.push_back({rts ? 3ul : 4ul, rts ? RtsOn : RtsOff, Clock::now(), true});
         waitUntil([&] { return answers_[SetControl] >= before + 2; }, shortly());
         if (interrupted_ || lost_) return closedByServer();
     }
@@ -577,6 +601,7 @@ void NetLine::handle(const telnet::Event& e) {
         default:
             break;
         }
+        settleAsked(value);
     } else if (command == NotifyModemState) {
         modemState_ = value;
     }
@@ -840,23 +865,9 @@ int NetLine::setParity(int parityCode) {
 bool NetLine::setModemLine(unsigned long code) {
     using namespace telnet;
     if (fd_ < 0 || lost_ || !rfc2217_ || !modemControl_) return false;
-    unsigned char value;
-    switch (code) {
-    case 3:
-        value = RtsOn;
-        break;
-    case 4:
-        value = RtsOff;
-        break;
-    case 5:
-        value = DtrOn;
-        break;
-    case 6:
-        value = DtrOff;
-        break;
-    default:
-        return false;
-    }
+    const int asked = controlValue(code);
+    if (asked < 0) return false;
+    const unsigned char value = static_cast<unsigned char>(asked);
     const unsigned before = answers_[SetControl];
     queue(comPort(SetControl, value));
     const bool dtrLine = value == DtrOn || value == DtrOff;
@@ -869,6 +880,49 @@ bool NetLine::setModemLine(unsigned long code) {
         },
         ControlAnswerMs);
     return confirmed && (dtrLine ? dtr_ : rts_) == on;
+}
+
+bool NetLine::askModemLine(unsigned long code) {
+    if (fd_ < 0 || lost_ || !rfc2217_ || !modemControl_) return false;
+    const int value = controlValue(code);
+    if (value < 0) return false;
+    queue(telnet::comPort(telnet::SetControl, static_cast<unsigned char>(value)));
+    if (lost_) return false;
+    asked_.push_back({code, static_cast<unsigned char>(value), Clock::now(), false});
+    return true;
+}
+
+void NetLine::settleAsked(unsigned char value) {
+    using namespace telnet;
+    const bool dtrLine = value == DtrQuery || value == DtrOn || value == DtrOff;
+    const bool rtsLine = value == RtsQuery || value == RtsOn || value == RtsOff;
+    if (!dtrLine && !rtsLine) return;
+    for (auto it = asked_.begin(); it != asked_.end(); ++it) {
+        if ((it->value == DtrOn || it->value == DtrOff) != dtrLine) continue;
+        if (!it->quiet) settled_.push_back({it->code, true, it->value == value});
+        asked_.erase(it);
+        return;
+    }
+}
+
+std::vector<NetLine::ModemChange> NetLine::modemChanges() {
+    const auto overdue = [this] {
+        return !asked_.empty() &&
+               Clock::now() - asked_.front().at >= std::chrono::milliseconds(ControlAnswerMs);
+    };
+    if (overdue() && fd_ >= 0 && !lost_) pump(0, true);
+    while (overdue()) {
+        if (!asked_.front().quiet) settled_.push_back({asked_.front().code, false, false});
+        asked_.erase(asked_.begin());
+    }
+    std::vector<ModemChange> out;
+    out.swap(settled_);
+    return out;
+}
+
+int NetLine::modemAnswerDueMs() const {
+    if (asked_.empty()) return -1;
+    return msLeft(asked_.front().at + std::chrono::milliseconds(ControlAnswerMs));
 }
 
 int NetLine::modemLines() const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "serial/netport.h"
 #include "serial/telnet.h"
@@ -54,6 +55,10 @@ public:
         int stopBits = 1; // 1 or 2
         int parity = 0;   // the serial component's parity code
         int flowMode = 3; // the serial component's flow mode
+        // DTR and RTS to set at the open where the server switches them: 1 on, 0 off, -1 as
+        // the flow mode has them.
+        int dtr = -1;
+        int rts = -1;
     };
 
     NetLine() = default;
@@ -114,6 +119,23 @@ public:
     // when the server confirmed the change; false at once for a raw port or a server that
     // showed at the open that it does not switch modem lines.
     bool setModemLine(unsigned long code);
+    // A modem-line change asked with askModemLine, once its outcome is known.
+    struct ModemChange {
+        unsigned long code = 0; // as setModemLine's
+        bool answered = false;  // the server answered within ControlAnswerMs of the asking ...
+        bool taken = false;     // ... and set the line as asked
+    };
+    // As setModemLine, without waiting for the server: true when asked, false at once where
+    // setModemLine is. The answer is taken as the reading goes on (readAvailable, readByte);
+    // modemChanges() gives the outcome.
+    bool askModemLine(unsigned long code);
+    // The outcomes of asked changes that became known since the last call, oldest first. A
+    // change unanswered for ControlAnswerMs is not answered; an answer already waiting in the
+    // socket is taken first, without waiting.
+    std::vector<ModemChange> modemChanges();
+    // Milliseconds until the oldest unanswered change counts as not answered; -1 when none is
+    // waiting.
+    int modemAnswerDueMs() const;
     // TIOCM_* bits of DTR and RTS as the server confirmed them and of CTS, DSR, RI and CD as
     // it reported them; -1 for a raw port or a server without modem-line control.
     int modemLines() const;
@@ -182,6 +204,16 @@ private:
     // Per com port option command: how many answers came, and the last one's value.
     unsigned answers_[16] = {};
     std::string answerValue_[16];
+    // The server's answer to a modem-line change settles the oldest one asked of that line.
+    void settleAsked(unsigned char value);
+    struct AskedChange {
+        unsigned long code;
+        unsigned char value;
+        std::chrono::steady_clock::time_point at;
+        bool quiet; // the open's own: its outcome is not reported
+    };
+    std::vector<AskedChange> asked_; // changes asked, not yet answered, oldest first
+    std::vector<ModemChange> settled_;
     bool modemControl_ = false;
     bool dtr_ = false, rts_ = false;
     unsigned char modemState_ = 0;

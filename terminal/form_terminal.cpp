@@ -223,6 +223,7 @@ void TForm1::wireTerminal() {
             showError(QStringLiteral("Unable to write to %1: %2").arg(path, error));
     });
     on(Term, &Session::reconnectDue, [this] { ReconnectTimerTimer(); });
+    on(Term, &Session::modemLinesChanged, [this] { updateModemActions(); });
     connect(Term, &Session::openFinished, this,
             [this](bool opened) { guarded([&] { terminalOpenFinished(opened); }); });
 

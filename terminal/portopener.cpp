@@ -41,10 +41,12 @@ void PortOpener::cancel() {
     look_.reset();
 }
 
-PortOpener::Result PortOpener::open() {
+PortOpener::Result PortOpener::open(std::optional<bool> dtr, std::optional<bool> rts) {
     cancel();
     auto look = std::make_shared<Look>();
     look->look = com_.holderLook();
+    look->look.dtr = dtr;
+    look->look.rts = rts;
     if (!TCom::lookNeeded(look->look)) {
         // No line there (missing, a plain file): the open says why at once.
         TCom::runLook(look->look);

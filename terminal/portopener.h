@@ -8,6 +8,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TCom;
 
@@ -33,7 +34,9 @@ public:
     // Opens the port as the component is set up. Failed: the component says why. Checking:
     // the look (or connect) takes longer than lookWaitMs; finished() tells the outcome later,
     // and the component is not touched meanwhile. A look already under way is given up first.
-    Result open();
+    // `dtr` and `rts`, when given, are set by a network port's connect, off this thread (a
+    // local port's are the caller's to set once it is open).
+    Result open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
     bool checking() const { return look_ != nullptr; }
     // Gives up a look under way: finished() does not come for it. A connect under way ends on
     // its thread within NetLine::StopSliceMs and closes again there.

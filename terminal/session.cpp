@@ -6,8 +6,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <sys/ioctl.h>
 
 #include "serial/ComV5.h"
+#include "serial/netline.h"
 #include "serial/netport.h"
 #include "terminal/portopener.h"
 
@@ -27,6 +29,13 @@ Session::Session(TCom& com, QObject* parent) : QObject(parent), com_(com) {
     reconnectTimer_->setObjectName("ReconnectTimer");
     reconnectTimer_->setInterval(ReconnectIntervalMs);
     connect(reconnectTimer_, &QTimer::timeout, this, &Session::reconnectTick);
+    modemTimer_ = new QTimer(this);
+    modemTimer_->setObjectName("ModemAnswerTimer");
+    modemTimer_->setSingleShot(true);
+    connect(modemTimer_, &QTimer::timeout, this, [this] {
+        receive(); // an answer that came meanwhile, before the time is up
+        takeModemAnswers();
+    });
     opener_ = new PortOpener(com_, this);
     connect(opener_, &PortOpener::finished, this, &Session::lookDone);
 }
@@ -39,7 +48,7 @@ bool Session::open(std::optional<bool> dtr, std::optional<bool> rts) {
     close();
     dtr_ = dtr;
     rts_ = rts;
-    if (opener_->open() != PortOpener::Result::Opened) return false;
+    if (opener_->open(dtr, rts) != PortOpener::Result::Opened) return false;
     setUpOpened();
     return true;
 }
@@ -67,7 +76,9 @@ void Session::setUpOpened() {
     open_ = true;
     rx_ = new QSocketNotifier(com_.handle(), QSocketNotifier::Read, this);
     connect(rx_, &QSocketNotifier::activated, this, &Session::receive);
-    if (com_.comModemLines() >= 0) {
+    // A network port's were asked by its connect, off this thread; answers that come later are
+    // taken with the reading.
+    if (!isNetPortName(com_.devicePath(com_.getPortName())) && com_.comModemLines() >= 0) {
         if (dtr_) com_.CtrlFlowLines(*dtr_ ? 5 : 6);
         if (rts_) com_.CtrlFlowLines(*rts_ ? 3 : 4);
     }
@@ -95,8 +106,12 @@ QString Session::close() {
         rx_->deleteLater();
         rx_ = nullptr;
     }
-    // Whatever of a paste was not yet sent is dropped with the connection.
+    // Whatever of a paste was not yet sent is dropped with the connection, and so are modem-line
+    // answers still awaited.
     pumpTimer_->stop();
+    modemTimer_->stop();
+    dtrAsked_ = {};
+    rtsAsked_ = {};
     queue_.clear();
     pos_ = 0;
     com_.comClose();
@@ -129,6 +144,7 @@ void Session::receive() {
         lost();
         return;
     }
+    if (dtrAsked_.pending > 0 || rtsAsked_.pending > 0) takeModemAnswers();
     // Bytes held back at a network port's start (a refusal may follow them) come out later,
     // with no news on the socket meanwhile.
     if (const int held = open_ ? com_.comRxHeldMs() : 0)
@@ -402,20 +418,59 @@ void Session::saveWritable() {
 // ---- Modem lines and reconnecting ---------------------------------------------------------
 
 int Session::modemLines() const {
-    return open_ ? com_.comModemLines() : -1;
+    int bits = open_ ? com_.comModemLines() : -1;
+    if (bits < 0) return bits;
+    if (dtrAsked_.pending > 0) bits = dtrAsked_.on ? bits | TIOCM_DTR : bits & ~TIOCM_DTR;
+    if (rtsAsked_.pending > 0) bits = rtsAsked_.on ? bits | TIOCM_RTS : bits & ~TIOCM_RTS;
+    return bits;
 }
 
 bool Session::setDtr(bool on) {
-    const bool ok = com_.CtrlFlowLines(on ? 5 : 6);
-    // Bytes that came while a network port waited for the server's answer.
-    QTimer::singleShot(0, this, &Session::receive);
-    return ok;
+    return changeModemLine(true, on);
 }
 
 bool Session::setRts(bool on) {
-    const bool ok = com_.CtrlFlowLines(on ? 3 : 4);
-    QTimer::singleShot(0, this, &Session::receive);
-    return ok;
+    return changeModemLine(false, on);
+}
+
+bool Session::changeModemLine(bool dtr, bool on) {
+    const int r = com_.comAskModemLine(dtr ? (on ? 5 : 6) : (on ? 3 : 4));
+    if (r != 0) {
+        QTimer::singleShot(0, this, &Session::receive);
+        return r == 1;
+    }
+    // Asked of a network port's server: its answer comes with what the line receives.
+    AskedLine& asked = dtr ? dtrAsked_ : rtsAsked_;
+    ++asked.pending;
+    asked.on = on;
+    if (!modemTimer_->isActive()) modemTimer_->start(std::max(0, com_.comModemAnswerDueMs()) + 1);
+    return true;
+}
+
+void Session::takeModemAnswers() {
+    if (!open_) return;
+    const std::vector<TCom::ModemChange> changes = com_.comModemChanges();
+    for (const TCom::ModemChange& c : changes) {
+        const bool dtr = c.code == 5 || c.code == 6;
+        AskedLine& asked = dtr ? dtrAsked_ : rtsAsked_;
+        if (asked.pending > 0) --asked.pending;
+        if (c.taken) continue;
+        emit message(QStringLiteral("%1 could not be changed - %2")
+                         .arg(dtr ? "DTR" : "RTS",
+                              c.answered ? QStringLiteral("the server did not switch it")
+                                         : QStringLiteral("the server did not answer within %1 s")
+                                               .arg(NetLine::ControlAnswerMs / 1000)));
+    }
+    const int due = com_.comModemAnswerDueMs();
+    if (due >= 0)
+        modemTimer_->start(due + 1);
+    else
+        modemTimer_->stop();
+    if (!changes.empty()) {
+        // What the line received while the answers were taken, with no news on its socket.
+        QTimer::singleShot(0, this, &Session::receive);
+        emit modemLinesChanged();
+    }
 }
 
 void Session::waitForDevice() {

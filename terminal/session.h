@@ -49,9 +49,10 @@ public:
     // ---- The line --------------------------------------------------------------------------
     // Opens the line as the serial component is set up; false when it does not open (the
     // component says why) or not yet (checking()). Modem lines given are set where the line
-    // has them. The look for programs holding the device runs on another thread (PortOpener);
-    // when it takes longer than PortOpener::lookWaitMs, open() returns false with checking()
-    // true, and openFinished() tells the outcome later.
+    // has them (a network port's by its connect, off this thread). The look for programs holding
+    // the device runs on another thread (PortOpener); when it takes longer than
+    // PortOpener::lookWaitMs, open() returns false with checking() true, and openFinished() tells
+    // the outcome later.
     bool open(std::optional<bool> dtr = std::nullopt, std::optional<bool> rts = std::nullopt);
     // A look for holders is under way; close() ends it.
     bool checking() const { return opener_->checking(); }
@@ -99,8 +100,13 @@ public:
     bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error);
 
     // ---- Modem lines ------------------------------------------------------------------------
-    // The line's modem bits (TIOCM_*), -1 for a closed line or one without modem lines.
+    // The line's modem bits (TIOCM_*), -1 for a closed line or one without modem lines. A
+    // change a network port's server has not answered yet shows as asked.
     int modemLines() const;
+    // A local port's line switches at once: false when it could not. A network port's server
+    // is asked without waiting (false when it cannot be): modemLinesChanged() comes with its
+    // answer, or after NetLine::ControlAnswerMs without one, and message() says why a change
+    // was not made.
     bool setDtr(bool on);
     bool setRts(bool on);
 
@@ -130,6 +136,8 @@ signals:
     void reconnectDue();
     // An open that was checking() ended: opened, or not (the component says why).
     void openFinished(bool opened);
+    // A network port's server answered a modem-line change, or let the time for it pass.
+    void modemLinesChanged();
 
 private:
     void setUpOpened();
@@ -143,12 +151,20 @@ private:
     bool feedSave();
     void lost();
     void reconnectTick();
+    bool changeModemLine(bool dtr, bool on);
+    void takeModemAnswers();
 
     TCom& com_;
     bool open_ = false;
     PortOpener* opener_ = nullptr;
     std::optional<bool> dtr_, rts_;              // modem lines to set once the look under way ends
     std::vector<std::function<void()>> waiting_; // sends for the line being opened, in order
+    // Changes of a network port's modem line asked and not yet answered, the last one's value.
+    struct AskedLine {
+        int pending = 0;
+        bool on = false;
+    } dtrAsked_, rtsAsked_;
+    QTimer* modemTimer_ = nullptr; // when the oldest of them counts as not answered
     QSocketNotifier* rx_ = nullptr;
     QTimer* pumpTimer_ = nullptr;
     QTimer* progressTimer_ = nullptr;

@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 class HostileServer {
@@ -170,8 +171,10 @@ inline void floodOptions(int fd, const std::atomic<bool>& stop, int seconds = 20
     }
 }
 
-// Negotiates as a server should, then floods option toggles and stops reading.
-inline void floodAfterNegotiating(int fd, const std::atomic<bool>& stop) {
+// Negotiates as a server should, then floods option toggles and stops reading; `flooding`,
+// when given, counts the connections whose flood began.
+inline void negotiateThenFlood(int fd, const std::atomic<bool>& stop,
+                               std::atomic<int>* flooding) {
     sendAll(fd, bytes({0xFF, 0xFD, 44}));
     const auto asked = readCommands(fd, 1, 5, 3000);
     std::string out;
@@ -181,7 +184,48 @@ inline void floodAfterNegotiating(int fd, const std::atomic<bool>& stop) {
     // Past the open's short wait for the modem-line answers, which this server never gives:
     // the line is open when the flood starts.
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    if (flooding) ++*flooding;
     floodOptions(fd, stop);
+}
+
+inline void floodAfterNegotiating(int fd, const std::atomic<bool>& stop) {
+    negotiateThenFlood(fd, stop, nullptr);
+}
+
+// Answers every com port command at once with its value (the modem-line questions: both lines
+// off), until `late` is set; from then on a modem-line change is answered `delayMs` later, or
+// never when `delayMs` is negative.
+inline HostileServer::Script slowModemLines(const std::atomic<bool>& late, int delayMs) {
+    return [&late, delayMs](int fd, const std::atomic<bool>& stop) {
+        sendAll(fd, bytes({0xFF, 0xFD, 44}));
+        std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> due;
+        std::string in;
+        while (!stop) {
+            in += readSome(fd, 10);
+            std::size_t i;
+            while ((i = in.find(bytes({0xFF, 0xFA, 44}))) != std::string::npos) {
+                const std::size_t end = in.find(bytes({0xFF, 0xF0}), i);
+                if (end == std::string::npos) break;
+                const int command = static_cast<unsigned char>(in[i + 3]);
+                std::string value = in.substr(i + 4, end - i - 4);
+                in.erase(0, end + 2);
+                const int v = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+                if (command == 5 && (v == 7 || v == 10)) value = bytes({v + 2});
+                const bool change = command == 5 && v >= 8 && v <= 12 && v != 10;
+                if (!change || !late) {
+                    sendAll(fd, answer(command, value));
+                } else if (delayMs >= 0) {
+                    due.emplace_back(std::chrono::steady_clock::now() +
+                                         std::chrono::milliseconds(delayMs),
+                                     answer(command, value));
+                }
+            }
+            while (!due.empty() && due.front().first <= std::chrono::steady_clock::now()) {
+                sendAll(fd, due.front().second);
+                due.erase(due.begin());
+            }
+        }
+    };
 }
 
 // Takes the connection and says nothing.

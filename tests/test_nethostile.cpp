@@ -3,7 +3,9 @@
 // the window's thread never waits on them, answers are checked against what was asked, the
 // texts say what happened, a line another client took is not taken back, signals end a
 // connect, and link-local names.
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTimer>
 #include <csignal>
 #include <sys/wait.h>
@@ -53,7 +55,91 @@ HostileServer::Script answering(std::function<std::string(int, const std::string
     };
 }
 
-// ---- Item 1: the flood never holds the caller, and is dropped with a reason -----------------
+// ---- What an open makes of a server's answers -----------------------------------------------
+
+struct OpenCase {
+    const char* name;
+    HostileServer::Script server;
+    int result; // comOpen's
+    std::string failure;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Takes the option, then answers the line settings as asked but for `which`, set to `value`.
+HostileServer::Script answeringBut(int which, std::string value) {
+    return answering(
+        [which, value](int c, const std::string& asked) { return c == which ? value : asked; });
+}
+
+class NetHostileOpen : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(NetHostileOpen, SaysWhatTheServerDid) {
+    HostileServer server(GetParam().server);
+    ASSERT_TRUE(server.ok());
+    TCom com;
+    com.setPortMap({{"COM2", server.rfc2217()}});
+    applySettings(com, 6); // 19200
+    EXPECT_EQ(com.comOpen(), GetParam().result);
+    EXPECT_EQ(com.openFailure(), GetParam().failure);
+    EXPECT_EQ(com.comStatus(), GetParam().result == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, NetHostileOpen,
+    ::testing::Values(
+        // Every answer is checked against what was asked.
+        OpenCase{"Rate9600", answeringBut(1, bytes({0, 0, 0x25, 0x80})), -3,
+                 "the server set the rate 9600 where 19200 was asked: the line settings were not "
+                 "taken"},
+        OpenCase{"RateAbsurd", answeringBut(1, bytes({0xFF, 0xFF, 0xFF, 0xFF})), -3,
+                 "the server set the rate 4294967295 where 19200 was asked: the line settings "
+                 "were not taken"},
+        OpenCase{"DataSize99", answeringBut(2, bytes({99})), -3,
+                 "the server set data bits 99 where 8 was asked: the line settings were not "
+                 "taken"},
+        OpenCase{"Parity99", answeringBut(3, bytes({99})), -3,
+                 "the server set parity code 99 where none was asked: the line settings were not "
+                 "taken"},
+        OpenCase{"StopBits2", answeringBut(4, bytes({2})), -3,
+                 "the server set stop bits 2 where 1 was asked: the line settings were not taken"},
+        // 70,000 data bytes before the answers never hide them.
+        OpenCase{
+            "DataBeforeTheAnswers",
+            answering([](int, const std::string& asked) { return asked; }, std::string(70000, 'x')),
+            0, ""},
+        // Option toggles from the first byte: given up within the open's five seconds.
+        OpenCase{"OptionFloodFromTheStart",
+                 [](int fd, const std::atomic<bool>& stop) { hostile::floodOptions(fd, stop); }, -1,
+                 "the server flooded telnet option commands (over 400 in 10 s); the connection "
+                 "was dropped"},
+        // A server that never said anything is not called one that does not speak RFC 2217.
+        OpenCase{"Silent", hostile::silent, -2,
+                 "no answer to the RFC 2217 negotiation within 5 s (the server took the "
+                 "connection but said nothing: busy with another client, or not an RFC 2217 "
+                 "port)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NetHostile, WrongRateFailsTheCliUploadWithWhatWasAsked) {
+    HostileServer server(answeringBut(1, bytes({0, 0, 0x25, 0x80})));
+    ASSERT_TRUE(server.ok());
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("talvorin.INI");
+    QFile(ini).open(QIODevice::WriteOnly);
+    const RunResult r = runCli({"upload", "--device", server.rfc2217(), "--addr", "05",
+                                "--line-baud", "19200", "--settings", ini.toStdString()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the server set the rate 9600 where 19200 was asked"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("line=19200"), std::string::npos) << r.out;
+    QFile record(dir.filePath("units.jsonl"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(record.readAll().contains("\"not opened\""));
+}
+
+// ---- A flood never holds the reader, and is dropped with a reason --------------------------
 
 TEST(NetHostile, OptionFloodNeverHoldsTheReaderAndIsDropped) {
     HostileServer server(hostile::floodAfterNegotiating);
@@ -74,85 +160,7 @@ TEST(NetHostile, OptionFloodNeverHoldsTheReaderAndIsDropped) {
         << com.lineLostReason();
 }
 
-TEST(NetHostile, OptionFloodFromTheStartFailsTheOpenWithinFiveSeconds) {
-    HostileServer server(
-        [](int fd, const std::atomic<bool>& stop) { hostile::floodOptions(fd, stop); });
-    ASSERT_TRUE(server.ok());
-    TCom com;
-    com.setPortMap({{"COM2", server.rfc2217()}});
-    applySettings(com, 4);
-    EXPECT_EQ(com.comOpen(), -1);
-    EXPECT_NE(com.openFailure().find("flooded"), std::string::npos) << com.openFailure();
-}
-
-// ---- Item 2: every answer checked -----------------------------------------------------------
-
-TEST(NetHostile, WrongAndAbsurdAnswersRefuseTheOpen) {
-    struct Case {
-        std::string name;
-        std::function<std::string(int, const std::string&)> settings;
-        std::string failure;
-    };
-    const auto sameBut = [](int which, std::string value) {
-        return
-            [which, value](int c, const std::string& asked) { return c == which ? value : asked; };
-    };
-    const Case cases[] = {
-        {"rate 9600", sameBut(1, bytes({0, 0, 0x25, 0x80})),
-         "the server set the rate 9600 where 19200 was asked: the line settings were not taken"},
-        {"rate absurd", sameBut(1, bytes({0xFF, 0xFF, 0xFF, 0xFF})),
-         "the server set the rate 4294967295 where 19200 was asked: the line settings were not "
-         "taken"},
-        {"data size 99", sameBut(2, bytes({99})),
-         "the server set data bits 99 where 8 was asked: the line settings were not taken"},
-        {"parity 99", sameBut(3, bytes({99})),
-         "the server set parity code 99 where none was asked: the line settings were not taken"},
-        {"stop bits 2", sameBut(4, bytes({2})),
-         "the server set stop bits 2 where 1 was asked: the line settings were not taken"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HostileServer server(answering(c.settings));
-        ASSERT_TRUE(server.ok());
-        TCom com;
-        com.setPortMap({{"COM2", server.rfc2217()}});
-        applySettings(com, 6); // 19200
-        EXPECT_EQ(com.comOpen(), -3);
-        EXPECT_EQ(com.openFailure(), c.failure);
-        EXPECT_FALSE(com.comStatus());
-    }
-}
-
-TEST(NetHostile, WrongRateFailsTheCliUploadWithWhatWasAsked) {
-    HostileServer server(answering([](int c, const std::string& asked) {
-        return c == 1 ? bytes({0, 0, 0x25, 0x80}) : asked;
-    }));
-    ASSERT_TRUE(server.ok());
-    QTemporaryDir dir;
-    const QString ini = dir.filePath("talvorin.INI");
-    QFile(ini).open(QIODevice::WriteOnly);
-    const RunResult r = runCli({"upload", "--device", server.rfc2217(), "--addr", "05",
-                                "--line-baud", "19200", "--settings", ini.toStdString()});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("the server set the rate 9600 where 19200 was asked"), std::string::npos)
-        << r.err;
-    EXPECT_EQ(r.out.find("line=19200"), std::string::npos) << r.out;
-    QFile record(dir.filePath("units.jsonl"));
-    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(record.readAll().contains("\"not opened\""));
-}
-
-TEST(NetHostile, DataBeforeTheAnswersNeverHidesThem) {
-    HostileServer server(
-        answering([](int, const std::string& asked) { return asked; }, std::string(70000, 'x')));
-    ASSERT_TRUE(server.ok());
-    TCom com;
-    com.setPortMap({{"COM2", server.rfc2217()}});
-    applySettings(com, 6);
-    EXPECT_EQ(com.comOpen(), 0) << com.openFailure();
-}
-
-// ---- Item 3: modem lines the server sets but does not report --------------------------------
+// ---- Modem lines the server sets but does not report ---------------------------------------
 
 TEST(NetHostile, SetOnlyModemLinesWork) {
     std::atomic<int> dtrSets{0};
@@ -192,7 +200,7 @@ TEST(NetHostile, SetOnlyModemLinesWork) {
     EXPECT_GE(dtrSets.load(), 2);
 }
 
-// ---- Item 4: true texts ----------------------------------------------------------------------
+// ---- True texts ------------------------------------------------------------------------------
 
 // A raw server that says "in use" 50 ms after the connect, then closes.
 void slowInUse(int fd, const std::atomic<bool>&) {
@@ -226,17 +234,6 @@ TEST(NetHostile, SlowInUseIsNeverShownAsData) {
         << com.lineLostReason();
 }
 
-TEST(NetHostile, SilentServerIsNotCalledANonSpeaker) {
-    HostileServer server(hostile::silent);
-    ASSERT_TRUE(server.ok());
-    TCom com;
-    com.setPortMap({{"COM2", server.rfc2217()}});
-    applySettings(com, 4);
-    EXPECT_EQ(com.comOpen(), -2);
-    EXPECT_EQ(com.openFailure().rfind("no answer to the RFC 2217 negotiation within 5 s", 0), 0u)
-        << com.openFailure();
-}
-
 TEST(NetHostile, CliSaysTheConnectionWasLostNamingTheLastByte) {
     Ser2net server;
     ASSERT_TRUE(server.ok());
@@ -261,7 +258,7 @@ TEST(NetHostile, CliSaysTheConnectionWasLostNamingTheLastByte) {
     EXPECT_EQ(r.err.find("time-out"), std::string::npos) << r.err;
 }
 
-// ---- Item 6: signals -------------------------------------------------------------------------
+// ---- Signals ---------------------------------------------------------------------------------
 
 TEST(NetHostile, SignalEndsTheCliConnectAtOnce) {
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
@@ -285,7 +282,7 @@ TEST(NetHostile, SignalEndsTheCliConnectAtOnce) {
     }
 }
 
-// ---- Item 7: link-local names ----------------------------------------------------------------
+// ---- Link-local names ------------------------------------------------------------------------
 
 TEST(NetHostile, LinkLocalNamesAsATable) {
     struct Case {
@@ -434,6 +431,100 @@ TEST_F(NetHostileForm, SlowInUseNeitherShowsAsDataNorFlaps) {
     EXPECT_FALSE(form->Term->waiting());
     EXPECT_FALSE(form->trm.RichEdit1->toPlainText().contains("in use"));
     EXPECT_EQ(server.accepted(), 1);
+}
+
+// Runs the window's events until `settled`, counting the ticks of a 10 ms timer on the
+// window's thread that come while `counted` holds (by default, all before `settled`); the
+// longest gap between ticks goes to the test's record.
+int ticksUntil(const std::function<bool()>& settled, std::function<bool()> counted = {}) {
+    if (!counted) counted = [&] { return !settled(); };
+    int ticks = 0;
+    qint64 longest = 0;
+    QElapsedTimer gap;
+    gap.start();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        longest = std::max(longest, gap.restart());
+        if (counted()) ++ticks;
+    });
+    ticker.start();
+    EXPECT_TRUE(waitFor(settled, 8000));
+    ::testing::Test::RecordProperty("longest_gap_ms", static_cast<int>(longest));
+    return ticks;
+}
+
+struct ModemCase {
+    const char* name;
+    int answerMs; // after the change is asked; -1 never
+    bool on;      // DTR at the end
+    const char* status;
+};
+
+void PrintTo(const ModemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NetModemForm : public FormTest, public ::testing::WithParamInterface<ModemCase> {};
+
+TEST_P(NetModemForm, SwitchingDtrNeverHoldsTheWindow) {
+    std::atomic<bool> late{false};
+    HostileServer server(hostile::slowModemLines(late, GetParam().answerMs));
+    ASSERT_TRUE(server.ok());
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }))
+        << form->statusMessage().toStdString();
+    form->updateTermMenu();
+    ASSERT_TRUE(form->TermActions.dtr->isEnabled());
+    ASSERT_FALSE(form->TermActions.dtr->isChecked());
+    late = true;
+    form->TermActions.dtr->trigger();
+    // The item shows what was asked while the server has not answered, and the window goes on.
+    EXPECT_TRUE(form->TermActions.dtr->isChecked());
+    const int ticks = ticksUntil([&] {
+        return (form->ComCtrl1.comModemLines() & TIOCM_DTR) ||
+               form->statusMessage().startsWith("DTR could not be changed");
+    });
+    EXPECT_GT(ticks, 2);
+    form->updateTermMenu();
+    EXPECT_EQ(form->TermActions.dtr->isChecked(), GetParam().on);
+    EXPECT_EQ(form->statusMessage(), GetParam().status);
+    EXPECT_TRUE(form->Term->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NetModemForm,
+    ::testing::Values(ModemCase{"Late", 800, true, "Port Open - COM1,9600,N,8,1"},
+                      ModemCase{"Never", -1, false,
+                                "DTR could not be changed - the server did not answer within 1 s"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NetHostileForm, StoredModemLinesAreSetByTheConnectNotTheWindow) {
+    // Every modem-line change, the open's among them, is answered 800 ms late.
+    std::atomic<bool> late{true};
+    HostileServer server(hostile::slowModemLines(late, 800));
+    ASSERT_TRUE(server.ok());
+    writeIni("[TERMINAL]\nDTR=1\nRTS=1\n");
+    create();
+    form->Timer2->stop();
+    form->ComCtrl1.setPortMap({{"COM1", server.rfc2217()}});
+    form->BConnectClick();
+    ASSERT_TRUE(waitFor([&] { return form->Term->isOpen(); }))
+        << form->statusMessage().toStdString();
+    // RTS off, asked before the open's answers came: theirs are not taken for its.
+    QSignalSpy answered(form->Term, &terminal::Session::modemLinesChanged);
+    ASSERT_TRUE(form->Term->setRts(false));
+    const int ticks = ticksUntil([&] { return answered.count() > 0; },
+                                 [&] { return !(form->ComCtrl1.comModemLines() & TIOCM_DTR); });
+    // Ticks came between the open and its answers: the window did not wait for them.
+    EXPECT_GT(ticks, 2);
+    EXPECT_EQ(form->statusMessage(), "Port Open - COM1,9600,N,8,1");
+    form->updateTermMenu();
+    EXPECT_TRUE(form->TermActions.dtr->isChecked());
+    EXPECT_FALSE(form->TermActions.rts->isChecked());
 }
 
 std::atomic<bool> signalled{false};

@@ -4,15 +4,21 @@
 // program, copied beside a temporary settings file (the program reads the file named after
 // itself in its own folder).
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
 #include <thread>
 
+#include "hostileserver.h"
 #include "qtprinters.h"
 
 namespace {
@@ -215,5 +221,146 @@ TEST_F(ProgramRun, ASignalWhileAStartUpMessageWaitsSavesAndExits) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
               "talvorin talvorin.INI");
 }
+
+// ---- A signal while the terminal connects to a network port ---------------------------------
+
+struct ConnectCase {
+    const char* name;
+    // The server COM1 is mapped to; it counts its connections whose flood began, if it floods.
+    std::function<HostileServer::Script(std::atomic<int>& flooding)> server;
+    bool floods;
+};
+
+void PrintTo(const ConnectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SignalDuringConnect : public ::testing::TestWithParam<ConnectCase> {};
+
+// The program runs under Xvfb with a D-Bus session and the AT-SPI bus; a script beside it
+// presses Connect as a user would (the program takes no commands of its own). SIGTERM comes
+// while the terminal connects to (or is flooded by) the server: the program saves its settings
+// as a close does and exits with 128 + SIGTERM.
+TEST_P(SignalDuringConnect, SavesTheSettingsAndExits) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString session = QStandardPaths::findExecutable("dbus-run-session");
+    const QString launcher = "/usr/libexec/at-spi-bus-launcher";
+    const QString python = "/usr/bin/python3";
+    QProcess probe;
+    probe.start(python, {"-c", "import pyatspi"});
+    if (xvfb.isEmpty() || session.isEmpty() || !QFileInfo(launcher).isExecutable() ||
+        !probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        GTEST_SKIP() << "needs Xvfb, dbus-run-session, the AT-SPI bus and pyatspi (packages "
+                        "xvfb, dbus-daemon, at-spi2-core, python3-pyatspi)";
+
+    std::atomic<int> flooding{0};
+    HostileServer server(GetParam().server(flooding));
+    ASSERT_TRUE(server.ok());
+    QTemporaryDir dir;
+    const QString exe = dir.filePath("talvorin");
+    ASSERT_TRUE(QFile::copy(TALVORIN_EXE, exe));
+    const QString ini = dir.filePath("talvorin.INI");
+    const QByteArray ports = "[PORTS]\nCOM1=" + QByteArray::fromStdString(server.rfc2217()) + "\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ports);
+    }
+
+    QProcess display;
+    display.start(
+        xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x700x24"});
+    ASSERT_TRUE(display.waitForStarted(5000));
+    QByteArray number;
+    for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+        display.waitForReadyRead(100);
+        number += display.readAllStandardOutput();
+    }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display number";
+    struct Stop {
+        QProcess& p;
+        ~Stop() {
+            p.terminate();
+            p.waitForFinished(5000);
+        }
+    } stopDisplay{display};
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, dir.path());
+    QProcess run;
+    run.setProcessEnvironment(env);
+    const QString shell = "\"$1\" --launch-immediately & bus=$!; \"$2\" & app=$!; "
+                          "echo \"pid $app\"; \"$3\" \"$4\"; wait $app; echo \"exit $?\"; "
+                          "kill $bus";
+    run.start(session, {"--", "sh", "-c", shell, "sh", launcher, exe, python,
+                        TALVORIN_TEST_SOURCE_DIR "/atspi_connect.py"});
+    ASSERT_TRUE(run.waitForStarted(5000));
+    struct End {
+        QProcess& p;
+        ~End() {
+            if (p.state() == QProcess::NotRunning) return;
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    } endRun{run};
+    QByteArray out;
+    // The value of the output's line "KEY VALUE" (or "KEY") once it came, within `ms`.
+    auto line = [&](const QByteArray& key, int ms) -> std::optional<QByteArray> {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            for (const QByteArray& l : out.split('\n'))
+                if (l == key || l.startsWith(key + ' ')) return l.mid(key.size() + 1);
+            if (t.elapsed() > ms || run.state() == QProcess::NotRunning) return std::nullopt;
+            run.waitForReadyRead(50);
+            out += run.readAllStandardOutput();
+        }
+    };
+    const auto pid = line("pid", 10000);
+    ASSERT_TRUE(pid);
+    ASSERT_TRUE(line("pressed", 90000))
+        << out.toStdString() << run.readAllStandardError().toStdString();
+    QElapsedTimer connecting;
+    connecting.start();
+    while ((GetParam().floods ? flooding.load() : server.accepted()) == 0 &&
+           connecting.elapsed() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(server.accepted(), 0) << "the terminal never connected";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid->toInt()), SIGTERM), 0);
+    QElapsedTimer toExit;
+    toExit.start();
+    const auto status = line("exit", 10000);
+    ::testing::Test::RecordProperty("exit_ms", static_cast<int>(toExit.elapsed()));
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_EQ(status->toInt(), 128 + SIGTERM);
+    const QByteArray saved = fileBytes(ini);
+    EXPECT_TRUE(saved.startsWith(ports)) << saved.toStdString();
+    for (const char* key : {"\nTPORT=COM1\n", "\nPOSLEFT=", "\nPOSTOP="})
+        EXPECT_TRUE(saved.contains(key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, SignalDuringConnect,
+    ::testing::Values(ConnectCase{"Flooding",
+                                  [](std::atomic<int>& flooding) -> HostileServer::Script {
+                                      return [&flooding](int fd, const std::atomic<bool>& stop) {
+                                          hostile::negotiateThenFlood(fd, stop, &flooding);
+                                      };
+                                  },
+                                  true},
+                      ConnectCase{"Silent",
+                                  [](std::atomic<int>&) -> HostileServer::Script {
+                                      return hostile::silent;
+                                  },
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
