@@ -1804,6 +1804,76 @@ zuerst, wie das AUTO-Feld; bis N Runden erledigt sind oder Strg+C.
         <source>the unit took the setup, but %1 could not keep it as the stored values (%2): give test and cycle --baud and --attention until it can</source>
         <translation>das Gerät hat die Einstellung übernommen, aber %1 konnte sie nicht als gespeicherte Werte behalten (%2): test und cycle --baud und --attention mitgeben, bis es geht</translation>
     </message>
+    <message>
+        <source>log takes one of --json and --csv</source>
+        <translation>log nimmt eines von --json und --csv</translation>
+    </message>
+    <message>
+        <source>--settings needs a file</source>
+        <translation>--settings braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>log does not take %1: it takes --json, --csv and --settings FILE</source>
+        <translation>log nimmt %1 nicht: es nimmt --json, --csv und --settings DATEI</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli log [--json | --csv] [--settings FILE]
+Prints the record of units set up (units.jsonl), newest last.
+  --json            one JSON object per line, as in the file
+  --csv             CSV with a header row
+  --settings FILE   the record beside FILE (default: the window&apos;s settings file&apos;s)
+</source>
+        <translation>Aufruf: talvorin-cli log [--json | --csv] [--settings DATEI]
+Gibt das Protokoll der eingerichteten Geräte aus (units.jsonl), neueste zuletzt.
+  --json            ein JSON-Objekt pro Zeile, wie in der Datei
+  --csv             CSV mit einer Kopfzeile
+  --settings DATEI  das Protokoll neben DATEI (Vorgabe: das neben der Einstellungsdatei des Fensters)
+</translation>
+    </message>
+    <message>
+        <source>No units in %1 yet: every upload adds one.</source>
+        <translation>Noch keine Geräte in %1: jede Übertragung fügt eines hinzu.</translation>
+    </message>
+    <message>
+        <source>%1; the upload&apos;s result above stands</source>
+        <translation>%1; das Ergebnis der Übertragung oben gilt</translation>
+    </message>
+    <message>
+        <source>network port, not contacted</source>
+        <translation>Netzwerkport, nicht kontaktiert</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>present, no permission (%1)</source>
+        <translation>vorhanden, keine Berechtigung (%1)</translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation>Einstellungsdatei: %1</translation>
+    </message>
+    <message>
+        <source>Settings file: %1 (not there; built-in defaults)</source>
+        <translation>Einstellungsdatei: %1 (nicht vorhanden; eingebaute Vorgaben)</translation>
+    </message>
+    <message>
+        <source>Serial devices found:</source>
+        <translation>Gefundene serielle Geräte:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>COM map:</source>
+        <translation>COM-Zuordnung:</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>

@@ -1804,6 +1804,76 @@ puerto 1, como la casilla AUTO; hasta completar N vueltas o Ctrl+C.
         <source>the unit took the setup, but %1 could not keep it as the stored values (%2): give test and cycle --baud and --attention until it can</source>
         <translation>la unidad aceptó la configuración, pero %1 no pudo guardarla como valores almacenados (%2): pase a test y cycle --baud y --attention hasta que pueda</translation>
     </message>
+    <message>
+        <source>log takes one of --json and --csv</source>
+        <translation>log admite solo uno de --json y --csv</translation>
+    </message>
+    <message>
+        <source>--settings needs a file</source>
+        <translation>--settings necesita un archivo</translation>
+    </message>
+    <message>
+        <source>log does not take %1: it takes --json, --csv and --settings FILE</source>
+        <translation>log no admite %1: admite --json, --csv y --settings ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli log [--json | --csv] [--settings FILE]
+Prints the record of units set up (units.jsonl), newest last.
+  --json            one JSON object per line, as in the file
+  --csv             CSV with a header row
+  --settings FILE   the record beside FILE (default: the window&apos;s settings file&apos;s)
+</source>
+        <translation>Uso: talvorin-cli log [--json | --csv] [--settings ARCHIVO]
+Muestra el registro de las unidades configuradas (units.jsonl), las más recientes al final.
+  --json            un objeto JSON por línea, como en el archivo
+  --csv             CSV con una fila de cabecera
+  --settings ARCHIVO el registro junto a ARCHIVO (por defecto: el del archivo de ajustes de la ventana)
+</translation>
+    </message>
+    <message>
+        <source>No units in %1 yet: every upload adds one.</source>
+        <translation>Aún no hay unidades en %1: cada envío añade una.</translation>
+    </message>
+    <message>
+        <source>%1; the upload&apos;s result above stands</source>
+        <translation>%1; el resultado del envío de arriba sigue valiendo</translation>
+    </message>
+    <message>
+        <source>network port, not contacted</source>
+        <translation>puerto de red, sin contactar</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>presente</translation>
+    </message>
+    <message>
+        <source>present, no permission (%1)</source>
+        <translation>presente, sin permiso (%1)</translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation>Archivo de ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Settings file: %1 (not there; built-in defaults)</source>
+        <translation>Archivo de ajustes: %1 (no existe; valores predeterminados)</translation>
+    </message>
+    <message>
+        <source>Serial devices found:</source>
+        <translation>Dispositivos serie encontrados:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>COM map:</source>
+        <translation>Asignación COM:</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>

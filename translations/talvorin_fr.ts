@@ -1804,6 +1804,76 @@ d’abord, comme la case AUTO ; jusqu’à N tours ou Ctrl+C.
         <source>the unit took the setup, but %1 could not keep it as the stored values (%2): give test and cycle --baud and --attention until it can</source>
         <translation>l’unité a pris la configuration, mais %1 n’a pas pu la garder comme valeurs enregistrées (%2) : donnez à test et cycle --baud et --attention jusqu’à ce que ce soit possible</translation>
     </message>
+    <message>
+        <source>log takes one of --json and --csv</source>
+        <translation>log prend un seul de --json et --csv</translation>
+    </message>
+    <message>
+        <source>--settings needs a file</source>
+        <translation>--settings demande un fichier</translation>
+    </message>
+    <message>
+        <source>log does not take %1: it takes --json, --csv and --settings FILE</source>
+        <translation>log ne prend pas %1 : il prend --json, --csv et --settings FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli log [--json | --csv] [--settings FILE]
+Prints the record of units set up (units.jsonl), newest last.
+  --json            one JSON object per line, as in the file
+  --csv             CSV with a header row
+  --settings FILE   the record beside FILE (default: the window&apos;s settings file&apos;s)
+</source>
+        <translation>Usage : talvorin-cli log [--json | --csv] [--settings FICHIER]
+Affiche le journal des unités configurées (units.jsonl), les plus récentes en dernier.
+  --json            un objet JSON par ligne, comme dans le fichier
+  --csv             CSV avec une ligne d’en-tête
+  --settings FICHIER le journal à côté de FICHIER (par défaut : celui du fichier de réglages de la fenêtre)
+</translation>
+    </message>
+    <message>
+        <source>No units in %1 yet: every upload adds one.</source>
+        <translation>Aucune unité dans %1 pour l’instant : chaque envoi en ajoute une.</translation>
+    </message>
+    <message>
+        <source>%1; the upload&apos;s result above stands</source>
+        <translation>%1 ; le résultat de l’envoi ci-dessus reste valable</translation>
+    </message>
+    <message>
+        <source>network port, not contacted</source>
+        <translation>port réseau, non contacté</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>present, no permission (%1)</source>
+        <translation>présent, sans permission (%1)</translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation>Fichier de réglages : %1</translation>
+    </message>
+    <message>
+        <source>Settings file: %1 (not there; built-in defaults)</source>
+        <translation>Fichier de réglages : %1 (absent ; valeurs par défaut intégrées)</translation>
+    </message>
+    <message>
+        <source>Serial devices found:</source>
+        <translation>Périphériques série trouvés :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>COM map:</source>
+        <translation>Association COM :</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
