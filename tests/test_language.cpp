@@ -17,6 +17,10 @@ struct Choice {
     QStringList expected;
 };
 
+void PrintTo(const Choice& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PreferredLanguages : public ::testing::TestWithParam<Choice> {};
 
 TEST_P(PreferredLanguages, FollowTheCLibrarysOrder) {
