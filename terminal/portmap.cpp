@@ -137,7 +137,12 @@ QString openFailureText(const QString& lead, const QString& port, const QString&
     if (!port.isEmpty()) text += port + text_(QT_TRANSLATE_NOOP("portmap", " is "));
     text += device.isEmpty() ? text_(QT_TRANSLATE_NOOP("portmap", "no device"))
                              : printable::escaped(device);
-    if (!reason.isEmpty()) text += " - " + reason;
+    // The serial component's own reasons ("no such device") in the user's language; one
+    // that says more (a group, a program) stays as it is.
+    if (!reason.isEmpty())
+        text +=
+            " - " + (translated ? QCoreApplication::translate("serial", reason.toUtf8().constData())
+                                : reason);
     return text;
 }
 

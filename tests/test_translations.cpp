@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <map>
 
 #include "app/widget_statusbar.h"
 #include "config/unitrecord.h"
@@ -252,6 +253,15 @@ TEST_P(OutputLanguage, BytesSettingsAndRecordAreTheSameInEveryLanguage) {
     form->ComCtrl1.setPortMap({{"COM2", "/nonexistent/tty"}});
     form->SendConfigClick();
     ASSERT_TRUE(openFinished(*form));
+    const std::map<std::string, const char*> shown = {
+        {"C", "Error opening communications port: COM2 is /nonexistent/tty - no such device"},
+        {"de", "Fehler beim Öffnen der Schnittstelle: COM2 ist /nonexistent/tty - Gerät nicht "
+               "vorhanden"},
+        {"fr", "Erreur à l’ouverture du port de communication: COM2 est /nonexistent/tty - "
+               "périphérique introuvable"},
+        {"es", "Error al abrir el puerto de comunicación: COM2 es /nonexistent/tty - no existe el "
+               "dispositivo"}};
+    EXPECT_EQ(form->statusMessage(), QString::fromUtf8(shown.at(GetParam())));
     form->close();
 
     QFile record(dir.filePath("units.jsonl"));

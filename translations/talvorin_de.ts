@@ -2686,6 +2686,25 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
     </message>
 </context>
 <context>
+    <name>serial</name>
+    <message>
+        <source>no such device</source>
+        <translation>Gerät nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>keine serielle Schnittstelle</translation>
+    </message>
+</context>
+<context>
     <name>settingswatch</name>
     <message>
         <source>address %1</source>

@@ -2686,6 +2686,25 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
     </message>
 </context>
 <context>
+    <name>serial</name>
+    <message>
+        <source>no such device</source>
+        <translation>no existe el dispositivo</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>en uso por otro programa</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>no es un puerto serie</translation>
+    </message>
+</context>
+<context>
     <name>settingswatch</name>
     <message>
         <source>address %1</source>

@@ -2686,6 +2686,25 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
     </message>
 </context>
 <context>
+    <name>serial</name>
+    <message>
+        <source>no such device</source>
+        <translation>périphérique introuvable</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>not a serial port</source>
+        <translation>pas un port série</translation>
+    </message>
+</context>
+<context>
     <name>settingswatch</name>
     <message>
         <source>address %1</source>
