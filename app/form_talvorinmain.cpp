@@ -109,8 +109,9 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     reloadPortMap();
     guarded([this] { FormCreate(); });
     if (Ini.readFailures() > failedBefore)
-        showError(Ini.readFailure() + ": the window starts with default values, and a port "
-                                      "name opens no device until the file is read again");
+        showError(tr("%1: the window starts with default values, and a port name opens no device "
+                     "until the file is read again")
+                      .arg(Ini.readFailure()));
     StoredValuesWatch = new SettingsWatch(
         Ini.path(), "MERIDANT",
         {"Addr", "AttenChar", "Baud", "Parity", "Timeout", "Port", "Jumper", "TBAUD", "TPORT"},
@@ -153,7 +154,7 @@ void TForm1::buildWindow() {
     static const bool installed = (QAccessible::installFactory(windowAccessible), true);
     (void)installed;
     setObjectName("Form1");
-    setWindowTitle("Talvorin 2.1 - KOV serial port switch setup - Vestranor");
+    setWindowTitle(tr("Talvorin 2.1 - KOV serial port switch setup - Vestranor"));
     setWindowIcon(appIcon());
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
@@ -161,8 +162,8 @@ void TForm1::buildWindow() {
 
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName("TabControl1");
-    for (const char* t :
-         {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"})
+    for (const QString& t : {tr("Configuration Wizard"), tr("Terminal"), tr("Terminal Comm. Setup"),
+                             tr("Jumper Setup")})
         TabControl1->addTab(t);
     // The four captions show side by side in full: the window is never narrower than they
     // need in the font the machine gives (setOuterSize). Should a screen be narrower still,
@@ -315,7 +316,7 @@ void TForm1::keepTabOnCheckedRadios() {
 void TForm1::setAccessibleNames() {
     // Designer names stay object names: every control a user needs is heard by the text a
     // user sees beside it.
-    TabControl1->setAccessibleName("Pages");
+    TabControl1->setAccessibleName(tr("Pages"));
     nameBy(wiz.Label4, wiz.ComboBox1);
     for (QGroupBox* test : {wiz.VORDATest, wiz.MERIDANTTest, wiz.BELTROTest, wiz.BELTROCOMXTest,
                             wiz.QUORDATest, wiz.QUORDACOMXTest}) {
@@ -324,34 +325,34 @@ void TForm1::setAccessibleNames() {
         const auto fields = test->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
         for (QLabel* l : labels)
             if (l->text().simplified() == "ADDR" && fields.size() == 1)
-                nameBy(l, fields.front(), "Test address (ADDR)");
+                nameBy(l, fields.front(), tr("Test address (ADDR)"));
     }
-    nameBy(wiz.Label3, wiz.Addr, "EEPROM Address, Hex");
-    nameBy(wiz.Label1, wiz.TimeOut, "Time Out, decimal milli-sec");
-    wiz.AtCh->setAccessibleName("Attention Character");
-    nameBy(wiz.Label2, wiz.AttenChar, "Attention Character, Hex");
+    nameBy(wiz.Label3, wiz.Addr, tr("EEPROM Address, Hex"));
+    nameBy(wiz.Label1, wiz.TimeOut, tr("Time Out, decimal milli-sec"));
+    wiz.AtCh->setAccessibleName(tr("Attention Character"));
+    nameBy(wiz.Label2, wiz.AttenChar, tr("Attention Character, Hex"));
     nameBy(wiz.ALTMODECAP, wiz.ALTMODECHECK);
     for (QFrame* panel :
          {wiz.VORDA, wiz.MERIDANT, wiz.BELTRO, wiz.BELTROCOMX, wiz.QUORDA, wiz.QUORDACOMX})
-        panel->setAccessibleName("Jumper settings and port test");
+        panel->setAccessibleName(tr("Jumper settings and port test"));
     for (QGroupBox* test : {wiz.VORDATest, wiz.MERIDANTTest, wiz.BELTROTest, wiz.BELTROCOMXTest,
                             wiz.QUORDATest, wiz.QUORDACOMXTest})
-        test->setAccessibleName("Port test");
-    wiz.Panel3->setAccessibleName("Setup parameters");
-    wiz.Panel1->setAccessibleName("About");
+        test->setAccessibleName(tr("Port test"));
+    wiz.Panel3->setAccessibleName(tr("Setup parameters"));
+    wiz.Panel1->setAccessibleName(tr("About"));
 
-    trm.RichEdit1->setAccessibleName("Terminal");
+    trm.RichEdit1->setAccessibleName(tr("Terminal"));
 
     nameBy(com.Label12, com.ComboPort);
     nameBy(com.Label9, com.ComboBaud);
     nameBy(com.Label14, com.ComboData);
     nameBy(com.Label13, com.ComboStop);
-    nameBy(com.Label16, com.Shape2, "TX Color");
-    nameBy(com.Label15, com.Shape1, "RX Color");
-    com.Shape2->setAccessibleDescription("The transmit color: press Space to change it");
-    com.Shape1->setAccessibleDescription("The receive color: press Space to change it");
-    com.Image14->setAccessibleName("Arrows to the color boxes: Click a color box to change "
-                                   "its color");
+    nameBy(com.Label16, com.Shape2, tr("TX Color"));
+    nameBy(com.Label15, com.Shape1, tr("RX Color"));
+    com.Shape2->setAccessibleDescription(tr("The transmit color: press Space to change it"));
+    com.Shape1->setAccessibleDescription(tr("The receive color: press Space to change it"));
+    com.Image14->setAccessibleName(
+        tr("Arrows to the color boxes: Click a color box to change its color"));
 
     nameBy(jmp.Label22, jmp.UnitType);
 }
@@ -497,7 +498,7 @@ void TForm1::TabControl1Change() {
         TerminalSizeChanged = false;
         Refresh->stop();
         setBarColor(btnFace());
-        setStatusMessage("Press \"Send Configuration\" to transmit setup parameters.");
+        setStatusMessage(tr("Press \"Send Configuration\" to transmit setup parameters."));
         checkAddressNote(); // the record may have grown meanwhile (talvorin-cli)
         break;
     case 1:
@@ -505,7 +506,7 @@ void TForm1::TabControl1Change() {
         showOnly(PTerm);
         Refresh->start();
         FormResize();
-        setStatusMessage(QString("Press Connect to Open COMx Port"));
+        setStatusMessage(tr("Press Connect to Open COMx Port"));
         break;
     case 2:
         setOuterSize(com.GroupBox13->width() + 25, com.GroupBox13->height() + 85);
@@ -513,7 +514,7 @@ void TForm1::TabControl1Change() {
         TerminalSizeChanged = false;
         Refresh->stop();
         setBarColor(btnFace());
-        setStatusMessage("Setup Parameters Used with Terminal Tab");
+        setStatusMessage(tr("Setup Parameters Used with Terminal Tab"));
         break;
     case 3:
         setOuterSize(jmp.GroupBox15->x() + jmp.GroupBox15->width() + 20,
@@ -522,7 +523,7 @@ void TForm1::TabControl1Change() {
         TerminalSizeChanged = false;
         Refresh->stop();
         setBarColor(btnFace());
-        setStatusMessage("Jumper Setup How-To");
+        setStatusMessage(tr("Jumper Setup How-To"));
         break;
     default:
         break;

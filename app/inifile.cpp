@@ -6,6 +6,7 @@
 #include "app/signalexit.h"
 #include "config/params.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -32,6 +33,13 @@
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+
+namespace {
+// The settings file's messages, in the user's language.
+QString tr(const char* english) {
+    return QCoreApplication::translate("IniFile", english);
+}
+} // namespace
 
 namespace {
 
@@ -883,12 +891,14 @@ QString notASettingsFile(const QString& path) {
     struct stat st {};
     if (!t.refusal.isEmpty() || ::lstat(t.path.constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
-    const char* what = S_ISDIR(st.st_mode)                          ? "a folder"
-                       : S_ISFIFO(st.st_mode)                       ? "a FIFO"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                       : S_ISSOCK(st.st_mode)                       ? "a socket"
-                                                                    : "not a regular file";
-    return path + " is " + what + ", not a settings file";
+    const char* what = S_ISDIR(st.st_mode)    ? QT_TRANSLATE_NOOP("IniFile", "a folder")
+                       : S_ISFIFO(st.st_mode) ? QT_TRANSLATE_NOOP("IniFile", "a FIFO")
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)
+                           ? QT_TRANSLATE_NOOP("IniFile", "a device")
+                       : S_ISSOCK(st.st_mode) ? QT_TRANSLATE_NOOP("IniFile", "a socket")
+                                              : QT_TRANSLATE_NOOP("IniFile", "not a regular file");
+    return QCoreApplication::translate("IniFile", "%1 is %2, not a settings file")
+        .arg(path, QCoreApplication::translate("IniFile", what));
 }
 
 std::optional<int> parseInteger(const QString& text) {
@@ -1092,9 +1102,9 @@ template <class F> auto steadily(const QString& path, qint64& failedAt, int& fai
 } // namespace
 
 QString IniFile::readFailure() const {
-    return fsname::absolute(path_) +
-           " kept changing while it was read (another program keeps rewriting it), so its "
-           "stored values could not be read";
+    return tr("%1 kept changing while it was read (another program keeps rewriting it), so its "
+              "stored values could not be read")
+        .arg(fsname::absolute(path_));
 }
 
 std::optional<QString> IniFile::find(const QString& section, const QString& key) const {
@@ -1133,8 +1143,8 @@ void IniFile::writeStrings(const QString& section,
     }
     const QString fullPath = fsname::absolute(path_);
     auto fail = [&fullPath](const QString& why = QString()) {
-        const QString text =
-            "Unable to write to " + fullPath + (why.isEmpty() ? "" : " (" + why + ")");
+        const QString text = why.isEmpty() ? tr("Unable to write to %1").arg(fullPath)
+                                           : tr("Unable to write to %1 (%2)").arg(fullPath, why);
         return IniWriteError(fsname::toBytes(text).toStdString());
     };
     // A symbolic link stays a link: the file it leads to is the one replaced. Nothing but a
@@ -1147,8 +1157,9 @@ void IniFile::writeStrings(const QString& section,
     // The whole cycle, from the reading to the rename, takes its turn.
     Turn turn(folder);
     if (!turn.taken())
-        throw fail("another program held the settings file's lock for " +
-                   QString::number(kLockWaitMs / 1000) + " s; nothing was written");
+        throw fail(tr("another program held the settings file's lock for %1 s; nothing was "
+                      "written")
+                       .arg(kLockWaitMs / 1000));
     const linkrule::Opened in = linkrule::openRegular(target.path, O_RDONLY);
     if (!in.refusal.isEmpty()) throw fail(in.refusal);
     if (in.special || in.error == EISDIR) throw fail(inifile::notASettingsFile(fullPath));

@@ -14,6 +14,7 @@
 #include "app/signalexit.h"
 #include "app/startup.h"
 #include "app/talvorinmain.h"
+#include "i18n/language.h"
 #include "serial/netline.h"
 
 namespace {
@@ -27,7 +28,8 @@ public:
         } catch (const std::exception& e) {
             QMessageBox::critical(nullptr, applicationName(), QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            QMessageBox::critical(nullptr, applicationName(), "Unexpected error");
+            QMessageBox::critical(nullptr, applicationName(),
+                                  QCoreApplication::translate("TApplication", "Unexpected error"));
         }
         return false;
     }
@@ -82,15 +84,25 @@ int main(int argc, char** argv) {
     const startup::DisplayEnv env{environment("QT_QPA_PLATFORM"), environment("DISPLAY"),
                                   environment("WAYLAND_DISPLAY")};
     switch (startup::decide(args, env)) {
-    case startup::Action::Help:
+    case startup::Action::Help: {
+        // The help is in the user's language: an application without a window translates it.
+        QCoreApplication textOnly(argc, argv);
+        i18n::install(textOnly, i18n::preferredLanguages(i18n::systemEnv()));
         std::fputs(startup::helpText().toLocal8Bit().constData(), stdout);
         return 0;
+    }
     case startup::Action::Version:
         std::fputs(startup::versionText(TALVORIN_VERSION).toLocal8Bit().constData(), stdout);
         return 0;
-    case startup::Action::NoDisplay:
-        std::fputs(startup::kNoDisplayLine, stderr);
+    case startup::Action::NoDisplay: {
+        QCoreApplication textOnly(argc, argv);
+        i18n::install(textOnly, i18n::preferredLanguages(i18n::systemEnv()));
+        std::fputs(QCoreApplication::translate("startup", startup::kNoDisplayLine)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 1;
+    }
     case startup::Action::Run:
         break;
     }
@@ -107,6 +119,7 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(holdMessage);
     TApplication app(argc, argv);
     releaseMessages();
+    i18n::install(app, i18n::preferredLanguages(i18n::systemEnv()));
     // A signal saves the settings as closing the window does, and ends the program with status
     // 128 + its number. Nobody may be there to answer a message box: errors of that save go
     // to stderr.
@@ -147,7 +160,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "VESTRANOR TALVORIN 2.1", QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, "VESTRANOR TALVORIN 2.1", "Unexpected error");
+        QMessageBox::critical(nullptr, "VESTRANOR TALVORIN 2.1",
+                              QCoreApplication::translate("TApplication", "Unexpected error"));
     }
     return status;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/settingswatch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -70,34 +71,41 @@ void SettingsWatch::wrote(const QString& key, const QString& value) {
     known_[key] = value;
 }
 
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("settingswatch", english);
+}
+} // namespace
+
 QString settingswatch::storedText(const std::map<QString, QString>& values, const QString& by) {
     QStringList parts;
     auto value = [&values](const char* key) {
         const auto it = values.find(key);
         return it == values.end() ? std::optional<QString>() : std::optional<QString>(it->second);
     };
-    if (auto v = value("Addr")) parts << "address " + *v;
+    if (auto v = value("Addr")) parts << tr("address %1").arg(*v);
     if (auto v = value("Baud")) {
         const int index = v->toInt();
-        parts << (index >= 0 && index <= 8 ? QString::number(kRates[index]) : "baud " + *v);
+        parts << (index >= 0 && index <= 8 ? QString::number(kRates[index])
+                                           : tr("baud %1").arg(*v));
     }
     if (auto v = value("Parity"))
-        parts << "parity " + QString(QChar((v->toInt() & 0xFF) == 'Y' ? 'Y' : 'N'));
-    if (auto v = value("Timeout")) parts << "time-out " + *v;
+        parts << tr("parity %1").arg(QChar((v->toInt() & 0xFF) == 'Y' ? 'Y' : 'N'));
+    if (auto v = value("Timeout")) parts << tr("time-out %1").arg(*v);
     if (auto v = value("AttenChar")) {
         const auto atCh = params::attentionChar(params::storedAttention(*v));
         const bool prints =
             atCh && atCh->size() == 1 && atCh->at(0) > QChar(' ') && atCh->at(0) < QChar(0x7F);
-        parts << (prints ? *atCh : "attention hex " + *v);
+        parts << (prints ? *atCh : tr("attention hex %1").arg(*v));
     }
     if (auto v = value("Port")) {
         const int index = inifile::parseInteger(*v).value_or(-1);
-        parts << "wizard port " +
-                     (index >= 0 && index <= 7 ? "COM" + QString::number(index + 1) : *v);
+        parts << tr("wizard port %1")
+                     .arg(index >= 0 && index <= 7 ? "COM" + QString::number(index + 1) : *v);
     }
-    if (auto v = value("Jumper")) parts << "jumper setting " + *v;
-    if (auto v = value("TBAUD")) parts << "terminal " + *v + " baud";
-    if (auto v = value("TPORT")) parts << "terminal port " + *v;
-    return "Settings stored by " + (by.isEmpty() ? QString("another program") : by) + ": " +
-           parts.join(", ");
+    if (auto v = value("Jumper")) parts << tr("jumper setting %1").arg(*v);
+    if (auto v = value("TBAUD")) parts << tr("terminal %1 baud").arg(*v);
+    if (auto v = value("TPORT")) parts << tr("terminal port %1").arg(*v);
+    return tr("Settings stored by %1: %2")
+        .arg(by.isEmpty() ? tr("another program") : by, parts.join(", "));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include <QCoreApplication>
+
 namespace startup {
 
 namespace {
@@ -35,7 +37,8 @@ Action decide(const QStringList& args, const DisplayEnv& env) {
 }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "startup",
         "Usage: talvorin [--help | --version]\n"
         "Set up and test KOV serial port switch units (VORDA, MERIDANT, BELTRO, QUORDA)\n"
         "in a window: configuration wizard, serial terminal, line settings, jumper reference.\n"

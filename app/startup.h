@@ -27,7 +27,7 @@ QString helpText();
 // "talvorin VERSION\n".
 QString versionText(const QString& version);
 // The one line (with its newline) printed when no window can be shown.
-inline const char* const kNoDisplayLine =
-    "talvorin: no display: run it in a desktop session, or use talvorin-cli\n";
+inline const char* const kNoDisplayLine = QT_TRANSLATE_NOOP(
+    "startup", "talvorin: no display: run it in a desktop session, or use talvorin-cli\n");
 
 } // namespace startup

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widget_statusbar.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,7 +44,8 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
                {0, Qt::AlignCenter, false, " "},
                {0, Qt::AlignCenter, false, " "},
                {290, Qt::AlignLeft | Qt::AlignVCenter, false,
-                "Press \"Send Configuration\" to transmit setup parameters."}};
+                QCoreApplication::translate(
+                    "TForm1", "Press \"Send Configuration\" to transmit setup parameters.")}};
     color_ = palette().color(QPalette::Button);
     statusbaraccess::install();
 }

@@ -2,6 +2,7 @@
 #include "cli/cliargs.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <map>
 
@@ -11,6 +12,12 @@
 #include "terminal/linesettings.h"
 
 namespace cli {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("cli", english);
+}
+} // namespace
 
 namespace {
 
@@ -100,18 +107,20 @@ QString typed(const QString& name) {
 // unknown option, an option of another command, a value missing at the end or given to an
 // option that takes none.
 QString refusal(const QCommandLineParser& parser, const QStringList& args, Command command) {
-    const QString seeHelp = QString(" (see talvorin-cli %1 --help)").arg(commandName(command));
+    const QString seeHelp = tr(" (see talvorin-cli %1 --help)").arg(commandName(command));
     if (!parser.unknownOptionNames().isEmpty())
-        return "unknown option " + quote(typed(parser.unknownOptionNames().first())) + seeHelp;
+        return tr("unknown option %1").arg(quote(typed(parser.unknownOptionNames().first()))) +
+               seeHelp;
     for (int i = 1; i < args.size() && args[i] != "--"; ++i) {
         const QString name = args[i].mid(2).section('=', 0, 0);
         const Spec* spec = args[i].startsWith("--") ? findSpec(name) : nullptr;
         if (!spec) continue;
         if (!(spec->commands & bit(command)))
-            return typed(name) + " does not apply to " + commandName(command);
-        if (!spec->takesValue && args[i].contains('=')) return typed(name) + " takes no value";
+            return tr("%1 does not apply to %2").arg(typed(name), commandName(command));
+        if (!spec->takesValue && args[i].contains('='))
+            return tr("%1 takes no value").arg(typed(name));
         if (spec->takesValue && !args[i].contains('=') && ++i == args.size())
-            return typed(name) + " needs a value";
+            return tr("%1 needs a value").arg(typed(name));
     }
     return parser.errorText();
 }
@@ -119,41 +128,40 @@ QString refusal(const QCommandLineParser& parser, const QStringList& args, Comma
 // The checks that need the whole command line.
 std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
     if (a.help || a.version || a.command == Command::Ports) return std::nullopt;
-    if (attentionTwice) return QString("give either --attention or --attention-hex, not both");
+    if (attentionTwice) return tr("give either --attention or --attention-hex, not both");
     if (!a.device)
-        return QString("--device is needed: a COM name (COM1 to COM8), a device path or a "
-                       "network port (rfc2217://HOST:PORT, tcp://HOST:PORT)");
-    if (!a.addr) return QString("--addr is needed: the unit address as two hex digits");
+        return tr("--device is needed: a COM name (COM1 to COM8), a device path or a "
+                  "network port (rfc2217://HOST:PORT, tcp://HOST:PORT)");
+    if (!a.addr) return tr("--addr is needed: the unit address as two hex digits");
     if (a.command == Command::Upload) return std::nullopt;
-    if (!a.model) return QString("--model is needed: VORDA, MERIDANT, BELTRO or QUORDA");
+    if (!a.model) return tr("--model is needed: VORDA, MERIDANT, BELTRO or QUORDA");
     const testcmd::Model m = *a.model;
     const int address = a.addr->toInt(nullptr, 16);
     if (a.command == Command::Cycle) {
         if (m == testcmd::Model::Vorda)
-            return QString("a VORDA has no port cycling; test it with test --enable or --disable");
+            return tr("a VORDA has no port cycling; test it with test --enable or --disable");
         if (!testcmd::portSelectValue(m, address, 0)) return testcmd::addressRefusal(m);
         return std::nullopt;
     }
     switch (a.action) {
     case TestAction::None:
-        return QString("say what to send: --port N, --off, --enable or --disable");
+        return tr("say what to send: --port N, --off, --enable or --disable");
     case TestAction::Port:
         if (m == testcmd::Model::Vorda)
-            return QString("a VORDA port is tested with --enable or --disable");
+            return tr("a VORDA port is tested with --enable or --disable");
         if (a.port < 0 || a.port >= testcmd::portCount(m))
-            return QString("a %1 has ports 1 to %2")
+            return tr("a %1 has ports 1 to %2")
                 .arg(testcmd::modelName(m))
                 .arg(testcmd::portCount(m));
         if (!testcmd::portSelectValue(m, address, a.port)) return testcmd::addressRefusal(m);
         return std::nullopt;
     case TestAction::Off:
-        if (m == testcmd::Model::Vorda)
-            return QString("a VORDA has no all-off command; use --disable");
+        if (m == testcmd::Model::Vorda) return tr("a VORDA has no all-off command; use --disable");
         return std::nullopt;
     case TestAction::Enable:
     case TestAction::Disable:
         if (m != testcmd::Model::Vorda)
-            return QString("--enable and --disable are for a VORDA; a %1 takes --port N or --off")
+            return tr("--enable and --disable are for a VORDA; a %1 takes --port N or --off")
                 .arg(testcmd::modelName(m));
         return std::nullopt;
     }
@@ -189,8 +197,7 @@ namespace {
 
 std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
     Args a;
-    if (args.isEmpty())
-        return QString("say what to do: ports, upload, test, cycle or log (see --help)");
+    if (args.isEmpty()) return tr("say what to do: ports, upload, test, cycle or log (see --help)");
     const QString first = args[0];
     if (first == "--help" || first == "-h" || first == "help") {
         a.help = true;
@@ -207,8 +214,8 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             known = true;
         }
     if (!known)
-        return "unknown command " + quote(first) +
-               ": ports, upload, test, cycle or log (see --help)";
+        return tr("unknown command %1: ports, upload, test, cycle or log (see --help)")
+            .arg(quote(first));
 
     QCommandLineParser parser;
     for (const Spec& s : kSpecs) {
@@ -218,8 +225,8 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
     }
     if (!parser.parse(args)) return refusal(parser, args, a.command);
     if (!parser.positionalArguments().isEmpty())
-        return "unexpected argument " + quote(parser.positionalArguments().first()) +
-               QString(" (see talvorin-cli %1 --help)").arg(commandName(a.command));
+        return tr("unexpected argument %1").arg(quote(parser.positionalArguments().first())) +
+               tr(" (see talvorin-cli %1 --help)").arg(commandName(a.command));
 
     // Each option as given, in order, with its value.
     std::map<QString, int> taken;
@@ -228,7 +235,7 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
         const Spec* spec = findSpec(name);
         const QString opt = typed(spec ? spec->name : name);
         if (!spec || !(spec->commands & bit(a.command)))
-            return typed(name) + " does not apply to " + commandName(a.command);
+            return tr("%1 does not apply to %2").arg(typed(name), commandName(a.command));
         const QString value = spec->takesValue ? parser.values(name).value(taken[name]++) : "";
 
         if (opt == "--help") {
@@ -246,56 +253,59 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             if (com.match(value).hasMatch())
                 a.device = value.toUpper();
             else if (isNetPortName(value.toStdString()) && !problem.empty())
-                return "device " + quote(value) + ": " + QString::fromStdString(problem);
+                return tr("device %1: %2").arg(quote(value), QString::fromStdString(problem));
             else if (value.contains('/'))
                 a.device = value;
             else
-                return "device " + quote(value) +
-                       " is neither COM1 to COM8, a device path nor a network port "
-                       "(rfc2217://HOST:PORT, tcp://HOST:PORT)";
+                return tr("device %1 is neither COM1 to COM8, a device path nor a network port "
+                          "(rfc2217://HOST:PORT, tcp://HOST:PORT)")
+                    .arg(quote(value));
         } else if (opt == "--model") {
             a.model = testcmd::parseModel(value);
             if (!a.model)
-                return "unknown model " + quote(value) + ": VORDA, MERIDANT, BELTRO or QUORDA";
+                return tr("unknown model %1: VORDA, MERIDANT, BELTRO or QUORDA").arg(quote(value));
         } else if (opt == "--addr") {
             if (!isHexPair(value))
-                return "address " + quote(value) + " is not two hex digits (00 to FF)";
+                return tr("address %1 is not two hex digits (00 to FF)").arg(quote(value));
             a.addr = value.toUpper();
         } else if (opt == "--baud") {
             a.baudIndex.reset();
             for (int k = 0; k < int(testcmd::TestBaudTable.size()); ++k)
                 if (value == storedRateText(k)) a.baudIndex = k;
             if (!a.baudIndex)
-                return "baud rate " + quote(value) +
-                       " is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, "
-                       "38400, 57600 or 115200";
+                return tr("baud rate %1 is not one the units store: 2400, 4800, 9600, 14400, "
+                          "19200, 28800, 38400, 57600 or 115200")
+                    .arg(quote(value));
         } else if (opt == "--parity") {
             if (value.compare("N", Qt::CaseInsensitive) == 0)
                 a.parity = 'N';
             else if (value.compare("Y", Qt::CaseInsensitive) == 0)
                 a.parity = 'Y';
             else
-                return "parity " + quote(value) + " is not N (8 bit) or Y (9 bit)";
+                return tr("parity %1 is not N (8 bit) or Y (9 bit)").arg(quote(value));
         } else if (opt == "--timeout") {
             if (!isDecimal(value) || value.toLongLong() > 65535)
-                return "time-out " + quote(value) +
-                       " is not a number of milliseconds from 0 to 65535";
+                return tr("time-out %1 is not a number of milliseconds from 0 to 65535")
+                    .arg(quote(value));
             a.timeout = value.toInt();
         } else if (opt == "--attention" || opt == "--attention-hex") {
             if (attentionSeen) attentionTwice = true;
             attentionSeen = true;
             if (opt == "--attention-hex") {
                 if (!isHexPair(value))
-                    return "attention code " + quote(value) + " is not two hex digits (00 to FF)";
+                    return tr("attention code %1 is not two hex digits (00 to FF)")
+                        .arg(quote(value));
                 const auto code = static_cast<unsigned char>(value.toInt(nullptr, 16));
                 a.atCh = code == 0 ? QString() : QString(params::charFromCode(code));
             } else {
                 if (value.size() > 1)
-                    return "attention character " + quote(value) +
-                           " is more than one character (--attention-hex takes a code)";
+                    return tr("attention character %1 is more than one character (--attention-hex "
+                              "takes a code)")
+                        .arg(quote(value));
                 if (!value.isEmpty() && value[0].unicode() > 0xFF)
-                    return "attention character " + quote(value) +
-                           " is outside Latin-1; the units take one byte (--attention-hex)";
+                    return tr("attention character %1 is outside Latin-1; the units take one byte "
+                              "(--attention-hex)")
+                        .arg(quote(value));
                 a.atCh = value;
             }
         } else if (opt == "--alt-mode") {
@@ -304,24 +314,25 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             else if (value.compare("N", Qt::CaseInsensitive) == 0)
                 a.altMode = false;
             else
-                return "alternate mode " + quote(value) + " is not Y or N";
+                return tr("alternate mode %1 is not Y or N").arg(quote(value));
         } else if (opt == "--line-baud") {
             a.lineBaud = terminal::baudCode(value);
             if (!a.lineBaud)
-                return "line baud rate " + quote(value) +
-                       " is not one the serial line offers (300 to 230400)";
+                return tr("line baud rate %1 is not one the serial line offers (300 to 230400)")
+                    .arg(quote(value));
         } else if (opt == "--data-bits") {
-            if (value != "7" && value != "8") return "data bits " + quote(value) + " is not 7 or 8";
+            if (value != "7" && value != "8")
+                return tr("data bits %1 is not 7 or 8").arg(quote(value));
             a.dataBits = terminal::dataBitsCode(value);
         } else if (opt == "--stop-bits") {
             a.stopBits = terminal::stopBitsCode(value);
-            if (!a.stopBits) return "stop bits " + quote(value) + " is not 1 or 2";
+            if (!a.stopBits) return tr("stop bits %1 is not 1 or 2").arg(quote(value));
         } else if (opt == "--port" || opt == "--off" || opt == "--enable" || opt == "--disable") {
             if (a.action != TestAction::None)
-                return QString("give one of --port, --off, --enable and --disable");
+                return tr("give one of --port, --off, --enable and --disable");
             if (opt == "--port") {
                 if (!isDecimal(value) || value.toInt() < 1 || value.toInt() > 8)
-                    return "port " + quote(value) + " is not a port number (1 to 8)";
+                    return tr("port %1 is not a port number (1 to 8)").arg(quote(value));
                 a.action = TestAction::Port;
                 a.port = value.toInt() - 1;
             } else {
@@ -331,7 +342,7 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             }
         } else if (opt == "--rounds") {
             if (!isDecimal(value) || value.toLongLong() < 1 || value.toLongLong() > 1000000)
-                return "rounds " + quote(value) + " is not a number from 1 to 1000000";
+                return tr("rounds %1 is not a number from 1 to 1000000").arg(quote(value));
             a.rounds = value.toInt();
         }
     }
@@ -425,84 +436,86 @@ QString lineText(const LineCodes& line) {
 
 QString usage(std::optional<Command> command) {
     const QString common =
-        "  --settings FILE   the window's settings file to take [PORTS] and defaults from\n"
-        "                    (an upload stores what it sent there)\n";
+        tr("  --settings FILE   the window's settings file to take [PORTS] and defaults from\n"
+           "                    (an upload stores what it sent there)\n");
     const QString line =
-        "  --data-bits 7|8, --stop-bits 1|2   line settings (default: the terminal's)\n";
+        tr("  --data-bits 7|8, --stop-bits 1|2   line settings (default: the terminal's)\n");
     const QString unit =
-        "  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a\n"
-        "                    network port rfc2217://HOST:PORT or tcp://HOST:PORT\n"
-        "  --model M         VORDA, MERIDANT, BELTRO or QUORDA\n"
-        "  --addr HH         the unit address: 00 to 07 on a MERIDANT, 00 to 3F on a BELTRO\n"
-        "                    or QUORDA, 00 to FF on a VORDA\n";
+        tr("  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a\n"
+           "                    network port rfc2217://HOST:PORT or tcp://HOST:PORT\n"
+           "  --model M         VORDA, MERIDANT, BELTRO or QUORDA\n"
+           "  --addr HH         the unit address: 00 to 07 on a MERIDANT, 00 to 3F on a BELTRO\n"
+           "                    or QUORDA, 00 to FF on a VORDA\n");
     const QString attention =
-        "  --attention C     attention character, one Latin-1 character; empty for NUL\n"
-        "                    (default: the window's, which the last upload stored)\n"
-        "  --attention-hex HH   the same as a code, 00 to FF\n";
-    const QString testBaud = "  --baud RATE       the line rate, one of the units' rates 2400 to\n"
-                             "                    115200 (default: the wizard's, which the last\n"
-                             "                    upload stored)\n";
+        tr("  --attention C     attention character, one Latin-1 character; empty for NUL\n"
+           "                    (default: the window's, which the last upload stored)\n"
+           "  --attention-hex HH   the same as a code, 00 to FF\n");
+    const QString testBaud =
+        tr("  --baud RATE       the line rate, one of the units' rates 2400 to\n"
+           "                    115200 (default: the wizard's, which the last\n"
+           "                    upload stored)\n");
     if (!command)
-        return "Usage: talvorin-cli COMMAND [OPTIONS]\n"
-               "Sets up and checks KOV serial port switch units from a script, with the bytes\n"
-               "and timing of the Talvorin window.\n\n"
-               "Commands:\n"
-               "  ports    list the serial devices found and the COM map in use\n"
-               "  upload   send a configuration upload to a unit in programming mode\n"
-               "  test     send one port test command\n"
-               "  cycle    switch a unit's ports on one after another\n"
-               "  log      print the record of the units set up (--json, --csv)\n\n"
-               "Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND\n"
-               "--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version\n"
-               "prints the version. Exit status: 0 done, 1 the port did not open, not\n"
-               "everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed\n"
-               "terminal) ended the run, 2 bad arguments.\n";
+        return tr("Usage: talvorin-cli COMMAND [OPTIONS]\n"
+                  "Sets up and checks KOV serial port switch units from a script, with the bytes\n"
+                  "and timing of the Talvorin window.\n\n"
+                  "Commands:\n"
+                  "  ports    list the serial devices found and the COM map in use\n"
+                  "  upload   send a configuration upload to a unit in programming mode\n"
+                  "  test     send one port test command\n"
+                  "  cycle    switch a unit's ports on one after another\n"
+                  "  log      print the record of the units set up (--json, --csv)\n\n"
+                  "Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND\n"
+                  "--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version\n"
+                  "prints the version. Exit status: 0 done, 1 the port did not open, not\n"
+                  "everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed\n"
+                  "terminal) ended the run, 2 bad arguments.\n");
     switch (*command) {
     case Command::Ports:
-        return "Usage: talvorin-cli ports [--json] [--settings FILE]\n"
-               "Lists the serial devices found on this machine and what COM1 to COM8 open.\n"
-               "A name mapped to a network port is listed as such, not contacted.\n" +
+        return tr("Usage: talvorin-cli ports [--json] [--settings FILE]\n"
+                  "Lists the serial devices found on this machine and what COM1 to COM8 open.\n"
+                  "A name mapped to a network port is listed as such, not contacted.\n") +
                common;
     case Command::Upload:
-        return "Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]\n"
-               "         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]\n"
-               "         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]\n"
-               "Sends the 14-byte configuration upload, one step every 100 ms, to a unit in\n"
-               "programming mode. Once every byte is out, the address, baud rate, parity,\n"
-               "time-out and attention character it sent are stored in the settings file as\n"
-               "the window's wizard values, so that test and cycle (and the window) then speak\n"
-               "to the unit as it is set up.\n"
-               "  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a\n"
-               "                    network port rfc2217://HOST:PORT or tcp://HOST:PORT\n"
-               "  --addr HH         unit address to store, 00 to FF\n"
-               "  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT\n"
-               "                    line off 9600)\n"
-               "  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800\n"
-               "                    38400 57600 115200 (default: the window's)\n"
-               "  --parity N|Y      8 bit or 9 bit (default: the window's)\n"
-               "  --timeout MS      port time-out, 0 to 65535 (default: the window's)\n"
-               "  --alt-mode Y|N    alternate time-out mode (default N)\n"
-               "  --line-baud RATE  the line's own rate, 300 to 230400 (default: the "
-               "terminal's)\n" +
+        return tr("Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]\n"
+                  "         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]\n"
+                  "         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]\n"
+                  "Sends the 14-byte configuration upload, one step every 100 ms, to a unit in\n"
+                  "programming mode. Once every byte is out, the address, baud rate, parity,\n"
+                  "time-out and attention character it sent are stored in the settings file as\n"
+                  "the window's wizard values, so that test and cycle (and the window) then speak\n"
+                  "to the unit as it is set up.\n"
+                  "  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a\n"
+                  "                    network port rfc2217://HOST:PORT or tcp://HOST:PORT\n"
+                  "  --addr HH         unit address to store, 00 to FF\n"
+                  "  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT\n"
+                  "                    line off 9600)\n"
+                  "  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800\n"
+                  "                    38400 57600 115200 (default: the window's)\n"
+                  "  --parity N|Y      8 bit or 9 bit (default: the window's)\n"
+                  "  --timeout MS      port time-out, 0 to 65535 (default: the window's)\n"
+                  "  --alt-mode Y|N    alternate time-out mode (default N)\n"
+                  "  --line-baud RATE  the line's own rate, 300 to 230400 (default: the "
+                  "terminal's)\n") +
                attention + line + common;
     case Command::Test:
-        return "Usage: talvorin-cli test --device DEV --model M --addr HH\n"
-               "         (--port N | --off | --enable | --disable) [--baud RATE]\n"
-               "         [--attention C | --attention-hex HH] [--alt-mode Y|N]\n"
-               "Sends one port test command as the wizard's test boxes do.\n" +
+        return tr("Usage: talvorin-cli test --device DEV --model M --addr HH\n"
+                  "         (--port N | --off | --enable | --disable) [--baud RATE]\n"
+                  "         [--attention C | --attention-hex HH] [--alt-mode Y|N]\n"
+                  "Sends one port test command as the wizard's test boxes do.\n") +
                unit +
-               "  --port N          switch port N on: 1 to 8 on a MERIDANT, 1 to 3 on a BELTRO,\n"
-               "                    1 to 4 on a QUORDA\n"
-               "  --off             switch all ports off (not on a VORDA)\n"
-               "  --enable, --disable   VORDA port enable and disable\n"
-               "  --alt-mode Y|N    Y: the alternate-mode disable (default N)\n" +
+               tr("  --port N          switch port N on: 1 to 8 on a MERIDANT, 1 to 3 on a "
+                  "BELTRO,\n"
+                  "                    1 to 4 on a QUORDA\n"
+                  "  --off             switch all ports off (not on a VORDA)\n"
+                  "  --enable, --disable   VORDA port enable and disable\n"
+                  "  --alt-mode Y|N    Y: the alternate-mode disable (default N)\n") +
                testBaud + attention + line + common;
     case Command::Cycle:
-        return "Usage: talvorin-cli cycle --device DEV --model M --addr HH [--rounds N]\n"
-               "         [--baud RATE] [--attention C | --attention-hex HH]\n"
-               "Switches the unit's ports on one after another, one every 200 ms, port 1\n"
-               "first, as the AUTO box does; until N rounds are done or Ctrl+C.\n" +
-               unit + "  --rounds N        stop after N rounds through all ports\n" + testBaud +
+        return tr("Usage: talvorin-cli cycle --device DEV --model M --addr HH [--rounds N]\n"
+                  "         [--baud RATE] [--attention C | --attention-hex HH]\n"
+                  "Switches the unit's ports on one after another, one every 200 ms, port 1\n"
+                  "first, as the AUTO box does; until N rounds are done or Ctrl+C.\n") +
+               unit + tr("  --rounds N        stop after N rounds through all ports\n") + testBaud +
                attention + line + common;
     }
     return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/logcommand.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <unistd.h>
 
@@ -11,6 +12,12 @@
 #include "terminal/portmap.h"
 
 namespace cli {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("cli", english);
+}
+} // namespace
 
 namespace {
 void put(std::FILE* f, const QByteArray& bytes) {
@@ -43,30 +50,31 @@ std::variant<LogArgs, QString> parseLogArgs(const QStringList& args) {
         } else if (arg == "--version") {
             a.version = true;
         } else if (arg == "--json" || arg == "--csv") {
-            if (formatGiven) return QString("log takes one of --json and --csv");
+            if (formatGiven) return tr("log takes one of --json and --csv");
             formatGiven = true;
             a.format = arg == "--json" ? LogArgs::Format::Json : LogArgs::Format::Csv;
         } else if (arg == "--settings" || arg.startsWith("--settings=")) {
             QString value = arg.section('=', 1);
             if (!arg.contains('=')) {
-                if (i + 1 >= args.size()) return QString("--settings needs a file");
+                if (i + 1 >= args.size()) return tr("--settings needs a file");
                 value = args[++i];
             }
-            if (value.isEmpty()) return QString("--settings needs a file");
+            if (value.isEmpty()) return tr("--settings needs a file");
             a.settings = value;
         } else {
-            return "log does not take " + arg + ": it takes --json, --csv and --settings FILE";
+            return tr("log does not take %1: it takes --json, --csv and --settings FILE").arg(arg);
         }
     }
     return a;
 }
 
 QString logUsage() {
-    return "Usage: talvorin-cli log [--json | --csv] [--settings FILE]\n"
-           "Prints the record of units set up (units.jsonl), newest last.\n"
-           "  --json            one JSON object per line, as in the file\n"
-           "  --csv             CSV with a header row\n"
-           "  --settings FILE   the record beside FILE (default: the window's settings file's)\n";
+    return tr("Usage: talvorin-cli log [--json | --csv] [--settings FILE]\n"
+              "Prints the record of units set up (units.jsonl), newest last.\n"
+              "  --json            one JSON object per line, as in the file\n"
+              "  --csv             CSV with a header row\n"
+              "  --settings FILE   the record beside FILE (default: the window's settings "
+              "file's)\n");
 }
 
 QString recordPathFor(const std::optional<QString>& settings, const QString& exeDir) {
@@ -132,7 +140,7 @@ int logMain(const QStringList& args, const QString& exeDir, std::FILE* out, std:
             ++count;
         });
         if (count == 0) {
-            say(out, "No units in " + path + " yet: every upload adds one.");
+            say(out, tr("No units in %1 yet: every upload adds one.").arg(path));
             break;
         }
         write(unitrecord::tableHeader(widths).toUtf8());
@@ -170,7 +178,8 @@ void recordUpload(const QString& recordPath, const unitrecord::Record& r, std::F
         if (!note.isEmpty()) say(err, "talvorin-cli: " + note);
     }
     const QString error = unitrecord::append(recordPath, r);
-    if (!error.isEmpty()) say(err, "talvorin-cli: " + error + "; the upload's result above stands");
+    if (!error.isEmpty())
+        say(err, "talvorin-cli: " + tr("%1; the upload's result above stands").arg(error));
 }
 
 } // namespace cli

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // talvorin-cli: set up and check KOV units from a script, with the window's bytes and timing.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 #include "cli/portlist.h"
 #include "cli/progress.h"
 #include "cli/runner.h"
+#include "i18n/language.h"
 #include "serial/devicediscovery.h"
 #include "serial/netline.h"
 
@@ -46,6 +49,11 @@ QString exeDir() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The messages and the help in the user's language; numbers in what the program writes
+    // keep their C form whatever the locale.
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    i18n::install(app, i18n::preferredLanguages(i18n::systemEnv()));
     // Output into a pipe whose reader has gone (a closed terminal takes `| tee` with it), or
     // past a file-size limit, fails as a write instead of ending the program before it has
     // closed the port.
@@ -82,7 +90,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!isRegularFile(settingsBytes)) {
-            fail("settings file " + *a.settings + " does not exist");
+            fail(QCoreApplication::translate("cli", "settings file %1 does not exist")
+                     .arg(*a.settings));
             return 2;
         }
     } else {
@@ -97,7 +106,9 @@ int main(int argc, char** argv) {
     // A file that kept changing gave defaults where it may hold values (and COM names their
     // default devices where [PORTS] may map them elsewhere): nothing is opened on them.
     if (ini.readFailures() > 0) {
-        fail(ini.readFailure() + "; nothing was sent: try again when it is left alone");
+        fail(QCoreApplication::translate("cli",
+                                         "%1; nothing was sent: try again when it is left alone")
+                 .arg(ini.readFailure()));
         return 1;
     }
 
@@ -130,10 +141,13 @@ int main(int argc, char** argv) {
     case cli::Command::Upload: {
         const cli::LineCodes line = cli::uploadLine(a, defaults);
         if (a.model == testcmd::Model::Meridant && line.baud != 4)
-            std::fprintf(stderr,
-                         "talvorin-cli: note: a MERIDANT in monitor mode listens at 9600; this "
-                         "line runs at %s\n",
-                         cli::lineText(line).toUtf8().constData());
+            std::fprintf(stderr, "talvorin-cli: %s\n",
+                         QCoreApplication::translate(
+                             "cli", "note: a MERIDANT in monitor mode listens at 9600; this "
+                                    "line runs at %1")
+                             .arg(cli::lineText(line))
+                             .toUtf8()
+                             .constData());
         const upload::Fields fields = cli::uploadFields(a, defaults);
         unitrecord::Record record =
             cli::uploadRecord(a, cli::resolveTarget(*a.device, ports), fields);
@@ -148,9 +162,10 @@ int main(int argc, char** argv) {
         try {
             cli::storeUploaded(ini, fields, unitrecord::timeText(QDateTime::currentDateTime()));
         } catch (const IniWriteError& e) {
-            fail("the unit took the setup, but " + settingsShown +
-                 " could not keep it as the stored values (" + fsname::fromBytes(e.what()) +
-                 "): give test and cycle --baud and --attention until it can");
+            fail(QCoreApplication::translate(
+                     "cli", "the unit took the setup, but %1 could not keep it as the stored "
+                            "values (%2): give test and cycle --baud and --attention until it can")
+                     .arg(settingsShown, fsname::fromBytes(e.what())));
             return 1;
         }
         return 0;

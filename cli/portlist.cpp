@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/portlist.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,12 @@
 #include "serial/netport.h"
 
 namespace cli {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("cli", english);
+}
+} // namespace
 
 std::vector<PortRow> comMap(const TCom::PortMap& ports,
                             const std::function<bool(const std::string&)>& present,
@@ -37,25 +44,27 @@ std::vector<PortRow> comMap(const TCom::PortMap& ports,
 }
 
 QString presenceText(const PortRow& row) {
-    if (row.network) return "network port, not contacted";
-    if (!row.present) return "absent";
-    if (row.noPermission.isEmpty()) return "present";
-    return "present, no permission (" + row.noPermission + ")";
+    if (row.network) return tr("network port, not contacted");
+    if (!row.present) return tr("absent");
+    if (row.noPermission.isEmpty()) return tr("present");
+    return tr("present, no permission (%1)").arg(row.noPermission);
 }
 
 QString portsText(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,
                   const QString& settings, bool settingsFound) {
-    QString out = "Settings file: " + settings +
-                  (settingsFound ? QString() : QString(" (not there; built-in defaults)")) + "\n";
-    out += "Serial devices found:\n";
-    if (devices.empty()) out += "  none\n";
+    QString out = (settingsFound ? tr("Settings file: %1")
+                                 : tr("Settings file: %1 (not there; built-in defaults)"))
+                      .arg(settings) +
+                  "\n";
+    out += tr("Serial devices found:") + "\n";
+    if (devices.empty()) out += "  " + tr("none") + "\n";
     for (const SerialDevice& d : devices) {
         out += "  " + QString::fromStdString(d.stablePath);
         if (d.kernelPath != d.stablePath) out += "  (" + QString::fromStdString(d.kernelPath) + ")";
         if (!d.description.empty()) out += "  " + QString::fromStdString(d.description);
         out += "\n";
     }
-    out += "COM map:\n";
+    out += tr("COM map:") + "\n";
     for (const PortRow& r : map)
         out += QString("  %1  %2  %3%4\n")
                    .arg(r.name, -5)

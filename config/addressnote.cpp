@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/addressnote.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/printable.h"
 
 namespace addressnote {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("addressnote", english);
+}
+} // namespace
 
 QString text(const std::vector<unitrecord::Record>& records, const QString& address,
              const QDateTime& now) {
@@ -24,11 +31,13 @@ QString text(const std::vector<unitrecord::Record>& records, const QString& addr
         ++times;
     }
     if (!last) return {};
-    const QString at = lastTime.toString("HH:mm") +
-                       (last->port.isEmpty() ? "" : " on " + printable::escaped(last->port));
+    const QString at =
+        last->port.isEmpty()
+            ? lastTime.toString("HH:mm")
+            : tr("%1 on %2").arg(lastTime.toString("HH:mm"), printable::escaped(last->port));
     const QString addr = address.toUpper();
-    if (times == 1) return addr + " was set up today at " + at;
-    return QStringLiteral("%1 was set up %2 times today, last at %3").arg(addr).arg(times).arg(at);
+    if (times == 1) return tr("%1 was set up today at %2").arg(addr, at);
+    return tr("%1 was set up %2 times today, last at %3").arg(addr).arg(times).arg(at);
 }
 
 Checker::Checker(QObject* parent) : QObject(parent) {

@@ -16,8 +16,10 @@
 #include "terminal/portmap.h"
 
 namespace {
-const char* const kIdleMessage = "Press \"Send Configuration\" to transmit setup parameters.";
-const char* const kIncomplete = "Upload incomplete - setup parameters were not all sent";
+const char* const kIdleMessage =
+    QT_TRANSLATE_NOOP("TForm1", "Press \"Send Configuration\" to transmit setup parameters.");
+const char* const kIncomplete =
+    QT_TRANSLATE_NOOP("TForm1", "Upload incomplete - setup parameters were not all sent");
 
 upload::Fields currentFields(const TForm1& f) {
     upload::Fields v;
@@ -42,10 +44,11 @@ void TForm1::SendConfigClick() {
     // refusal leaves a running upload alone: it goes on with the fields it accepted, and its
     // end leaves the refusal on the bar.
     if (!upload::addressComplete(wiz.Addr->text())) {
-        setStatusMessage("Enter a two-digit hex address first");
+        setStatusMessage(tr("Enter a two-digit hex address first"));
         setBarColor(QColor(Qt::red));
         UploadRefusalShown = Timer1->isActive();
-        if (!UploadRefusalShown) setUploadOutcome("Not sent: enter a two-digit hex address first");
+        if (!UploadRefusalShown)
+            setUploadOutcome(tr("Not sent: enter a two-digit hex address first"));
         return;
     }
     // A second click while the port is being checked waits for the same check.
@@ -95,11 +98,17 @@ void TForm1::uploadOpenFinished(bool opened) {
 }
 
 void TForm1::uploadNotOpened(const upload::Fields& f) {
-    setStatusMessage(openFailureMessage("Error opening communications port"));
+    setStatusMessage(openFailureMessage(tr("Error opening communications port")));
     setBarColor(QColor(Qt::red));
-    uploadEnded("not opened", statusMessage(),
-                "the port did not open (" + QString::fromStdString(ComCtrl1.openFailure()) + ")",
-                f);
+    // The record keeps the English text, whatever the window's language.
+    const std::string port = ComCtrl1.getPortName();
+    const QString detail =
+        portmap::openFailureText("Error opening communications port", QString::fromStdString(port),
+                                 QString::fromStdString(ComCtrl1.devicePath(port)),
+                                 QString::fromStdString(ComCtrl1.openFailure()), false);
+    uploadEnded(
+        "not opened", detail,
+        tr("the port did not open (%1)").arg(QString::fromStdString(ComCtrl1.openFailure())), f);
 }
 
 void TForm1::startUpload(const upload::Fields& f) {
@@ -115,9 +124,9 @@ void TForm1::startUpload(const upload::Fields& f) {
     UploadFields = f;
     // A click during an upload starts the sequence over on the running timer.
     if (!Timer1->isActive()) Timer1->start();
-    setStatusMessage("Sending Setup Parameters, Please Wait!!");
+    setStatusMessage(tr("Sending Setup Parameters, Please Wait!!"));
     setBarColor(QColor(0, 128, 0));
-    setUploadOutcome(QString("Sending to %1 since %2...")
+    setUploadOutcome(tr("Sending to %1 since %2...")
                          .arg(QString::fromStdString(ComCtrl1.getPortName()),
                               QTime::currentTime().toString("HH:mm")));
 }
@@ -149,13 +158,13 @@ void TForm1::Timer1Timer() {
         Timer1->stop();
         if (UploadIncomplete) {
             setBarColor(QColor(Qt::red));
-            setStatusMessage(kIncomplete);
+            setStatusMessage(tr(kIncomplete));
         } else if (!UploadRefusalShown) {
             setBarColor(QApplication::palette().color(QPalette::Button));
-            setStatusMessage(kIdleMessage);
+            setStatusMessage(tr(kIdleMessage));
         }
         if (UploadIncomplete)
-            uploadEnded("incomplete", kIncomplete, "setup parameters were not all sent",
+            uploadEnded("incomplete", kIncomplete, tr("setup parameters were not all sent"),
                         UploadFields);
         else
             uploadEnded("complete", "Setup parameters sent", QString(), UploadFields);
@@ -170,8 +179,14 @@ void TForm1::uploadHeldUp(long long pauseMs) {
     const QString text = "Upload stopped - " + held +
                          "; the unit gives up after 1 s: press \"Send Configuration\" again";
     setBarColor(QColor(Qt::red));
-    setStatusMessage(text);
-    uploadEnded("stopped", text, held + "; press \"Send Configuration\" again", UploadFields);
+    setStatusMessage(tr("Upload stopped - the window was held up for %1; the unit gives up after "
+                        "1 s: press \"Send Configuration\" again")
+                         .arg(upload::pauseText(pauseMs)));
+    // The record keeps the English text, whatever the window's language.
+    uploadEnded("stopped", text,
+                tr("the window was held up for %1; press \"Send Configuration\" again")
+                    .arg(upload::pauseText(pauseMs)),
+                UploadFields);
 }
 
 void TForm1::uploadConnectionLost(int step) {
@@ -185,9 +200,16 @@ void TForm1::uploadConnectionLost(int step) {
             : QString("nothing was written");
     const QString reason = why + " at step " + QString::number(step + 1) + " of 15; " + written;
     const QString text = QString(kIncomplete) + " - " + reason + "; the unit keeps its old setup";
+    const QString shownWritten =
+        UploadLastStepWritten > 0
+            ? tr("step %1 of 15 was the last written").arg(UploadLastStepWritten)
+            : tr("nothing was written");
+    const QString shownReason =
+        tr("%1 at step %2 of 15; %3").arg(why).arg(step + 1).arg(shownWritten);
     setBarColor(QColor(Qt::red));
-    setStatusMessage(text);
-    uploadEnded("incomplete", text, reason, UploadFields);
+    setStatusMessage(tr("%1 - %2; the unit keeps its old setup").arg(tr(kIncomplete), shownReason));
+    // The record keeps the English text, whatever the window's language.
+    uploadEnded("incomplete", text, shownReason, UploadFields);
 }
 
 void TForm1::uploadEnded(const QString& result, const QString& detail, const QString& reason,

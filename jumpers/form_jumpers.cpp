@@ -4,6 +4,7 @@
 // stored.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -15,7 +16,7 @@ namespace {
 void writeLabels(QWidget* page, const std::vector<jumpers::LabelCaptions>& labels, bool first) {
     for (const auto& l : labels)
         if (auto* label = page->findChild<QLabel*>(QString::fromLatin1(l.label)))
-            label->setText(QString::fromLatin1(first ? l.first : l.second));
+            label->setText(QCoreApplication::translate("jumpers", first ? l.first : l.second));
 }
 } // namespace
 

@@ -21,6 +21,12 @@
 #include <time.h>
 #include <unistd.h>
 
+// Marks a reason for the translations without Qt here: the window translates it where it
+// shows it, the record keeps it as it is.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace {
 
 // The device numbers of Unix 98 pseudo-terminals' terminal ends (Linux's devices.txt).
@@ -84,16 +90,16 @@ std::string openFailureReason(int err) {
     case ENODEV:
     case ENXIO:
     case ENOTDIR:
-        return "no such device";
+        return QT_TRANSLATE_NOOP("serial", "no such device");
     case EACCES:
     case EPERM:
-        return "permission denied";
+        return QT_TRANSLATE_NOOP("serial", "permission denied");
     case EBUSY:
     case EWOULDBLOCK:
-        return "in use by another program";
+        return QT_TRANSLATE_NOOP("serial", "in use by another program");
     case ENOTTY:
     case EISDIR:
-        return "not a serial port";
+        return QT_TRANSLATE_NOOP("serial", "not a serial port");
     default:
         break;
     }

@@ -5,6 +5,11 @@
 #include <map>
 #include <sstream>
 
+// Marks a text for the translations without Qt here: kovsim translates it where it prints it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace kov {
 
 namespace {
@@ -193,18 +198,20 @@ std::optional<Stored> parseState(const std::string& text) {
 }
 
 std::string simUsage() {
-    return "Usage: kovsim [--model VORDA|MERIDANT|BELTRO|QUORDA] [--link PATH] [--json]\n"
-           "              [--state FILE] | --help | --version\n"
-           "Plays one KOV unit on a pseudo-terminal: prints the device to open, then one line\n"
-           "for every upload, port test or malformed sequence that arrives, until SIGINT or\n"
-           "SIGTERM.\n"
-           "  --model M     the unit's model, which decides how port tests are read (VORDA)\n"
-           "  --link PATH   make PATH a symbolic link to the device (removed at the end)\n"
-           "  --json        one JSON object per line instead of plain text\n"
-           "  --state FILE  the unit's memory: read at start, rewritten after each upload\n"
-           "  --help        print this and exit; --version prints the version\n"
-           "Exit status: 0 after SIGINT or SIGTERM, 1 when the device or link cannot be\n"
-           "made, 2 on bad arguments or an unreadable state file.\n";
+    return QT_TRANSLATE_NOOP(
+        "kovsim",
+        "Usage: kovsim [--model VORDA|MERIDANT|BELTRO|QUORDA] [--link PATH] [--json]\n"
+        "              [--state FILE] | --help | --version\n"
+        "Plays one KOV unit on a pseudo-terminal: prints the device to open, then one line\n"
+        "for every upload, port test or malformed sequence that arrives, until SIGINT or\n"
+        "SIGTERM.\n"
+        "  --model M     the unit's model, which decides how port tests are read (VORDA)\n"
+        "  --link PATH   make PATH a symbolic link to the device (removed at the end)\n"
+        "  --json        one JSON object per line instead of plain text\n"
+        "  --state FILE  the unit's memory: read at start, rewritten after each upload\n"
+        "  --help        print this and exit; --version prints the version\n"
+        "Exit status: 0 after SIGINT or SIGTERM, 1 when the device or link cannot be\n"
+        "made, 2 on bad arguments or an unreadable state file.\n");
 }
 
 namespace {

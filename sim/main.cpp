@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kovsim: one KOV unit on a pseudo-terminal, for rehearsing and for end-to-end tests.
+#include <QCoreApplication>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "i18n/language.h"
 #include "serial/linerate.h"
 #include "sim/kovdecoder.h"
 #include "sim/kovformat.h"
@@ -74,6 +77,12 @@ int main(int argc, char** argv) {
     // from the output is no reason to die either.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+    // The help and the messages in the user's language; numbers in what the program prints
+    // keep their C form whatever the locale.
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    i18n::install(app, i18n::preferredLanguages(i18n::systemEnv()));
+    auto tr = [](const char* text) { return QCoreApplication::translate("kovsim", text); };
     const auto parsed = kov::parseSimArgs(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "kovsim: %s\n", message->c_str());
@@ -81,7 +90,7 @@ int main(int argc, char** argv) {
     }
     const auto& opt = std::get<kov::SimOptions>(parsed);
     if (opt.help) {
-        std::fputs(kov::simUsage().c_str(), stdout);
+        std::fputs(tr(kov::simUsage().c_str()).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (opt.version) {
@@ -101,7 +110,12 @@ int main(int argc, char** argv) {
 
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        std::fprintf(stderr, "kovsim: cannot create a pseudo-terminal: %s\n", std::strerror(errno));
+        const int err = errno;
+        std::fprintf(stderr, "kovsim: %s\n",
+                     QCoreApplication::translate("kovsim", "cannot create a pseudo-terminal: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(err)))
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     const std::string device = ptsname(master);
@@ -110,15 +124,24 @@ int main(int argc, char** argv) {
         struct stat st {};
         if (lstat(opt.link.c_str(), &st) == 0) {
             if (!S_ISLNK(st.st_mode)) {
-                std::fprintf(stderr, "kovsim: %s exists and is not a symbolic link\n",
-                             opt.link.c_str());
+                std::fprintf(
+                    stderr, "kovsim: %s\n",
+                    QCoreApplication::translate("kovsim", "%1 exists and is not a symbolic link")
+                        .arg(QString::fromLocal8Bit(opt.link.c_str()))
+                        .toLocal8Bit()
+                        .constData());
                 return 1;
             }
             unlink(opt.link.c_str()); // left over from an earlier run
         }
         if (symlink(device.c_str(), opt.link.c_str()) != 0) {
-            std::fprintf(stderr, "kovsim: cannot make the link %s: %s\n", opt.link.c_str(),
-                         std::strerror(errno));
+            const int err = errno;
+            std::fprintf(stderr, "kovsim: %s\n",
+                         QCoreApplication::translate("kovsim", "cannot make the link %1: %2")
+                             .arg(QString::fromLocal8Bit(opt.link.c_str()),
+                                  QString::fromLocal8Bit(std::strerror(err)))
+                             .toLocal8Bit()
+                             .constData());
             return 1;
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/filesender.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -11,6 +12,12 @@
 #include <unistd.h>
 
 namespace terminal {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("terminal", english);
+}
+} // namespace
 
 namespace {
 QString errnoText(int e) {
@@ -34,7 +41,8 @@ bool FileSender::open(const QString& path) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        error_ = S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder") : errnoText(errno);
+        error_ = S_ISDIR(st.st_mode) ? QCoreApplication::translate("terminal", "it is a folder")
+                                     : errnoText(errno);
         ::close(fd);
         return false;
     }
@@ -86,11 +94,11 @@ QString sendProgressText(const QString& name, std::int64_t sent, std::int64_t si
     const QLocale en(QLocale::English);
     const QString count = en.toString(static_cast<qlonglong>(sent));
     const QString text =
-        size > 0 ? QStringLiteral("Sending %1: %2 of %3 bytes (%4 %)")
+        size > 0 ? tr("Sending %1: %2 of %3 bytes (%4 %)")
                        .arg(name, count, en.toString(static_cast<qlonglong>(size)))
                        .arg(static_cast<int>(std::min<std::int64_t>(sent, size) * 100 / size))
-                 : QStringLiteral("Sending %1: %2 bytes").arg(name, count);
-    return text + QStringLiteral(" - Esc stops");
+                 : tr("Sending %1: %2 bytes").arg(name, count);
+    return text + tr(" - Esc stops");
 }
 
 } // namespace terminal

@@ -44,7 +44,6 @@ namespace {
 const QString kSection = QStringLiteral("MERIDANT");
 // The terminal's own choices (the view's menu).
 const QString kToolSection = QStringLiteral("TERMINAL");
-const QString kWaitingText = QStringLiteral(" - waiting for the device to return");
 
 bool onNetwork(const TCom& com) {
     return isNetPortName(com.devicePath(com.getPortName()));
@@ -52,13 +51,13 @@ bool onNetwork(const TCom& com) {
 
 // "Port Closed - device lost", or "- connection lost" for a network port.
 QString lostText(const TCom& com) {
-    return onNetwork(com) ? QStringLiteral("Port Closed - connection lost")
-                          : QStringLiteral("Port Closed - device lost");
+    return onNetwork(com) ? TForm1::tr("Port Closed - connection lost")
+                          : TForm1::tr("Port Closed - device lost");
 }
 
 QString waitingText(const TCom& com) {
-    return onNetwork(com) ? QStringLiteral(" - waiting for the server to take it again")
-                          : kWaitingText;
+    return onNetwork(com) ? TForm1::tr(" - waiting for the server to take it again")
+                          : TForm1::tr(" - waiting for the device to return");
 }
 
 // Hands the events of one object to a function; returning true swallows the event.
@@ -108,7 +107,7 @@ QPixmap swatchHintPicture(const QSize& size) {
     p.setFont(f);
     p.setPen(blue);
     p.drawText(QRect(0, 46, size.width(), size.height() - 46), Qt::AlignHCenter | Qt::TextWordWrap,
-               QStringLiteral("Click a color box to change its color"));
+               TForm1::tr("Click a color box to change its color"));
     return pm;
 }
 
@@ -194,7 +193,7 @@ void TForm1::wireTerminal() {
     // Wide enough for its longer text, "Close Connection", with room at both ends, so the
     // buttons after it stay put when it changes.
     const int connectWidth =
-        trm.BConnect->fontMetrics().horizontalAdvance(QStringLiteral("Close Connection")) + 24;
+        trm.BConnect->fontMetrics().horizontalAdvance(tr("Close Connection")) + 24;
     const int grown = std::max(0, connectWidth - trm.BConnect->width());
     trm.BConnect->resize(trm.BConnect->width() + grown, trm.BConnect->height());
     // "Clear" gives up what "Connect" took, as far as its own text leaves room, so the row
@@ -218,9 +217,9 @@ void TForm1::wireTerminal() {
     on(Term, &Session::logFailed, [this] { logFailed(); });
     connect(Term, &Session::saved, this, [this](const QString& path, const QString& error) {
         if (error.isEmpty())
-            setStatusMessage("View saved to " + path);
+            setStatusMessage(tr("View saved to %1").arg(path));
         else
-            showError(QStringLiteral("Unable to write to %1: %2").arg(path, error));
+            showError(tr("Unable to write to %1: %2").arg(path, error));
     });
     on(Term, &Session::reconnectDue, [this] { ReconnectTimerTimer(); });
     on(Term, &Session::modemLinesChanged, [this] { updateModemActions(); });
@@ -274,10 +273,10 @@ void TForm1::wireTerminal() {
     // The port items show the device their name opens; the tips are read as the menu opens.
     PORTPOP->setToolTipsVisible(true);
     PORTPOP->addSeparator();
-    MapPortsItem = PORTPOP->addAction("Map Ports...");
+    MapPortsItem = PORTPOP->addAction(tr("Map Ports..."));
     MapPortsItem->setObjectName("MapPorts");
     on(MapPortsItem, &QAction::triggered, [this] { MapPortsClick(); });
-    ConfiguredUnitsItem = PORTPOP->addAction("Configured Units...");
+    ConfiguredUnitsItem = PORTPOP->addAction(tr("Configured Units..."));
     ConfiguredUnitsItem->setObjectName("ConfiguredUnits");
     on(ConfiguredUnitsItem, &QAction::triggered, [this] { ConfiguredUnitsClick(); });
     on(PORTPOP, &QMenu::aboutToShow, [this] { refreshPortTips(); });
@@ -296,9 +295,9 @@ void TForm1::wireTerminal() {
     // The two panels are buttons in the Tab order too; the mouse still opens them at the
     // pointer (SB1MouseDown).
     SB1->setPanelMenu(0, PORTPOP, "PortPanel");
-    SB1->panelButton(0)->setAccessibleDescription("Port menu");
+    SB1->panelButton(0)->setAccessibleDescription(tr("Port menu"));
     SB1->setPanelMenu(1, BAUDPOP, "BaudPanel");
-    SB1->panelButton(1)->setAccessibleDescription("Baud rate menu");
+    SB1->panelButton(1)->setAccessibleDescription(tr("Baud rate menu"));
     // The port menu's two dialogs open from every page. Ctrl+Shift keys, as terminal programs
     // keep their own commands: Ctrl+P and Ctrl+L still send their control bytes.
     MapPortsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
@@ -323,26 +322,26 @@ void TForm1::wireTerminal() {
         return a;
     };
     TerminalActions& t = TermActions;
-    t.copy = item("ActCopy", "Copy", [this] { trm.RichEdit1->copy(); });
+    t.copy = item("ActCopy", tr("Copy"), [this] { trm.RichEdit1->copy(); });
     t.copy->setShortcut(QKeySequence::Copy);
     // No shortcut: Ctrl+A is a key of the line.
-    t.selectAll = item("ActSelectAll", "Select All", [this] { trm.RichEdit1->selectAll(); });
-    t.clear = item("ActClear", "Clear", [this] { ClearClick(); });
+    t.selectAll = item("ActSelectAll", tr("Select All"), [this] { trm.RichEdit1->selectAll(); });
+    t.clear = item("ActClear", tr("Clear"), [this] { ClearClick(); });
     TermMenu->addSeparator();
     t.hexView = item(
-        "ActHexView", "Hex View", [this] { HexViewClick(); }, true);
+        "ActHexView", tr("Hex View"), [this] { HexViewClick(); }, true);
     t.timestamps = item(
-        "ActTimestamps", "Timestamps", [this] { TimestampsClick(); }, true);
+        "ActTimestamps", tr("Timestamps"), [this] { TimestampsClick(); }, true);
     TermMenu->addSeparator();
-    t.logToFile = item("ActLogToFile", "Log to File...", [this] { LogToFileClick(); });
-    t.stopLogging = item("ActStopLogging", "Stop Logging", [this] { StopLoggingClick(); });
-    t.saveView = item("ActSaveView", "Save View As...", [this] { SaveViewAsClick(); });
-    t.sendFile = item("ActSendFile", "Send File...", [this] { SendFileClick(); });
-    SendHexItem = item("ActSendHex", "Send Hex...", [this] { SendHexClick(); });
-    t.stopSending = item("ActStopSending", "Stop Sending", [this] { StopSendingClick(); });
+    t.logToFile = item("ActLogToFile", tr("Log to File..."), [this] { LogToFileClick(); });
+    t.stopLogging = item("ActStopLogging", tr("Stop Logging"), [this] { StopLoggingClick(); });
+    t.saveView = item("ActSaveView", tr("Save View As..."), [this] { SaveViewAsClick(); });
+    t.sendFile = item("ActSendFile", tr("Send File..."), [this] { SendFileClick(); });
+    SendHexItem = item("ActSendHex", tr("Send Hex..."), [this] { SendHexClick(); });
+    t.stopSending = item("ActStopSending", tr("Stop Sending"), [this] { StopSendingClick(); });
     t.stopSending->setShortcut(Qt::Key_Escape);
     TermMenu->addSeparator();
-    QMenu* enter = TermMenu->addMenu("Enter Sends");
+    QMenu* enter = TermMenu->addMenu(tr("Enter Sends"));
     enter->setObjectName("EnterSendsMenu");
     auto* enterGroup = new QActionGroup(this);
     auto enterItem = [&](const char* name, terminal::EnterSends choice) {
@@ -361,7 +360,8 @@ void TForm1::wireTerminal() {
     t.rts = item(
         "ActRTS", "RTS", [this] { RtsClick(); }, true);
     t.reconnect = item(
-        "ActReconnect", "Reconnect When the Device Returns", [this] { ReconnectClick(); }, true);
+        "ActReconnect", tr("Reconnect When the Device Returns"), [this] { ReconnectClick(); },
+        true);
 
     if (!filePicker)
         filePicker = [this](const QString& caption, bool forSaving) {
@@ -403,17 +403,17 @@ bool TForm1::SetTerminalConnection(bool connect) {
                 Term->checking()
                     ? portmap::checkingPortText(QString::fromStdString(port),
                                                 QString::fromStdString(ComCtrl1.devicePath(port)))
-                    : openFailureMessage("Error Opening Port Check Settings"));
+                    : openFailureMessage(tr("Error Opening Port Check Settings")));
             return false;
         }
-        trm.BConnect->setText("Close Connection");
+        trm.BConnect->setText(tr("Close Connection"));
     }
     updateModemActions();
     if (Term->isOpen()) {
         showTerminalPortOpen();
     } else {
-        trm.BConnect->setText("Connect");
-        setStatusMessage("Port Closed" + sendEnd);
+        trm.BConnect->setText(tr("Connect"));
+        setStatusMessage(tr("Port Closed") + sendEnd);
     }
     return Term->isOpen();
 }
@@ -426,7 +426,7 @@ void TForm1::showTerminalPortOpen() {
     setStatusMessage(terminal::portOpenText(port, com.ComboBaud->currentText(),
                                             LineSettings.flowControl, com.ComboData->currentText(),
                                             com.ComboStop->currentText()) +
-                     (note.isEmpty() ? QString() : " - it was " + note));
+                     (note.isEmpty() ? QString() : tr(" - it was %1").arg(note)));
     SB1->repaint();
 }
 
@@ -435,12 +435,12 @@ void TForm1::terminalOpenFinished(bool opened) {
     TermReconnecting = false;
     updateModemActions();
     if (opened) {
-        trm.BConnect->setText("Close Connection");
+        trm.BConnect->setText(tr("Close Connection"));
         showTerminalPortOpen();
     } else if (reconnecting) {
         reconnectRefused();
     } else {
-        setStatusMessage(openFailureMessage("Error Opening Port Check Settings"));
+        setStatusMessage(openFailureMessage(tr("Error Opening Port Check Settings")));
     }
 }
 
@@ -631,29 +631,29 @@ void TForm1::updateModemActions() {
 
 void TForm1::DtrClick() {
     const bool on = TermActions.dtr->isChecked();
-    if (!Term->setDtr(on)) setStatusMessage("DTR could not be changed");
+    if (!Term->setDtr(on)) setStatusMessage(tr("DTR could not be changed"));
     Ini.writeInteger(kToolSection, "DTR", on ? 1 : 0);
     updateModemActions();
 }
 
 void TForm1::RtsClick() {
     const bool on = TermActions.rts->isChecked();
-    if (!Term->setRts(on)) setStatusMessage("RTS could not be changed");
+    if (!Term->setRts(on)) setStatusMessage(tr("RTS could not be changed"));
     Ini.writeInteger(kToolSection, "RTS", on ? 1 : 0);
     updateModemActions();
 }
 
 void TForm1::LogToFileClick() {
-    const QString path = filePicker("Log to File", true);
+    const QString path = filePicker(tr("Log to File"), true);
     if (path.isEmpty()) return;
     if (!Term->startLog(path)) {
-        showError(QStringLiteral("Unable to write to %1: %2. Choose another file to log to.")
+        showError(tr("Unable to write to %1: %2. Choose another file to log to.")
                       .arg(path, Term->log().error()));
         return;
     }
     SB1->setPanelWidth(2, 30);
     setStatusPanel(2, "LOG");
-    setStatusMessage("Logging received bytes to " + path);
+    setStatusMessage(tr("Logging received bytes to %1").arg(path));
 }
 
 void TForm1::StopLoggingClick() {
@@ -663,13 +663,13 @@ void TForm1::StopLoggingClick() {
     Term->stopLog();
     setStatusPanel(2, " ");
     SB1->setPanelWidth(2, 0);
-    setStatusMessage(QStringLiteral("Logging stopped: %1 bytes in %2").arg(bytes).arg(path));
+    setStatusMessage(tr("Logging stopped: %1 bytes in %2").arg(bytes).arg(path));
 }
 
 void TForm1::logFailed() {
     const terminal::LogWriter& log = Term->log();
-    const QString text = QStringLiteral("Logging to %1 stopped after %2 bytes: %3. The terminal "
-                                        "goes on; choose Log to File... to log again.")
+    const QString text = tr("Logging to %1 stopped after %2 bytes: %3. The terminal goes on; "
+                            "choose Log to File... to log again.")
                              .arg(log.path())
                              .arg(log.written())
                              .arg(log.error());
@@ -680,7 +680,7 @@ void TForm1::logFailed() {
 }
 
 void TForm1::SaveViewAsClick() {
-    const QString path = filePicker("Save View As", true);
+    const QString path = filePicker(tr("Save View As"), true);
     if (path.isEmpty()) return;
     // The view's characters are the bytes themselves (Latin-1).
     const QByteArray bytes = trm.RichEdit1->toPlainText().toLatin1();
@@ -689,31 +689,30 @@ void TForm1::SaveViewAsClick() {
         // A FIFO or a device node is written in place, never replaced by a regular file.
         QString error;
         if (!Term->writeInPlace(path, bytes, &error))
-            showError(QStringLiteral("Unable to write to %1: %2").arg(path, error));
+            showError(tr("Unable to write to %1: %2").arg(path, error));
         return;
     }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit()) {
-        showError(QStringLiteral("Unable to write to %1: %2").arg(path, f.errorString()));
+        showError(tr("Unable to write to %1: %2").arg(path, f.errorString()));
         return;
     }
-    setStatusMessage("View saved to " + path);
+    setStatusMessage(tr("View saved to %1").arg(path));
 }
 
 void TForm1::SendFileClick() {
     if (Term->sendingFile()) return;
-    const QString path = filePicker("Send File", false);
+    const QString path = filePicker(tr("Send File"), false);
     if (path.isEmpty()) return;
     sendWhenOpen([this, path] {
         // Two files picked while the port was checked: the second is not sent, and said so.
         if (Term->sendingFile()) {
-            setStatusMessage(QStringLiteral("Sending %1 - %2 was not sent; send it when this "
-                                            "one is done")
+            setStatusMessage(tr("Sending %1 - %2 was not sent; send it when this one is done")
                                  .arg(Term->file().fileName(), QFileInfo(path).fileName()));
             return;
         }
         if (!Term->sendFile(path))
-            showError(QStringLiteral("Unable to read %1: %2").arg(path, Term->file().error()));
+            showError(tr("Unable to read %1: %2").arg(path, Term->file().error()));
     });
 }
 
@@ -815,10 +814,10 @@ void TForm1::SB1MouseDown(Qt::MouseButton, int x, int y) {
 void TForm1::SB1MouseUp(Qt::MouseButton, int x, int) {
     switch (terminal::barPanelAt(x, SB1->panelWidth(0), SB1->panelWidth(1))) {
     case terminal::BarPanel::Port:
-        setStatusMessage("port");
+        setStatusMessage(tr("port"));
         break;
     case terminal::BarPanel::Baud:
-        setStatusMessage("baud");
+        setStatusMessage(tr("baud"));
         break;
     case terminal::BarPanel::None:
         break;

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/hexinput.h"
 
+#include <QCoreApplication>
+
 namespace hexinput {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("hexinput", english);
+}
+} // namespace
 
 namespace {
 int digitValue(QChar c) {
@@ -15,7 +23,7 @@ bool separator(QChar c) {
     return c == ',' || c == ' ' || c == '\t';
 }
 QString shown(QChar c) {
-    if (c == ' ') return QStringLiteral("blank");
+    if (c == ' ') return tr("blank");
     if (c.unicode() < 0x20 || c.unicode() == 0x7f)
         return QString("U+%1").arg(c.unicode(), 4, 16, QChar('0')).toUpper();
     return QString(c);
@@ -28,7 +36,7 @@ Parsed parse(const QString& text) {
     int i = 0;
     auto fail = [&](const QString& what, int at) {
         out.bytes.clear();
-        out.error = QString("%1 at %2: %3").arg(what).arg(at + 1).arg(shown(text.at(at)));
+        out.error = tr("%1 at %2: %3").arg(what).arg(at + 1).arg(shown(text.at(at)));
         return out;
     };
     while (i < n) {
@@ -40,19 +48,19 @@ Parsed parse(const QString& text) {
         if (text.at(i) == '0' && i + 1 < n && (text.at(i + 1) == 'x' || text.at(i + 1) == 'X')) {
             i += 2;
             if (i >= n || digitValue(text.at(i)) < 0)
-                return i >= n ? fail("no hex digits after 0x", i - 2) : fail("not a hex digit", i);
+                return i >= n ? fail(tr("no hex digits after 0x"), i - 2)
+                              : fail(tr("not a hex digit"), i);
         }
         const int hi = digitValue(text.at(i));
-        if (hi < 0) return fail("not a hex digit", i);
+        if (hi < 0) return fail(tr("not a hex digit"), i);
         if (i + 1 >= n || separator(text.at(i + 1)))
-            return fail("odd digit (hex digits go in pairs)", i);
+            return fail(tr("odd digit (hex digits go in pairs)"), i);
         const int lo = digitValue(text.at(i + 1));
-        if (lo < 0) return fail("not a hex digit", i + 1);
+        if (lo < 0) return fail(tr("not a hex digit"), i + 1);
         out.bytes.append(static_cast<char>(hi * 16 + lo));
         i += 2;
     }
-    if (out.bytes.isEmpty())
-        out.error = QStringLiteral("nothing to send: type pairs of hex digits");
+    if (out.bytes.isEmpty()) out.error = tr("nothing to send: type pairs of hex digits");
     return out;
 }
 

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/linesettings.h"
 
+#include <QCoreApplication>
+
 namespace terminal {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("terminal", english);
+}
+} // namespace
 
 namespace {
 // Baud box texts with the serial component's rate codes (600 is code 12).
@@ -76,8 +84,8 @@ QString flowText(int flowControl) {
 
 QString portOpenText(const QString& port, const QString& baud, int flowControl,
                      const QString& dataBits, const QString& stopBits) {
-    return QStringLiteral("Port Open - ") + port + "," + baud + flowText(flowControl) + dataBits +
-           "," + stopBits;
+    return tr("Port Open - %1")
+        .arg(port + "," + baud + flowText(flowControl) + dataBits + "," + stopBits);
 }
 
 QString receivedText(const char* bytes, int n) {

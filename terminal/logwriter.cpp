@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/logwriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <csignal>
@@ -14,10 +15,16 @@
 namespace terminal {
 
 namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("terminal", english);
+}
+} // namespace
+
+namespace {
 
 QString errnoText(int e) {
-    if (e == ENXIO) return QStringLiteral("no program is reading it");
-    if (e == EPIPE) return QStringLiteral("the program reading it has closed it");
+    if (e == ENXIO) return tr("no program is reading it");
+    if (e == EPIPE) return tr("the program reading it has closed it");
     return QString::fromLocal8Bit(std::strerror(e));
 }
 
@@ -98,7 +105,7 @@ bool LogWriter::write(const char* bytes, std::size_t n) {
         pending_.append(bytes + done, static_cast<qsizetype>(n - static_cast<std::size_t>(done)));
     }
     if (pending_.size() > MaxPending) {
-        fail(QStringLiteral("the program reading it does not keep up"));
+        fail(QCoreApplication::translate("terminal", "the program reading it does not keep up"));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/portmap.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,12 @@
 #include "serial/netport.h"
 
 namespace portmap {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("portmap", english);
+}
+} // namespace
 
 namespace {
 QString qs(const std::string& s) {
@@ -66,13 +73,12 @@ QString pathForText(const QString& text, const std::vector<SerialDevice>& device
 QString pathProblem(const QString& path) {
     if (isNetPortName(path.toStdString())) return qs(netPortNameProblem(path.toStdString()));
     if (!path.startsWith('/'))
-        return QStringLiteral("enter a device path such as /dev/ttyUSB0, a network port such as "
-                              "rfc2217://HOST:PORT, or pick a device");
+        return tr("enter a device path such as /dev/ttyUSB0, a network port such as "
+                  "rfc2217://HOST:PORT, or pick a device");
     // The settings file keeps a value on one line: such a path would be saved as another one.
     for (const QChar c : path)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return QStringLiteral(
-                "a device path has no line breaks, tabs or other control characters");
+            return tr("a device path has no line breaks, tabs or other control characters");
     return {};
 }
 
@@ -105,30 +111,38 @@ bool builtinSerialPort(const QString& resolvedPath) {
 }
 
 QString presenceText(bool present) {
-    return present ? QStringLiteral("present") : QStringLiteral("not present");
+    return present ? tr("present") : tr("not present");
 }
 
 QString presenceText(const QString& path, bool present) {
-    return isNetPortName(path.toStdString()) ? QStringLiteral("network port")
-                                             : presenceText(present);
+    return isNetPortName(path.toStdString()) ? tr("network port") : presenceText(present);
 }
 
 QString portTip(const QString& name, const QString& path, bool present,
                 const std::vector<SerialDevice>& devices) {
     if (isNetPortName(path.toStdString()))
-        return name + " is " + printable::escaped(path) + " - network port";
+        return tr("%1 is %2 - network port").arg(name, printable::escaped(path));
     QString device = printable::escaped(path);
     if (const SerialDevice* d = findDevice(path, devices); d && !d->description.empty())
         device += " (" + printable::escaped(qs(d->description)) + ")";
-    return name + " is " + device + " - " + presenceText(present);
+    return tr("%1 is %2 - %3").arg(name, device, presenceText(present));
 }
 
 QString openFailureText(const QString& lead, const QString& port, const QString& device,
-                        const QString& reason) {
+                        const QString& reason, bool translated) {
+    auto text_ = [translated](const char* english) {
+        return translated ? tr(english) : QString::fromLatin1(english);
+    };
     QString text = lead + ": ";
-    if (!port.isEmpty()) text += port + " is ";
-    text += device.isEmpty() ? QStringLiteral("no device") : printable::escaped(device);
-    if (!reason.isEmpty()) text += " - " + reason;
+    if (!port.isEmpty()) text += port + text_(QT_TRANSLATE_NOOP("portmap", " is "));
+    text += device.isEmpty() ? text_(QT_TRANSLATE_NOOP("portmap", "no device"))
+                             : printable::escaped(device);
+    // The serial component's own reasons ("no such device") in the user's language; one
+    // that says more (a group, a program) stays as it is.
+    if (!reason.isEmpty())
+        text +=
+            " - " + (translated ? QCoreApplication::translate("serial", reason.toUtf8().constData())
+                                : reason);
     return text;
 }
 
@@ -144,8 +158,8 @@ QString mapPortsHint(const Section& ports, const std::vector<SerialDevice>& devi
         usb = &d;
     }
     if (!usb) return {};
-    return qs(usb->kernelPath) +
-           " found: give it a port name with \"Map Ports...\" (click the port panel)";
+    return tr("%1 found: give it a port name with \"Map Ports...\" (click the port panel)")
+        .arg(qs(usb->kernelPath));
 }
 
 QString serverClosedText(const QString& why, bool taken) {
@@ -169,13 +183,13 @@ QString netWaitingText(const QString& failure) {
 }
 
 QString backButClosedText(const QString& reason, bool busy) {
-    if (busy) return "the device is back but " + reason + "; waiting until it is free";
-    return "the device is back but does not open (" + reason + "); trying again";
+    if (busy) return tr("the device is back but %1; waiting until it is free").arg(reason);
+    return tr("the device is back but does not open (%1); trying again").arg(reason);
 }
 
 QString checkingPortText(const QString& port, const QString& device) {
-    if (isNetPortName(device.toStdString())) return "Connecting to " + device + "...";
-    return "Checking that no other program holds " + port + " (" + device + ")...";
+    if (isNetPortName(device.toStdString())) return tr("Connecting to %1...").arg(device);
+    return tr("Checking that no other program holds %1 (%2)...").arg(port, device);
 }
 
 } // namespace portmap

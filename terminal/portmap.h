@@ -76,9 +76,9 @@ QString portTip(const QString& name, const QString& path, bool present,
 
 // "Error Opening Port Check Settings: COM1 is /dev/ttyS0 - no such device": `lead` first, then
 // the port, its device and the serial component's reason; without a reason the port and
-// device alone.
+// device alone. `translated` false: in English whatever the language (for the record).
 QString openFailureText(const QString& lead, const QString& port, const QString& device,
-                        const QString& reason);
+                        const QString& reason, bool translated = true);
 
 // While the terminal waits for a lost device that is back but does not open: "the device is
 // back but in use by minicom (pid 4242); waiting until it is free" when another program holds

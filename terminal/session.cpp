@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal/session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -90,7 +91,9 @@ QString Session::close() {
     stopWaiting();
     opener_->cancel();
     const QString dropped =
-        waiting_.empty() ? QString() : QStringLiteral(" - what waited for the port was not sent");
+        waiting_.empty()
+            ? QString()
+            : QCoreApplication::translate("terminal", " - what waited for the port was not sent");
     waiting_.clear();
     if (open_ && !com_.lineLost()) {
         // What arrived is shown before the line closes.
@@ -166,7 +169,8 @@ bool Session::queueBusy() const {
 bool Session::type(const QByteArray& bytes) {
     if (!open_) return false;
     if (file_.isOpen()) {
-        emit message(QStringLiteral("Sending %1 - keys are not sent meanwhile; Esc stops it")
+        emit message(QCoreApplication::translate(
+                         "terminal", "Sending %1 - keys are not sent meanwhile; Esc stops it")
                          .arg(file_.fileName()));
         return false;
     }
@@ -184,7 +188,9 @@ bool Session::type(const QByteArray& bytes) {
             lost();
             return true;
         }
-        if (r == -5) emit message("Transmit time-out - character not sent");
+        if (r == -5)
+            emit message(
+                QCoreApplication::translate("terminal", "Transmit time-out - character not sent"));
     }
     if (!out.isEmpty()) emit sent(out);
     return true;
@@ -193,7 +199,8 @@ bool Session::type(const QByteArray& bytes) {
 bool Session::paste(const QByteArray& bytes) {
     if (!open_ || bytes.isEmpty()) return false;
     if (file_.isOpen()) {
-        emit message(QStringLiteral("Sending %1 - a paste is not sent meanwhile; Esc stops it")
+        emit message(QCoreApplication::translate(
+                         "terminal", "Sending %1 - a paste is not sent meanwhile; Esc stops it")
                          .arg(file_.fileName()));
         return false;
     }
@@ -268,7 +275,8 @@ void Session::pump() {
         }
         if (r == -5 && !timeOutShown_) {
             timeOutShown_ = true;
-            emit message("Transmit time-out - character not sent");
+            emit message(
+                QCoreApplication::translate("terminal", "Transmit time-out - character not sent"));
         }
     }
     if (!out.isEmpty()) emit sent(out);
@@ -295,10 +303,14 @@ void Session::finishFile() {
     const auto done = fileSent_;
     stopFile();
     if (error.isEmpty())
-        emit message(QStringLiteral("Sent %1: %2 bytes").arg(name).arg(done));
+        emit message(
+            QCoreApplication::translate("terminal", "Sent %1: %2 bytes").arg(name).arg(done));
     else
         emit message(
-            QStringLiteral("Sending %1 stopped after %2 bytes: %3").arg(name).arg(done).arg(error));
+            QCoreApplication::translate("terminal", "Sending %1 stopped after %2 bytes: %3")
+                .arg(name)
+                .arg(done)
+                .arg(error));
 }
 
 QString Session::progressText() const {
@@ -308,14 +320,15 @@ QString Session::progressText() const {
 QString Session::stopFile() {
     if (!file_.isOpen()) return QString();
     const std::int64_t sent = fileSent_;
-    const QString text = file_.size() > 0
-                             ? QStringLiteral(" - sending %1 stopped after %2 of %3 bytes")
-                                   .arg(file_.fileName())
-                                   .arg(sent)
-                                   .arg(file_.size())
-                             : QStringLiteral(" - sending %1 stopped after %2 bytes")
-                                   .arg(file_.fileName())
-                                   .arg(sent);
+    const QString text =
+        file_.size() > 0
+            ? QCoreApplication::translate("terminal", " - sending %1 stopped after %2 of %3 bytes")
+                  .arg(file_.fileName())
+                  .arg(sent)
+                  .arg(file_.size())
+            : QCoreApplication::translate("terminal", " - sending %1 stopped after %2 bytes")
+                  .arg(file_.fileName())
+                  .arg(sent);
     if (fileNotifier_) {
         fileNotifier_->setEnabled(false);
         fileNotifier_->deleteLater();
@@ -366,7 +379,8 @@ void Session::failLog() {
 
 bool Session::writeInPlace(const QString& path, const QByteArray& bytes, QString* error) {
     if (save_.isOpen()) {
-        *error = QStringLiteral("a save to %1 is still going").arg(save_.path());
+        *error = QCoreApplication::translate("terminal", "a save to %1 is still going")
+                     .arg(save_.path());
         return false;
     }
     saveBytes_ = bytes;

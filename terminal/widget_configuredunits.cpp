@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -107,7 +108,9 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole)
-            return ConfiguredUnitsDialog::columns().value(section);
+            return QCoreApplication::translate(
+                "ConfiguredUnitsDialog",
+                ConfiguredUnitsDialog::columns().value(section).toLatin1().constData());
         if (o == Qt::Vertical && role == Qt::DisplayRole) return section + 1;
         return {};
     }
@@ -137,8 +140,9 @@ public:
             if (index.column() == Result && !r.detail.isEmpty())
                 return printable::escaped(r.detail);
             if (marked)
-                return printable::escaped("Address " + r.address + " was also set up earlier on " +
-                                          unitrecord::localDay(r.time).toString(Qt::ISODate));
+                return printable::escaped(
+                    ConfiguredUnitsDialog::tr("Address %1 was also set up earlier on %2")
+                        .arg(r.address, unitrecord::localDay(r.time).toString(Qt::ISODate)));
             return {};
         default:
             return {};
@@ -171,7 +175,7 @@ private:
         case Result:
             return r.result;
         case EarlierToday:
-            return marked ? QStringLiteral("yes") : QString();
+            return marked ? ConfiguredUnitsDialog::tr("yes") : QString();
         }
         return {};
     }
@@ -182,9 +186,18 @@ private:
 };
 
 const QStringList& ConfiguredUnitsDialog::columns() {
-    static const QStringList c = {
-        "Time", "Address", "Model",    "Result",    "Set Up Earlier Today", "Port",
-        "Baud", "Parity",  "Time-out", "Attention", "Alternate Mode",       "Device"};
+    static const QStringList c = {QT_TR_NOOP("Time"),
+                                  QT_TR_NOOP("Address"),
+                                  QT_TR_NOOP("Model"),
+                                  QT_TR_NOOP("Result"),
+                                  QT_TR_NOOP("Set Up Earlier Today"),
+                                  QT_TR_NOOP("Port"),
+                                  QT_TR_NOOP("Baud"),
+                                  QT_TR_NOOP("Parity"),
+                                  QT_TR_NOOP("Time-out"),
+                                  QT_TR_NOOP("Attention"),
+                                  QT_TR_NOOP("Alternate Mode"),
+                                  QT_TR_NOOP("Device")};
     return c;
 }
 
@@ -192,10 +205,10 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     const QString& recordPath, std::function<QString(const QString& caption)> savePicker,
     QWidget* parent)
     : QDialog(parent), recordPath_(recordPath), savePicker_(std::move(savePicker)) {
-    setWindowTitle("Configured Units");
+    setWindowTitle(tr("Configured Units"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel("Record: " + recordPath, this);
+    auto* where = new QLabel(tr("Record: %1").arg(recordPath), this);
     where->setObjectName("RecordPath");
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_ = new QLabel(this);
@@ -208,7 +221,7 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     sorted_->setSortRole(Qt::UserRole);
     table_ = new QTableView(this);
     table_->setObjectName("UnitTable");
-    table_->setAccessibleName("Configured units");
+    table_->setAccessibleName(tr("Configured units"));
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(-1, Qt::AscendingOrder); // the record's order, newest first
@@ -228,13 +241,13 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
 
     // The header sorts with the mouse; this box does it from the keyboard.
     auto* sortRow = new QHBoxLayout;
-    auto* sortLabel = new QLabel("Sort &by:", this);
+    auto* sortLabel = new QLabel(tr("Sort &by:"), this);
     sortBox_ = new QComboBox(this);
     sortBox_->setObjectName("SortBox");
-    sortBox_->addItem("Newest first");
-    sortBox_->addItem("Oldest first");
+    sortBox_->addItem(tr("Newest first"));
+    sortBox_->addItem(tr("Oldest first"));
     for (const QString& c : columns())
-        sortBox_->addItem(c);
+        sortBox_->addItem(tr(c.toLatin1().constData()));
     sortLabel->setBuddy(sortBox_);
     connect(sortBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i <= 1)
@@ -256,10 +269,10 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
     sortRow->addStretch();
 
     auto* buttons = new QDialogButtonBox(this);
-    save_ = buttons->addButton("&Save As CSV...", QDialogButtonBox::ActionRole);
+    save_ = buttons->addButton(tr("&Save As CSV..."), QDialogButtonBox::ActionRole);
     save_->setObjectName("SaveAsCsv");
     save_->setEnabled(false); // once the record is read
-    QPushButton* close = buttons->addButton("&Close", QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName("CloseButton");
     save_->setAutoDefault(false);
     close->setDefault(true);
@@ -277,7 +290,7 @@ ConfiguredUnitsDialog::ConfiguredUnitsDialog(
         resize(std::min(width(), s->availableGeometry().width()), height());
     table_->setFocus();
 
-    showNote("Reading the record...");
+    showNote(tr("Reading the record..."));
     loader_ = std::make_unique<UnitRecordLoader>(recordPath);
     poll_ = new QTimer(this);
     poll_->setInterval(20);
@@ -305,7 +318,7 @@ void ConfiguredUnitsDialog::takeRead() {
     if (!notes.isEmpty()) text = (text.isEmpty() ? QString() : text + "; ") + notes;
     if (!b.done) {
         const qint64 mb = 1024 * 1024;
-        const QString so = QString("Reading the record, newest first: %1 of %2 MB, %3 units so far")
+        const QString so = tr("Reading the record, newest first: %1 of %2 MB, %3 units so far")
                                .arg(b.readBytes / mb)
                                .arg((b.totalBytes + mb - 1) / mb)
                                .arg(model_->rowCount());
@@ -316,7 +329,7 @@ void ConfiguredUnitsDialog::takeRead() {
     loader_.reset();
     save_->setEnabled(true);
     if (text.isEmpty() && model_->rowCount() == 0)
-        text = "No units set up yet: every \"Send Configuration\" adds a row here.";
+        text = tr("No units set up yet: every \"Send Configuration\" adds a row here.");
     readNote_ = text;
     showNote(text);
 }
@@ -361,9 +374,8 @@ bool ConfiguredUnitsDialog::saveCsv(const QString& path) {
     QByteArray bytes = unitrecord::csvHeader();
     for (auto r = newestFirst.rbegin(); r != newestFirst.rend(); ++r)
         bytes += unitrecord::csvRow(*r);
-    const QString fail = "Unable to write to " + path;
     auto failed = [&](const QString& why) {
-        showNote(fail + " (" + why + "): choose another file");
+        showNote(tr("Unable to write to %1 (%2): choose another file").arg(path, why));
         return false;
     };
     const int fd = ::open(QFile::encodeName(path).constData(),
@@ -372,7 +384,7 @@ bool ConfiguredUnitsDialog::saveCsv(const QString& path) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return failed("not a regular file");
+        return failed(tr("not a regular file"));
     }
     qsizetype done = 0;
     int err = 0;
@@ -389,11 +401,11 @@ bool ConfiguredUnitsDialog::saveCsv(const QString& path) {
     if (!err && ::fsync(fd) != 0) err = errno;
     ::close(fd);
     if (err) return failed(QString::fromLocal8Bit(std::strerror(err)).toLower());
-    showNote(QString("Saved %1 units to %2").arg(newestFirst.size()).arg(path));
+    showNote(tr("Saved %1 units to %2").arg(newestFirst.size()).arg(path));
     return true;
 }
 
 void ConfiguredUnitsDialog::saveAsCsvClick() {
-    const QString path = savePicker_ ? savePicker_("Save As CSV") : QString();
+    const QString path = savePicker_ ? savePicker_(tr("Save As CSV")) : QString();
     if (!path.isEmpty()) saveCsv(path);
 }

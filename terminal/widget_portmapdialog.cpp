@@ -25,24 +25,24 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
                              QWidget* parent)
     : QDialog(parent), ini_(ini), lister_(std::move(lister)), present_(std::move(present)) {
     setObjectName("PortMapDialog");
-    setWindowTitle("Map Ports");
-    setAccessibleName("Map Ports");
+    setWindowTitle(tr("Map Ports"));
+    setAccessibleName(tr("Map Ports"));
 
     ports_ = ini_.readSection(kPorts);
     if (lister_) devices_ = lister_();
     start_ = portmap::rows(ports_, devices_);
 
     auto* intro = new QLabel(
-        "Choose the device each port name opens. Detected devices are listed; any device path "
-        "may be typed, or a serial device server's port as rfc2217://HOST:PORT or "
-        "tcp://HOST:PORT. A USB adapter keeps its name in another socket.",
+        tr("Choose the device each port name opens. Detected devices are listed; any device path "
+           "may be typed, or a serial device server's port as rfc2217://HOST:PORT or "
+           "tcp://HOST:PORT. A USB adapter keeps its name in another socket."),
         this);
     intro->setWordWrap(true);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("<b>Port</b>", this), 0, 0);
-    grid->addWidget(new QLabel("<b>Device</b>", this), 0, 1);
-    grid->addWidget(new QLabel("<b>Now</b>", this), 0, 2);
+    grid->addWidget(new QLabel(tr("<b>Port</b>"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("<b>Device</b>"), this), 0, 1);
+    grid->addWidget(new QLabel(tr("<b>Now</b>"), this), 0, 2);
     int r = 1;
     for (const portmap::Row& row : start_) {
         auto* name = new QLabel(row.name, this);
@@ -54,12 +54,15 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
         box->setMinimumContentsLength(64);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setAccessibleName(row.name);
-        box->setAccessibleDescription("Device path that " + row.name + " opens");
+        box->setAccessibleDescription(tr("Device path that %1 opens").arg(row.name));
         name->setBuddy(box);
         auto* now = new QLabel(this);
         // Read as shown ("present"), as a label's text is; the description says whose it is.
-        now->setAccessibleDescription("Whether the device " + row.name + " opens is there now");
-        now->setMinimumWidth(now->fontMetrics().horizontalAdvance("not present") + 8);
+        now->setAccessibleDescription(tr("Whether the device %1 opens is there now").arg(row.name));
+        now->setMinimumWidth(
+            std::max(now->fontMetrics().horizontalAdvance(portmap::presenceText(false)),
+                     now->fontMetrics().horizontalAdvance(portmap::presenceText(true))) +
+            8);
         grid->addWidget(name, r, 0);
         grid->addWidget(box, r, 1);
         grid->addWidget(now, r, 2);
@@ -81,8 +84,8 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("PortMapButtons");
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName("OK");
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName("Cancel");
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PortMapDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PortMapDialog::reject);
 
@@ -189,9 +192,9 @@ void PortMapDialog::accept() {
     try {
         ini_.writeStrings(kPorts, values);
     } catch (const IniWriteError& e) {
-        message_->setText(QString::fromLocal8Bit(e.what()) +
-                          " - no port name was saved; check that the folder can be written and "
-                          "the disk has room");
+        message_->setText(tr("%1 - no port name was saved; check that the folder can be written "
+                             "and the disk has room")
+                              .arg(QString::fromLocal8Bit(e.what())));
         message_->show();
         return;
     }

@@ -10,9 +10,9 @@
 #include "terminal/hexinput.h"
 
 SendHexDialog::SendHexDialog(const QStringList& history, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Send Hex");
+    setWindowTitle(tr("Send Hex"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("&Bytes in hex (\"41 42 0d\", \"41420D\", \"0x41,0x42\"):", this);
+    auto* label = new QLabel(tr("&Bytes in hex (\"41 42 0d\", \"41420D\", \"0x41,0x42\"):"), this);
     box_ = new QComboBox(this);
     box_->setObjectName("SendHexBox");
     box_->setEditable(true);
@@ -23,7 +23,7 @@ SendHexDialog::SendHexDialog(const QStringList& history, QWidget* parent) : QDia
     box_->setCurrentIndex(history.isEmpty() ? -1 : 0);
     box_->lineEdit()->selectAll();
     box_->setMinimumContentsLength(32);
-    box_->setAccessibleName("Bytes in hex");
+    box_->setAccessibleName(tr("Bytes in hex"));
     label->setBuddy(box_);
     message_ = new QLabel(this);
     message_->setObjectName("SendHexMessage");
@@ -52,7 +52,8 @@ QString SendHexDialog::text() const {
 void SendHexDialog::accept() {
     const hexinput::Parsed p = hexinput::parse(box_->currentText());
     if (!p.error.isEmpty()) {
-        message_->setText(p.error + " - nothing was sent; correct the text or press Cancel");
+        message_->setText(
+            tr("%1 - nothing was sent; correct the text or press Cancel").arg(p.error));
         message_->setVisible(true);
         message_->setAccessibleName(message_->text());
         box_->setFocus();

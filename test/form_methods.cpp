@@ -2,6 +2,7 @@
 // Unit method selection and the programming-mode pictures of the wizard page.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,9 +61,9 @@ void TForm1::ComboBox1Change() {
     for (const char* panel : methods::panelOrder())
         if (auto* w = PSetup->findChild<QWidget*>(panel))
             w->setVisible(qstrcmp(panel, m.panel) == 0);
-    wiz.AddrInstruct0->setText(m.hint0);
-    wiz.AddrInstruct1->setText(m.hint1);
-    wiz.AddrInstruct2->setText(m.hint2);
+    wiz.AddrInstruct0->setText(QCoreApplication::translate("methods", m.hint0));
+    wiz.AddrInstruct1->setText(QCoreApplication::translate("methods", m.hint1));
+    wiz.AddrInstruct2->setText(QCoreApplication::translate("methods", m.hint2));
     wiz.Addr->setText(m.address);
     wiz.ALTMODECHECK->setVisible(m.altMode);
     wiz.ALTMODECAP->setVisible(m.altMode);
@@ -74,7 +75,7 @@ void setVordaLabels(Ui::WizardPage& wiz, int interfaceIndex) {
     QLabel* labels[] = {wiz.VORDALAB1, wiz.VORDALAB2, wiz.VORDALAB3,
                         wiz.VORDALAB4, wiz.VORDALAB5, wiz.VORDALAB6};
     for (size_t i = 0; i < texts.size(); ++i)
-        labels[i]->setText(texts[i]);
+        labels[i]->setText(QCoreApplication::translate("methods", texts[i]));
 }
 } // namespace
 

@@ -123,7 +123,7 @@ bool TForm1::transmitTest(const QByteArray& bytes) {
     case terminal::PortOpener::Result::Opened:
         return sendTest(bytes);
     case terminal::PortOpener::Result::Failed:
-        setStatusMessage(openFailureMessage("Error opening communications port"));
+        setStatusMessage(openFailureMessage(tr("Error opening communications port")));
         ComCtrl1.comClose();
         return false;
     case terminal::PortOpener::Result::Checking:
@@ -153,7 +153,7 @@ void TForm1::testOpenFinished(bool opened) {
         setStatusMessage(TestStatusBefore);
         sent = sendTest(TestPendingBytes);
     } else {
-        setStatusMessage(openFailureMessage("Error opening communications port"));
+        setStatusMessage(openFailureMessage(tr("Error opening communications port")));
         ComCtrl1.comClose();
     }
     if (!sent && TestUndo) TestUndo();

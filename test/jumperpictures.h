@@ -45,10 +45,10 @@ std::vector<Picture> picturesFor(const QString& panel);
 
 // Words of the legend.
 inline const char* installedWord() {
-    return "INSTALLED";
+    return QT_TRANSLATE_NOOP("jumperpics", "INSTALLED");
 }
 inline const char* removedWord() {
-    return "REMOVED";
+    return QT_TRANSLATE_NOOP("jumperpics", "REMOVED");
 }
 
 } // namespace jumperpics

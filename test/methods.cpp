@@ -4,31 +4,42 @@
 namespace methods {
 
 namespace {
-constexpr const char* kInternal = "to use internal unit address.";
+constexpr const char* kInternal = QT_TRANSLATE_NOOP("methods", "to use internal unit address.");
 const std::array<Method, kMethodCount> kMethods = {{
-    {"VORDA", "VORDA", "VORDA Unit Address", "Note: J26 must be removed", kInternal, "0E", true},
-    {"MERIDANT", "MERIDANT", "MERIDANT Unit Address", "Note: J18 must be removed", kInternal, "01",
-     false},
-    {"BELTRO - FIBER Method", "BELTRO", "BELTRO Unit Address", "Note: J15 must be removed",
-     kInternal, "01", false},
-    {"BELTRO - COMx Method", "BELTROCOMX", "BELTRO Unit Address", "Note: J15 must be removed",
-     kInternal, "01", false},
-    {"QUORDA - RS485 Method", "QUORDA", "QUORDA Unit Address", "Note: J15 must be removed",
-     kInternal, "01", false},
-    {"QUORDA - COMx Method", "QUORDACOMX", "QUORDA Unit Address", "Note: J15 must be removed",
-     kInternal, "01", false},
+    {"VORDA", "VORDA", QT_TRANSLATE_NOOP("methods", "VORDA Unit Address"),
+     QT_TRANSLATE_NOOP("methods", "Note: J26 must be removed"), kInternal, "0E", true},
+    {"MERIDANT", "MERIDANT", QT_TRANSLATE_NOOP("methods", "MERIDANT Unit Address"),
+     QT_TRANSLATE_NOOP("methods", "Note: J18 must be removed"), kInternal, "01", false},
+    {"BELTRO - FIBER Method", "BELTRO", QT_TRANSLATE_NOOP("methods", "BELTRO Unit Address"),
+     QT_TRANSLATE_NOOP("methods", "Note: J15 must be removed"), kInternal, "01", false},
+    {"BELTRO - COMx Method", "BELTROCOMX", QT_TRANSLATE_NOOP("methods", "BELTRO Unit Address"),
+     QT_TRANSLATE_NOOP("methods", "Note: J15 must be removed"), kInternal, "01", false},
+    {"QUORDA - RS485 Method", "QUORDA", QT_TRANSLATE_NOOP("methods", "QUORDA Unit Address"),
+     QT_TRANSLATE_NOOP("methods", "Note: J15 must be removed"), kInternal, "01", false},
+    {"QUORDA - COMx Method", "QUORDACOMX", QT_TRANSLATE_NOOP("methods", "QUORDA Unit Address"),
+     QT_TRANSLATE_NOOP("methods", "Note: J15 must be removed"), kInternal, "01", false},
 }};
 
 const std::array<const char*, kMethodCount> kPanelOrder = {"QUORDA", "QUORDACOMX", "MERIDANT",
                                                            "BELTRO", "VORDA",      "BELTROCOMX"};
 
 const std::array<std::array<const char*, 6>, kVordaInterfaces> kVordaLabels = {{
-    {"J5 - DON'T CARE", "J6 - DON'T CARE", "J19 - DON'T CARE", "J20 - REMOVED", "J24 - B POSITION",
-     "J25 - A POSITION"},
-    {"J5 - B POSITION", "J6 - B POSITION", "J19 - INSTALLED", "J20 - REMOVED", "J24 - A POSITION",
-     "J25 - B POSITION"},
-    {"J5 - A POSITION", "J6 - B POSITION", "J19 - REMOVED", "J20 - REMOVED", "J24 - A POSITION",
-     "J25 - B POSITION"},
+    {QT_TRANSLATE_NOOP("methods", "J5 - DON'T CARE"),
+     QT_TRANSLATE_NOOP("methods", "J6 - DON'T CARE"),
+     QT_TRANSLATE_NOOP("methods", "J19 - DON'T CARE"),
+     QT_TRANSLATE_NOOP("methods", "J20 - REMOVED"),
+     QT_TRANSLATE_NOOP("methods", "J24 - B POSITION"),
+     QT_TRANSLATE_NOOP("methods", "J25 - A POSITION")},
+    {QT_TRANSLATE_NOOP("methods", "J5 - B POSITION"),
+     QT_TRANSLATE_NOOP("methods", "J6 - B POSITION"),
+     QT_TRANSLATE_NOOP("methods", "J19 - INSTALLED"), QT_TRANSLATE_NOOP("methods", "J20 - REMOVED"),
+     QT_TRANSLATE_NOOP("methods", "J24 - A POSITION"),
+     QT_TRANSLATE_NOOP("methods", "J25 - B POSITION")},
+    {QT_TRANSLATE_NOOP("methods", "J5 - A POSITION"),
+     QT_TRANSLATE_NOOP("methods", "J6 - B POSITION"), QT_TRANSLATE_NOOP("methods", "J19 - REMOVED"),
+     QT_TRANSLATE_NOOP("methods", "J20 - REMOVED"),
+     QT_TRANSLATE_NOOP("methods", "J24 - A POSITION"),
+     QT_TRANSLATE_NOOP("methods", "J25 - B POSITION")},
 }};
 } // namespace
 

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test/testcommands.h"
 
+#include <QCoreApplication>
+
 #include "config/params.h"
 
 namespace testcmd {
+
+namespace {
+QString tr(const char* english) {
+    return QCoreApplication::translate("testcmd", english);
+}
+} // namespace
 
 int testBaudCode(int wizardBaudIndex) {
     if (wizardBaudIndex < 0 || wizardBaudIndex >= static_cast<int>(TestBaudTable.size())) return 4;
@@ -74,11 +82,11 @@ std::optional<int> portSelectValue(Model m, int address, int port) {
 QString addressRefusal(Model m) {
     switch (m) {
     case Model::Meridant:
-        return "Test address must be 00 to 07";
+        return tr("Test address must be 00 to 07");
     case Model::Vorda:
-        return "VORDA ports are tested with enable and disable";
+        return tr("VORDA ports are tested with enable and disable");
     default:
-        return "Test address must be 00 to 3F";
+        return tr("Test address must be 00 to 3F");
     }
 }
 

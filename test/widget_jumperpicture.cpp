@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <vector>
@@ -79,8 +80,11 @@ void drawLegend(QPainter& p, const QRectF& r, const QFont& base) {
     const double cx = r.center().x();
     const double rowH = r.height() / 2.0;
     const State states[] = {State::Installed, State::Removed};
-    const char* words[] = {jumperpics::installedWord(), jumperpics::removedWord()};
-    QFont word = fitted(base, words[0], static_cast<int>(r.width()) - 2, 9, true);
+    const QString words[] = {QCoreApplication::translate("jumperpics", jumperpics::installedWord()),
+                             QCoreApplication::translate("jumperpics", jumperpics::removedWord())};
+    // Sized for the longer of the two words in the language shown.
+    const QString& longer = words[0].size() >= words[1].size() ? words[0] : words[1];
+    QFont word = fitted(base, longer, static_cast<int>(r.width()) - 2, 9, true);
     for (int i = 0; i < 2; ++i) {
         const double top = r.top() + i * rowH;
         drawJumper(p, cx, top + rowH * 0.40, states[i], word);

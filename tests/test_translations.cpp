@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in each language: its texts are the translated ones and show whole on every page,
+// in the status bar and in every dialog at the window's fixed sizes; what leaves the program
+// (the upload's bytes, the stored settings, the record) is the same in every language.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+#include <map>
+
+#include "app/widget_statusbar.h"
+#include "config/unitrecord.h"
+#include "config/upload.h"
+#include "formfixture.h"
+#include "i18n/language.h"
+#include "terminal/widget_configuredunits.h"
+#include "terminal/widget_portmapdialog.h"
+#include "terminal/widget_sendhexdialog.h"
+
+namespace {
+
+// What a user of each language reads, written out here rather than taken from the
+// translations the program loads.
+struct Language {
+    const char* name; // for i18n::install; "C" is the program's own English
+    const char* tabs[4];
+    const char* sendButton;
+    const char* idleMessage;
+    const char* jumperTitle;
+    const char* mapPortsTitle;
+    const char* installedJ20; // the VORDA's J20 box, checked
+};
+
+const Language kLanguages[] = {
+    {"C",
+     {"Configuration Wizard", "Terminal", "Terminal Comm. Setup", "Jumper Setup"},
+     "Send Configuration",
+     "Press \"Send Configuration\" to transmit setup parameters.",
+     " \"KOV\" Operating Mode Jumper Setting Wizard  ",
+     "Map Ports",
+     "J20 - INSTALLED NORMAL OPERATION"},
+    {"de",
+     {"Konfiguration", "Terminal", "Schnittstelle", "Jumper-Einstellung"},
+     "Konfiguration senden",
+     "„Konfiguration senden“ überträgt die Parameter.",
+     " „KOV“-Jumper-Assistent für die Betriebsart  ",
+     "Ports zuordnen",
+     "J20 - GESTECKT NORMALBETRIEB"},
+    {"fr",
+     {"Assistant", "Terminal", "Liaison série", "Cavaliers"},
+     "Envoyer la configuration",
+     "« Envoyer la configuration » transmet les réglages.",
+     " Assistant des cavaliers de mode « KOV »  ",
+     "Associer les ports",
+     "J20 - EN PLACE FONCTIONNEMENT NORMAL"},
+    {"es",
+     {"Asistente", "Terminal", "Puerto serie", "Puentes"},
+     "Enviar configuración",
+     "«Enviar configuración» transmite los parámetros.",
+     " Asistente de puentes del modo «KOV»  ",
+     "Asignar puertos",
+     "J20 - COLOCADO FUNCIONAMIENTO NORMAL"},
+};
+
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.name;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Language>& info) {
+    return std::string(info.param.name) == "C" ? "English" : info.param.name;
+}
+
+QString shownText(const QLabel* l) {
+    QString t = l->text();
+    if (l->buddy()) t.remove(QRegularExpression("&(?!&)"));
+    return t;
+}
+
+// Every text of `root` that is shown whole: a label's text within its own rectangle, a check
+// box's or radio button's caption beside its box, a button's caption inside it, a group's
+// title along its top edge, and each of these inside its parent. Buttons narrower than a
+// caption by design (the port tests' bare radio buttons) are left out, as the window leaves
+// them out of its own naming.
+void expectWhole(QWidget* root) {
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || w->isWindow()) continue;
+        QString text;
+        bool fits = true;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = shownText(l);
+            if (text.trimmed().isEmpty() || l->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(text))
+                continue;
+            const QRect room = l->contentsRect();
+            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect need = l->fontMetrics().boundingRect(room, flags, text.trimmed());
+            // Advances include the last glyph's side bearing: two pixels of it may go.
+            fits = need.width() <= room.width() + 2 && need.height() <= room.height() + 1;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            if (text.trimmed().isEmpty() || b->width() <= 20) continue;
+            const bool radio = qobject_cast<QRadioButton*>(b);
+            if (radio || qobject_cast<QCheckBox*>(b)) {
+                // The caption's room beside the box, as the style lays it out.
+                QStyleOptionButton opt;
+                opt.initFrom(b);
+                opt.rect = b->rect();
+                opt.text = text;
+                const QRect room = b->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+                fits = b->fontMetrics().horizontalAdvance(text.trimmed()) <= room.width() + 2;
+            } else
+                fits =
+                    b->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 8 <= b->width();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            text = g->title();
+            if (text.trimmed().isEmpty()) continue;
+            fits = g->fontMetrics().horizontalAdvance(text.trimmed()) + 16 <= g->width();
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
+        EXPECT_TRUE(fits) << "cut off";
+        if (QWidget* parent = w->parentWidget(); parent && parent != root->parentWidget()) {
+            EXPECT_TRUE(parent->rect().contains(w->geometry())) << "outside its parent";
+        }
+    }
+}
+
+class WindowLanguage : public FormTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        i18n::install(*QCoreApplication::instance(), {GetParam().name});
+        create();
+        form->show();
+    }
+    void TearDown() override { i18n::install(*QCoreApplication::instance(), {}); }
+};
+
+TEST_P(WindowLanguage, EveryPageShowsItsTranslatedTextsWhole) {
+    const Language& lang = GetParam();
+    QTabBar* tabs = form->TabControl1;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(lang.tabs[i]));
+    EXPECT_EQ(form->wiz.Button10->text(), QString::fromUtf8(lang.sendButton));
+    EXPECT_EQ(form->jmp.GroupBox15->title(), QString::fromUtf8(lang.jumperTitle));
+    // The pages keep their own sizes: the tab captions fit in them.
+    EXPECT_LE(tabs->sizeHint().width(), 421);
+    const QFontMetrics fm(tabs->font());
+    for (int page : {0, 1, 2, 3}) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        SCOPED_TRACE(page);
+        for (int i = 0; i < tabs->count(); ++i)
+            EXPECT_GT(tabs->tabRect(i).width(), fm.horizontalAdvance(tabs->tabText(i)));
+        for (QWidget* p : {form->PSetup, form->PTerm, form->PSetCom, form->POper})
+            if (!p->isHidden()) expectWhole(p);
+        // The status bar's message in its panel.
+        const QString message = form->statusMessage();
+        EXPECT_LE(form->SB1->fontMetrics().horizontalAdvance(message),
+                  form->SB1->width() - form->SB1->panelWidth(0) - form->SB1->panelWidth(1))
+            << message.toStdString();
+    }
+    // Every unit and method on the wizard, every model on the jumper page.
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(form->statusMessage(), QString::fromUtf8(lang.idleMessage));
+    for (int m = 0; m < form->wiz.ComboBox1->count(); ++m) {
+        form->wiz.ComboBox1->setCurrentIndex(m);
+        QApplication::processEvents();
+        SCOPED_TRACE(form->wiz.ComboBox1->currentText().toStdString());
+        expectWhole(form->PSetup);
+    }
+    tabs->setCurrentIndex(3);
+    for (int m = 0; m < form->jmp.UnitType->count(); ++m) {
+        form->jmp.UnitType->setCurrentIndex(m);
+        QApplication::processEvents();
+        SCOPED_TRACE(form->jmp.UnitType->currentText().toStdString());
+        // Both captions of every jumper box.
+        for (QCheckBox* box : form->POper->findChildren<QCheckBox*>()) {
+            if (!box->isVisibleTo(form->POper)) continue;
+            box->toggle();
+            expectWhole(form->POper);
+            box->toggle();
+        }
+    }
+    form->jmp.UnitType->setCurrentIndex(0);
+    EXPECT_EQ(form->jmp.CheckBox42->text(), QString::fromUtf8(lang.installedJ20));
+}
+
+TEST_P(WindowLanguage, EveryDialogShowsItsTranslatedTextsWhole) {
+    form->MapPortsClick();
+    auto* map = form->findChild<PortMapDialog*>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->windowTitle(), QString::fromUtf8(GetParam().mapPortsTitle));
+    form->SendHexClick();
+    form->ConfiguredUnitsClick();
+    const QList<QDialog*> dialogs = {map, form->findChild<SendHexDialog*>(),
+                                     form->findChild<ConfiguredUnitsDialog*>()};
+    for (QDialog* d : dialogs) {
+        ASSERT_NE(d, nullptr);
+        QApplication::processEvents();
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        EXPECT_NE(d->windowTitle(), "");
+        EXPECT_GE(d->width(), d->minimumSizeHint().width());
+        expectWhole(d);
+        d->reject();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, ::testing::ValuesIn(kLanguages), nameOf);
+
+// ---- What leaves the program -------------------------------------------------------------
+
+class OutputLanguage : public PtyFormTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        i18n::install(*QCoreApplication::instance(), {GetParam()});
+        PtyFormTest::SetUp();
+    }
+    void TearDown() override { i18n::install(*QCoreApplication::instance(), {}); }
+};
+
+TEST_P(OutputLanguage, BytesSettingsAndRecordAreTheSameInEveryLanguage) {
+    // The upload's bytes on the line.
+    form->wiz.ComboBox1->setCurrentIndex(2); // "BELTRO - FIBER Method"
+    form->wiz.Addr->setText("05");
+    form->wiz.TimeOut->setText("100");
+    form->wiz.AtCh->setText("*");
+    form->WizardBaudCode = '2';
+    form->ParityCode = 'N';
+    form->wiz.ALTMODECHECK->setChecked(false);
+    form->SendConfigClick();
+    ASSERT_TRUE(openFinished(*form));
+    std::string sent;
+    for (int i = 0; i <= upload::LastStep; ++i) {
+        form->Timer1Timer();
+        sent += pty.readAvailable(20);
+    }
+    EXPECT_EQ(sent, "\r22N0064*05\r4N");
+
+    // An upload whose port does not open: the record keeps the English reason, while the
+    // window shows it in its own language.
+    form->LineSettings.port = 1;
+    form->ComCtrl1.setPortMap({{"COM2", "/nonexistent/tty"}});
+    form->SendConfigClick();
+    ASSERT_TRUE(openFinished(*form));
+    const std::map<std::string, const char*> shown = {
+        {"C", "Error opening communications port: COM2 is /nonexistent/tty - no such device"},
+        {"de", "Fehler beim Öffnen der Schnittstelle: COM2 ist /nonexistent/tty - Gerät nicht "
+               "vorhanden"},
+        {"fr", "Erreur à l’ouverture du port de communication: COM2 est /nonexistent/tty - "
+               "périphérique introuvable"},
+        {"es", "Error al abrir el puerto de comunicación: COM2 es /nonexistent/tty - no existe el "
+               "dispositivo"}};
+    EXPECT_EQ(form->statusMessage(), QString::fromUtf8(shown.at(GetParam())));
+    form->close();
+
+    QFile record(dir.filePath("units.jsonl"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = record.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    // The time differs from run to run: the line from the source on.
+    EXPECT_EQ(lines[0].mid(lines[0].indexOf("\"source\"")),
+              R"("source":"window","model":"BELTRO","method":"BELTRO - FIBER Method",)"
+              R"("port":"COM1","device":")" +
+                  QByteArray::fromStdString(pty.slavePath()) +
+                  R"(","adapter":"","address":"05","baud":9600,"parity":"N","timeout":100,)"
+                  R"("attention":"2A","alt_mode":"N","result":"complete",)"
+                  R"("detail":"Setup parameters sent"})");
+    EXPECT_TRUE(lines[1].endsWith(
+        R"("result":"not opened","detail":"Error opening communications port: COM2 is )"
+        R"(/nonexistent/tty - no such device"})"))
+        << lines[1].toStdString();
+
+    // The stored settings: keys and values as in every language; the window's place (the
+    // last two keys) is the screen's.
+    QFile ini(iniPath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray stored = ini.readAll();
+    EXPECT_EQ(stored.left(stored.indexOf("POSLEFT=")), "[MERIDANT]\nTBAUD=9600\nTPORT=COM1\n"
+                                                       "Addr=05\nAttenChar=2A\nBaud=2\nPort=0\n"
+                                                       "Parity=78\nTimeout=100\nJumper=0\n");
+    EXPECT_TRUE(QRegularExpression("POSLEFT=-?\\d+\nPOSTOP=-?\\d+\n$").match(stored).hasMatch())
+        << stored.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OutputLanguage, ::testing::Values("C", "de", "fr", "es"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "C" ? "English" : info.param;
+                         });
+
+// ---- talvorin-cli and talvorin without a window ------------------------------------------
+
+struct Ran {
+    int status;
+    QByteArray out, err;
+};
+
+// A program run with LANG alone choosing the language.
+Ran runIn(const char* program, const QString& lang, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(name);
+    env.insert("LANG", lang);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("talvorin.INI");
+    QFile settings(ini);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[PORTS]\nCOM2=/nonexistent/tty\n");
+    settings.close();
+    QFile record(dir.filePath("units.jsonl"));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(R"({"time":"2026-12-16T10:32:05+01:00","source":"cli","model":"BELTRO",)"
+                 R"("method":"BELTRO","port":"COM1","device":"/dev/ttyUSB0","adapter":"",)"
+                 R"("address":"05","baud":9600,"parity":"N","timeout":100,"attention":"2A",)"
+                 R"("alt_mode":"N","result":"not opened","detail":"Error opening communications )"
+                 R"(port: COM1 is /dev/ttyUSB0 - no such device"})"
+                 "\n");
+    record.close();
+
+    const Ran refused = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"upload", "--addr", "05"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "talvorin-cli: --device fehlt: ein COM-Name (COM1 bis COM8), ein "
+                           "Gerätepfad oder ein Netzwerkport (rfc2217://HOST:PORT, "
+                           "tcp://HOST:PORT)\n");
+    const Ran help = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"--help"});
+    EXPECT_TRUE(help.out.startsWith("Aufruf: talvorin-cli BEFEHL [OPTIONEN]\n")) << help.out.data();
+    const Ran windowHelp = runIn(TALVORIN_EXE, "fr_FR.UTF-8", {"--help"});
+    EXPECT_TRUE(windowHelp.out.startsWith("Usage : talvorin [--help | --version]\n"))
+        << windowHelp.out.data();
+    // Untranslated languages and the C locale stay English.
+    for (const char* lang : {"C.UTF-8", "it_IT.UTF-8"})
+        EXPECT_TRUE(runIn(TALVORIN_CLI_PATH, lang, {"--help"})
+                        .out.startsWith("Usage: talvorin-cli COMMAND [OPTIONS]\n"))
+            << lang;
+
+    for (const QStringList& args : {QStringList{"ports", "--json", "--settings", ini},
+                                    QStringList{"log", "--json", "--settings", ini},
+                                    QStringList{"log", "--csv", "--settings", ini}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Ran english = runIn(TALVORIN_CLI_PATH, "C.UTF-8", args);
+        EXPECT_EQ(english.status, 0) << english.err.data();
+        EXPECT_FALSE(english.out.isEmpty());
+        for (const char* lang : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+            const Ran other = runIn(TALVORIN_CLI_PATH, lang, args);
+            EXPECT_EQ(other.status, english.status) << lang;
+            EXPECT_EQ(other.out, english.out) << lang;
+        }
+    }
+    // The record keeps its values in any language.
+    const Ran log = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"log", "--json", "--settings", ini});
+    EXPECT_TRUE(log.out.contains(R"("result":"not opened")")) << log.out.data();
+}
+
+} // namespace
