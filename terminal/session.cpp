@@ -469,10 +469,12 @@ void Session::takeModemAnswers() {
         AskedLine& asked = dtr ? dtrAsked_ : rtsAsked_;
         if (asked.pending > 0) --asked.pending;
         if (c.taken) continue;
-        emit message(QStringLiteral("%1 could not be changed - %2")
+        emit message(QCoreApplication::translate("terminal", "%1 could not be changed - %2")
                          .arg(dtr ? "DTR" : "RTS",
-                              c.answered ? QStringLiteral("the server did not switch it")
-                                         : QStringLiteral("the server did not answer within %1 s")
+                              c.answered ? QCoreApplication::translate(
+                                               "terminal", "the server did not switch it")
+                                         : QCoreApplication::translate(
+                                               "terminal", "the server did not answer within %1 s")
                                                .arg(NetLine::ControlAnswerMs / 1000)));
     }
     const int due = com_.comModemAnswerDueMs();

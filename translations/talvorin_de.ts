@@ -2855,6 +2855,18 @@ Die Einstellungsdatei und die Portnamen beschreibt talvorin(1).
         <source>a save to %1 is still going</source>
         <translation>ein Speichern in %1 läuft noch</translation>
     </message>
+    <message>
+        <source>%1 could not be changed - %2</source>
+        <translation>%1 ließ sich nicht ändern - %2</translation>
+    </message>
+    <message>
+        <source>the server did not switch it</source>
+        <translation>der Server hat sie nicht geschaltet</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>testcmd</name>

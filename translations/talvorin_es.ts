@@ -2854,6 +2854,18 @@ El archivo de ajustes y los nombres de puerto se describen en talvorin(1).
         <source>a save to %1 is still going</source>
         <translation>todavía se está guardando en %1</translation>
     </message>
+    <message>
+        <source>%1 could not be changed - %2</source>
+        <translation>No se pudo cambiar %1 - %2</translation>
+    </message>
+    <message>
+        <source>the server did not switch it</source>
+        <translation>el servidor no la conmutó</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>el servidor no respondió en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>testcmd</name>

@@ -2855,6 +2855,18 @@ Le fichier de réglages et les noms de ports sont décrits dans talvorin(1).
         <source>a save to %1 is still going</source>
         <translation>un enregistrement dans %1 est encore en cours</translation>
     </message>
+    <message>
+        <source>%1 could not be changed - %2</source>
+        <translation>%1 n’a pas pu être modifié - %2</translation>
+    </message>
+    <message>
+        <source>the server did not switch it</source>
+        <translation>le serveur ne l’a pas commuté</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <translation>le serveur n’a pas répondu dans les %1 s</translation>
+    </message>
 </context>
 <context>
     <name>testcmd</name>
