@@ -88,6 +88,7 @@ TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
     form->SendConfigClick();
     EXPECT_TRUE(openFinished(*form));
 
+    ASSERT_TRUE(settingsWritten(*form));
     const unitrecord::ReadResult r = unitrecord::read(recordPath());
     EXPECT_EQ(r.skipped, 0);
     ASSERT_EQ(r.records.size(), 5u);

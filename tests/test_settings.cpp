@@ -638,7 +638,9 @@ public:
     IniFile ini() const { return IniFile(iniPath()); }
     // The key as stored, once the window's writes asked so far are done.
     QString stored(const char* key) const {
-        if (form) EXPECT_TRUE(settingsWritten(*form));
+        if (form) {
+            EXPECT_TRUE(settingsWritten(*form));
+        }
         return ini().readString(kSection, key, "<none>");
     }
     QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
