@@ -242,21 +242,22 @@ std::vector<std::pair<QString, QString>> TForm1::heldValues() const {
 void TForm1::FormClose() {
     if (Timer1->isActive())
         recordUpload("stopped", "The window was closed during the upload", UploadFields);
-    // Values stored meanwhile by another program are newer than the fields: they are taken in
-    // first, so the save below keeps them.
+    // Values stored meanwhile by another program are newer than the fields: a key the file
+    // holds with another value than the window last knew keeps the file's.
+    std::map<QString, QString> known;
     if (StoredValuesWatch) {
-        StoredValuesWatch->check();
+        known = StoredValuesWatch->known();
         delete StoredValuesWatch;
         StoredValuesWatch = nullptr;
     }
     // One write of the file for the keys the window changed since it read or stored them: a
     // large file is copied once, not once a key, and values stored meanwhile by another
-    // program or window stay.
+    // program or window stay. It runs after the writes asked before it; the window does not
+    // wait for it, its destructor does.
     std::vector<std::pair<QString, QString>> changed;
     for (const auto& [key, value] : heldValues()) {
         const auto it = StoredBase.find(key);
         if (it == StoredBase.end() || it->second != value) changed.emplace_back(key, value);
     }
-    Steps step(*this);
-    step([&] { Ini.writeStrings(kSection, changed); });
+    if (!changed.empty()) IniWriter->writeKeeping(kSection, changed, known);
 }

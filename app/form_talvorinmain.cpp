@@ -72,7 +72,8 @@ QString TForm1::defaultIniPath() {
 TForm1::TForm1(const QString& iniPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Ini(iniPath.isEmpty() ? defaultIniPath() : iniPath) {
+      Ini(iniPath.isEmpty() ? defaultIniPath() : iniPath),
+      IniWriter(new SettingsWriter(Ini.path(), this)) {
     errorDisplay = errorDisplayForNewWindows;
     if (!errorDisplay)
         errorDisplay = [this](const QString& text) {
@@ -94,20 +95,23 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     keepTabOnCheckedRadios();
     deviceLister = deviceListerForNewWindows;
     if (!deviceLister) deviceLister = [] { return discoverSerialDevices(); };
-    // The window's own writes (its panels store their choices at once) are what the file
-    // holds: not another program's values, and not to be stored again at the close.
-    Ini.setWriteObserver(
-        [this](const QString& section, const std::vector<std::pair<QString, QString>>& values) {
-            if (section != "MERIDANT") return;
-            for (const auto& [key, value] : values) {
-                StoredBase[key] = value;
-                if (StoredValuesWatch) StoredValuesWatch->wrote(key, value);
-            }
-        });
+    connect(IniWriter, &SettingsWriter::written, this,
+            [this](quint64 job, const QString& section, const SettingsWriter::Values& values,
+                   const QString& error) {
+                guarded([&] { settingsWritten(job, section, values, error); });
+            });
+    connect(IniWriter, &SettingsWriter::appended, this,
+            [this](quint64, const unitrecord::Record& r, const QString& error) {
+                guarded([&] { uploadRecorded(r, error); });
+            });
     const int failedBefore = Ini.readFailures();
     // The port names map to devices through [PORTS] of the settings file.
     reloadPortMap();
-    guarded([this] { FormCreate(); });
+    {
+        // What the start's handlers store goes in one write, and fails (if it does) once.
+        SettingsWriter::Batch batch(*IniWriter);
+        guarded([this] { FormCreate(); });
+    }
     if (Ini.readFailures() > failedBefore)
         showError(tr("%1: the window starts with default values, and a port name opens no device "
                      "until the file is read again")
@@ -115,18 +119,38 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
     StoredValuesWatch = new SettingsWatch(
         Ini.path(), "MERIDANT",
         {"Addr", "AttenChar", "Baud", "Parity", "Timeout", "Port", "Jumper", "TBAUD", "TPORT"},
-        this);
+        IniWriter, this);
     connect(StoredValuesWatch, &SettingsWatch::changed, this,
             [this](const std::map<QString, QString>& values, const QString& by) {
                 guarded([&] { takeStoredValues(values, by); });
             });
+    connect(StoredValuesWatch, &SettingsWatch::unsteady, this, &TForm1::setStatusMessage);
     guarded([this] {
         refreshPortTips();
         offerPortMapping();
     });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The last writes (the close's among them) finish before the window is gone, and their
+    // failures are still shown.
+    IniWriter->finish();
+}
+
+void TForm1::settingsWritten(quint64 job, const QString& section,
+                             const SettingsWriter::Values& values, const QString& error) {
+    if (!error.isEmpty()) {
+        if (job != HintWrite) showError(error);
+        return;
+    }
+    // The window's own writes are what the file holds: not another program's values, and not
+    // to be stored again at the close.
+    if (section != "MERIDANT") return;
+    for (const auto& [key, value] : values) {
+        StoredBase[key] = value;
+        if (StoredValuesWatch) StoredValuesWatch->wrote(key, value);
+    }
+}
 
 void TForm1::showError(const QString& text) {
     if (errorDisplay) errorDisplay(text);

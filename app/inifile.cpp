@@ -1137,10 +1137,8 @@ void IniFile::writeStrings(const QString& section,
     // Keys that already hold their values need no new file (a large one costs a whole copy).
     if (std::all_of(values.begin(), values.end(), [&](const auto& kv) {
             return find(section, kv.first) == std::optional<QString>(kv.second);
-        })) {
-        if (observer_) observer_(section, values);
+        }))
         return;
-    }
     const QString fullPath = fsname::absolute(path_);
     auto fail = [&fullPath](const QString& why = QString()) {
         const QString text = why.isEmpty() ? tr("Unable to write to %1").arg(fullPath)
@@ -1182,7 +1180,6 @@ void IniFile::writeStrings(const QString& section,
     const QByteArray changed = inifile::setValues(data, section.toUtf8(), bytes);
     if (beforeReplace()) beforeReplace()(fullPath);
     if (changed != data && !replaceFile(in.path, changed)) throw fail();
-    if (observer_) observer_(section, values);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {

@@ -79,12 +79,6 @@ public:
     int readFailures() const { return readFailures_; }
     QString readFailure() const;
 
-    // Called after each write that succeeded (or found the keys holding their values already),
-    // with what was written.
-    using Observer = std::function<void(const QString& section,
-                                        const std::vector<std::pair<QString, QString>>& values)>;
-    void setWriteObserver(Observer observer) { observer_ = std::move(observer); }
-
     // How long a write waits for its turn (another writer's lock).
     static constexpr int kLockWaitMs = 3000;
     // Files larger than this are not read (they read as empty) and not rewritten.
@@ -98,7 +92,6 @@ private:
     QString path_;
     mutable qint64 failedAt_ = 0; // when a read last found no steady reading (ns)
     mutable int readFailures_ = 0;
-    Observer observer_;
 };
 
 namespace inifile {

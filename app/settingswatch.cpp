@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/inifile.h"
+#include "app/settingswriter.h"
 #include "config/params.h"
 
 namespace {
@@ -14,10 +15,12 @@ const int kRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 11520
 }
 
 SettingsWatch::SettingsWatch(const QString& path, const QString& section, const QStringList& keys,
-                             QObject* parent)
+                             SettingsWriter* writer, QObject* parent)
     : QObject(parent), path_(QFileInfo(path).absoluteFilePath()), section_(section), keys_(keys),
-      watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)) {
+      watcher_(new QFileSystemWatcher(this)), settle_(new QTimer(this)), writer_(writer) {
+    // At the start, as the window's own reading of the file (which preloading made quick).
     known_ = read().value_or(std::map<QString, QString>());
+    connect(writer_, &SettingsWriter::readDone, this, &SettingsWatch::take);
     // A save may come as several writes, each a rename: the file is read once they settle.
     settle_->setSingleShot(true);
     settle_->setInterval(50);
@@ -27,16 +30,19 @@ SettingsWatch::SettingsWatch(const QString& path, const QString& section, const 
     rewatch();
 }
 
+QStringList SettingsWatch::readKeys() const {
+    return keys_ + QStringList{settingswatch::kStoredByKey};
+}
+
 std::optional<std::map<QString, QString>> SettingsWatch::read() const {
     // One reading of the file: its names in any letter case, the first of a repeated key. Only
     // the watched keys are read: a section of millions of keys is not copied whole.
-    const QStringList all = keys_ + QStringList{settingswatch::kStoredByKey};
     const IniFile ini(path_);
-    const std::map<QString, QString> inFile = ini.readKeys(section_, all);
+    const std::map<QString, QString> inFile = ini.readKeys(section_, readKeys());
     // A file that kept changing gave no values: nothing is known of it.
     if (ini.readFailures() > 0) return std::nullopt;
     std::map<QString, QString> values;
-    for (const QString& key : all) {
+    for (const QString& key : readKeys()) {
         const auto it = inFile.find(key);
         values[key] = it == inFile.end() ? QString() : it->second;
     }
@@ -54,9 +60,30 @@ void SettingsWatch::rewatch() {
 void SettingsWatch::check() {
     settle_->stop();
     rewatch();
-    const std::optional<std::map<QString, QString>> read = this->read();
-    if (!read) return;
-    const std::map<QString, QString>& now = *read;
+    if (reading_) {
+        again_ = true;
+        return;
+    }
+    reading_ = writer_->read(section_, readKeys());
+}
+
+void SettingsWatch::take(quint64 job, const std::map<QString, QString>& inFile,
+                         const QString& error) {
+    if (job != reading_) return;
+    reading_ = 0;
+    if (again_) {
+        again_ = false;
+        check();
+    }
+    if (!error.isEmpty()) {
+        emit unsteady(error);
+        return;
+    }
+    std::map<QString, QString> now;
+    for (const QString& key : readKeys()) {
+        const auto it = inFile.find(key);
+        now[key] = it == inFile.end() ? QString() : it->second;
+    }
     std::map<QString, QString> changedValues;
     for (const QString& key : keys_)
         if (now.at(key) != known_[key] && !now.at(key).isEmpty()) changedValues[key] = now.at(key);

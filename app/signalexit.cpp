@@ -26,7 +26,9 @@ char unfinishedPath[PATH_MAX];
 std::atomic<bool> unfinishedSet{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-// The thread that saves: the handler runs there, never beside a save under way on it.
+// The window's thread: the handler runs there. A save may be under way on another thread (the
+// window's settings writer); a second signal then removes its temporary file and ends the
+// process, all its threads with it.
 pid_t mainThread = 0;
 
 extern "C" void onSignal(int signo) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/inifile.h"
+#include "app/settingswriter.h"
 #include "config/addressnote.h"
 #include "config/upload.h"
 #include "serial/ComV5.h"
@@ -109,7 +110,17 @@ public:
 
     TCom ComCtrl1;
     TLineSettings LineSettings;
+    // The settings file as the window reads it at its start and in its handlers.
     IniFile Ini;
+    // Every write of the settings file and every append to the record of units, and the reading
+    // of the file after another program changed it, off the window's thread in the order asked.
+    // The window's destructor waits for what is still to do.
+    SettingsWriter* IniWriter = nullptr;
+    // A write of the window's own is done (or, with `error`, is not): what the file now holds
+    // is not another program's change; a failed one is shown.
+    void settingsWritten(quint64 job, const QString& section, const SettingsWriter::Values& values,
+                         const QString& error);
+    quint64 HintWrite = 0; // the write of the first-start hint, whose failure is not shown
 
     QTabBar* TabControl1 = nullptr;
     QWidget* TabBody = nullptr;
@@ -406,8 +417,11 @@ public:
     void SendHexClick();
     // units.jsonl beside the settings file in use, or in the data folder of an installed copy.
     QString unitRecordPath() const;
-    // Appends an upload's record; a failed write adds "Unable to write to PATH" to the bar.
+    // Appends an upload's record (through IniWriter); uploadRecorded follows once it is.
     void recordUpload(const QString& result, const QString& detail, const upload::Fields& f);
+    // A failed append adds "Unable to write to PATH" to the bar; a complete upload's record
+    // brings the address note up to date.
+    void uploadRecorded(const unitrecord::Record& r, const QString& error);
     // Enables the view's menu items for the state they act on.
     void updateTermMenu();
     void wireUnitTools();

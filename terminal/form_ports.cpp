@@ -26,7 +26,7 @@ bool pathPresent(const std::string& path) {
 } // namespace
 
 void TForm1::MapPortsClick() {
-    auto* dialog = new PortMapDialog(Ini, deviceLister, &pathPresent, this);
+    auto* dialog = new PortMapDialog(Ini, IniWriter, deviceLister, &pathPresent, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::accepted, this, [this] {
@@ -84,12 +84,9 @@ void TForm1::offerPortMapping() {
     const QString hint = portmap::mapPortsHint(Ini.readSection("PORTS"), devices, false);
     if (hint.isEmpty()) return;
     setStatusMessage(hint);
-    try {
-        Ini.writeInteger(kSection, kHintKey, 1);
-    } catch (const IniWriteError&) {
-        // A settings file that cannot be written is reported by the writes that matter; the
-        // hint then comes again at the next start.
-    }
+    // A settings file that cannot be written is reported by the writes that matter; the hint
+    // then comes again at the next start.
+    HintWrite = IniWriter->write(kSection, {{kHintKey, "1"}});
 }
 
 QString TForm1::openFailureMessage(const QString& lead) {

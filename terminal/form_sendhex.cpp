@@ -29,7 +29,8 @@ void TForm1::SendHexClick() {
             // nor one refused while a file goes out (the status bar says why).
             sendWhenOpen([this, bytes = dialog->bytes(), text = dialog->text(), history] {
                 if (!sendTerminalBytes(bytes)) return;
-                Ini.writeString(kSection, kHistoryKey, hexinput::remember(history, text).join('|'));
+                IniWriter->write(kSection,
+                                 {{kHistoryKey, hexinput::remember(history, text).join('|')}});
             });
         });
     });

@@ -561,8 +561,8 @@ void TForm1::TermTimerTimer() {
         TerminalHeight = height();
         // A failed write is reported once: the flag is cleared either way.
         TerminalSizeChanged = false;
-        Ini.writeInteger(kSection, "TermWidth", TerminalWidth);
-        Ini.writeInteger(kSection, "TermHeight", TerminalHeight);
+        IniWriter->write(kSection, {{"TermWidth", QString::number(TerminalWidth)},
+                                    {"TermHeight", QString::number(TerminalHeight)}});
     }
 }
 
@@ -599,16 +599,17 @@ void TForm1::updateTermMenu() {
 
 void TForm1::HexViewClick() {
     trm.RichEdit1->setHexView(TermActions.hexView->isChecked());
-    Ini.writeInteger(kToolSection, "HexView", TermActions.hexView->isChecked() ? 1 : 0);
+    IniWriter->write(kToolSection, {{"HexView", TermActions.hexView->isChecked() ? "1" : "0"}});
 }
 
 void TForm1::TimestampsClick() {
-    Ini.writeInteger(kToolSection, "Timestamps", TermActions.timestamps->isChecked() ? 1 : 0);
+    IniWriter->write(kToolSection,
+                     {{"Timestamps", TermActions.timestamps->isChecked() ? "1" : "0"}});
 }
 
 void TForm1::EnterSendsClick(terminal::EnterSends choice) {
     EnterChoice = choice;
-    Ini.writeString(kToolSection, "EnterSends", terminal::enterSendsText(choice));
+    IniWriter->write(kToolSection, {{"EnterSends", terminal::enterSendsText(choice)}});
 }
 
 void TForm1::ReconnectClick() {
@@ -616,7 +617,7 @@ void TForm1::ReconnectClick() {
         Term->stopWaiting();
         setStatusMessage(lostText(ComCtrl1));
     }
-    Ini.writeInteger(kToolSection, "Reconnect", TermActions.reconnect->isChecked() ? 1 : 0);
+    IniWriter->write(kToolSection, {{"Reconnect", TermActions.reconnect->isChecked() ? "1" : "0"}});
 }
 
 void TForm1::updateModemActions() {
@@ -632,14 +633,14 @@ void TForm1::updateModemActions() {
 void TForm1::DtrClick() {
     const bool on = TermActions.dtr->isChecked();
     if (!Term->setDtr(on)) setStatusMessage(tr("DTR could not be changed"));
-    Ini.writeInteger(kToolSection, "DTR", on ? 1 : 0);
+    IniWriter->write(kToolSection, {{"DTR", on ? "1" : "0"}});
     updateModemActions();
 }
 
 void TForm1::RtsClick() {
     const bool on = TermActions.rts->isChecked();
     if (!Term->setRts(on)) setStatusMessage(tr("RTS could not be changed"));
-    Ini.writeInteger(kToolSection, "RTS", on ? 1 : 0);
+    IniWriter->write(kToolSection, {{"RTS", on ? "1" : "0"}});
     updateModemActions();
 }
 
@@ -729,7 +730,7 @@ void TForm1::ComboPortChange() {
     setStatusPanel(0, text);
     SetTerminalConnection(false);
     refreshPortTips();
-    Ini.writeString(kSection, "TPORT", text);
+    IniWriter->write(kSection, {{"TPORT", text}});
 }
 
 void TForm1::ComboBaudChange() {
@@ -737,21 +738,21 @@ void TForm1::ComboBaudChange() {
     if (auto code = terminal::baudCode(text)) LineSettings.baud = *code;
     setStatusPanel(1, text);
     SetTerminalConnection(false);
-    Ini.writeString(kSection, "TBAUD", text);
+    IniWriter->write(kSection, {{"TBAUD", text}});
 }
 
 void TForm1::ComboDataChange() {
     const QString text = com.ComboData->currentText();
     LineSettings.dataBits = terminal::dataBitsCode(text);
     SetTerminalConnection(false);
-    Ini.writeString(kSection, "TDataBits", text);
+    IniWriter->write(kSection, {{"TDataBits", text}});
 }
 
 void TForm1::ComboStopChange() {
     const QString text = com.ComboStop->currentText();
     if (auto code = terminal::stopBitsCode(text)) LineSettings.stopBits = *code;
     SetTerminalConnection(false);
-    Ini.writeString(kSection, "TStopBits", text);
+    IniWriter->write(kSection, {{"TStopBits", text}});
 }
 
 void TForm1::CBEchoClick() {
@@ -764,7 +765,7 @@ void TForm1::swatchMouseDown(QWidget* shape, const QString& key) {
         ColorDialogColor = *c;
         setSwatchColor(shape, *c);
     }
-    Ini.writeInteger(kSection, key, storedFromColor(swatchColor(shape)));
+    IniWriter->write(kSection, {{key, QString::number(storedFromColor(swatchColor(shape)))}});
 }
 
 void TForm1::Shape1MouseDown() {
@@ -787,11 +788,11 @@ void TForm1::BFontSetClick() {
     applyTerminalLook();
     int points = chosen->pointSize();
     if (points <= 0) points = qRound(chosen->pixelSize() * 72.0 / trm.RichEdit1->logicalDpiY());
-    Ini.writeString(kSection, "TermFont", chosen->family());
-    Ini.writeInteger(kSection, "TermSize", points);
-    Ini.writeInteger(kSection, "TermColor",
-                     storedFromColor(trm.RichEdit1->palette().color(QPalette::Text)));
-    Ini.writeInteger(kSection, "FontBold", chosen->bold() ? 1 : 0);
+    IniWriter->write(kSection, {{"TermFont", chosen->family()},
+                                {"TermSize", QString::number(points)},
+                                {"TermColor", QString::number(storedFromColor(
+                                                  trm.RichEdit1->palette().color(QPalette::Text)))},
+                                {"FontBold", chosen->bold() ? "1" : "0"}});
 }
 
 // ---- Status-bar menus -------------------------------------------------------------------------
@@ -830,7 +831,7 @@ void TForm1::COMClick(int tag) {
     if (auto code = terminal::portCode(com.ComboPort->currentText())) LineSettings.port = *code;
     SetTerminalConnection(false);
     refreshPortTips();
-    Ini.writeString(kSection, "TPORT", com.ComboPort->currentText());
+    IniWriter->write(kSection, {{"TPORT", com.ComboPort->currentText()}});
 }
 
 void TForm1::aBAUDCLK(int tag) {
@@ -840,5 +841,5 @@ void TForm1::aBAUDCLK(int tag) {
     com.ComboBaud->setEditText(statusPanel(1));
     if (auto code = terminal::baudCode(com.ComboBaud->currentText())) LineSettings.baud = *code;
     SetTerminalConnection(false);
-    Ini.writeString(kSection, "TBAUD", com.ComboBaud->currentText());
+    IniWriter->write(kSection, {{"TBAUD", com.ComboBaud->currentText()}});
 }

@@ -33,10 +33,13 @@ void TForm1::recordUpload(const QString& result, const QString& detail, const up
     unitrecord::setFields(r, f);
     r.result = result;
     r.detail = detail;
-    const QString error = unitrecord::append(unitRecordPath(), r);
+    IniWriter->append(unitRecordPath(), r);
+}
+
+void TForm1::uploadRecorded(const unitrecord::Record& r, const QString& error) {
     if (r.result == "complete") checkAddressNote();
     // The upload's own result stands; the bar adds that the record misses it.
-    if (!error.isEmpty()) setStatusMessage(error + " - " + detail);
+    if (!error.isEmpty()) setStatusMessage(error + " - " + r.detail);
 }
 
 void TForm1::ConfiguredUnitsClick() {

@@ -21,14 +21,15 @@ void fitList(QComboBox* box) {
 }
 } // namespace
 
-PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck present,
-                             QWidget* parent)
-    : QDialog(parent), ini_(ini), lister_(std::move(lister)), present_(std::move(present)) {
+PortMapDialog::PortMapDialog(const IniFile& ini, SettingsWriter* writer, DeviceLister lister,
+                             PresenceCheck present, QWidget* parent)
+    : QDialog(parent), writer_(writer), lister_(std::move(lister)), present_(std::move(present)) {
     setObjectName("PortMapDialog");
     setWindowTitle(tr("Map Ports"));
     setAccessibleName(tr("Map Ports"));
+    connect(writer_, &SettingsWriter::written, this, &PortMapDialog::saved);
 
-    ports_ = ini_.readSection(kPorts);
+    ports_ = ini.readSection(kPorts);
     if (lister_) devices_ = lister_();
     start_ = portmap::rows(ports_, devices_);
 
@@ -83,6 +84,7 @@ PortMapDialog::PortMapDialog(IniFile& ini, DeviceLister lister, PresenceCheck pr
     message_->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_ = buttons;
     buttons->setObjectName("PortMapButtons");
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
@@ -176,6 +178,7 @@ void PortMapDialog::refreshDevices() {
 }
 
 void PortMapDialog::accept() {
+    if (saving_) return;
     const std::vector<portmap::Write> changes = portmap::writes(ports_, start_, texts(), devices_);
     for (const portmap::Write& w : changes) {
         const QString problem = portmap::pathProblem(w.path);
@@ -189,12 +192,25 @@ void PortMapDialog::accept() {
     std::vector<std::pair<QString, QString>> values;
     for (const portmap::Write& w : changes)
         values.emplace_back(w.name, w.path);
-    try {
-        ini_.writeStrings(kPorts, values);
-    } catch (const IniWriteError& e) {
+    message_->hide();
+    buttons_->setEnabled(false);
+    saving_ = writer_->write(kPorts, values);
+}
+
+void PortMapDialog::reject() {
+    // A save under way ends the dialog by itself: the window then takes the new names in.
+    if (!saving_) QDialog::reject();
+}
+
+void PortMapDialog::saved(quint64 job, const QString&, const SettingsWriter::Values&,
+                          const QString& error) {
+    if (job != saving_) return;
+    saving_ = 0;
+    buttons_->setEnabled(true);
+    if (!error.isEmpty()) {
         message_->setText(tr("%1 - no port name was saved; check that the folder can be written "
                              "and the disk has room")
-                              .arg(QString::fromLocal8Bit(e.what())));
+                              .arg(error));
         message_->show();
         return;
     }

@@ -44,6 +44,12 @@ inline bool openFinished(const TForm1& form) {
     return waitFor([&] { return !form.Term->checking() && !form.WizardOpener->checking(); }, 60000);
 }
 
+// Waits until every write of the settings file and every append to the record that the window
+// asked for is done and its outcome taken: they run off the window's thread. Whether they are.
+inline bool settingsWritten(const TForm1& form) {
+    return waitFor([&] { return !form.IniWriter->busy(); }, 60000);
+}
+
 class FormTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -61,6 +67,13 @@ protected:
         TForm1::errorDisplayForNewWindows = [this](const QString& e) { errors << e; };
         form = std::make_unique<TForm1>(iniPath());
         TForm1::errorDisplayForNewWindows = nullptr;
+        // The start's own writes are done (or said not done) before the test goes on.
+        ASSERT_TRUE(settingsWritten(*form));
+    }
+    // Closes the window and waits for its save (which the window does not wait for).
+    void closeAndSave() {
+        form->close();
+        ASSERT_TRUE(settingsWritten(*form));
     }
     // A window that closes (saving its settings) and is created again on the same file.
     void restart() {

@@ -88,6 +88,7 @@ TEST_F(UnitsForm, EveryUploadAppendsItsRecord) {
     form->SendConfigClick();
     EXPECT_TRUE(openFinished(*form));
 
+    ASSERT_TRUE(settingsWritten(*form));
     const unitrecord::ReadResult r = unitrecord::read(recordPath());
     EXPECT_EQ(r.skipped, 0);
     ASSERT_EQ(r.records.size(), 5u);
@@ -135,6 +136,7 @@ TEST_F(UnitsForm, ClosingTheWindowMidUploadRecordsItStopped) {
     EXPECT_TRUE(openFinished(*form));
     ticks(5);
     form->close();
+    ASSERT_TRUE(settingsWritten(*form));
     const auto r = unitrecord::read(recordPath());
     ASSERT_EQ(r.records.size(), 1u);
     EXPECT_EQ(r.records[0].result, "stopped");
@@ -147,6 +149,7 @@ TEST_F(UnitsForm, RecordThatCannotBeWrittenLeavesTheUploadAlone) {
     form->SendConfigClick();
     EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(upload::LastStep + 1), "\r22N0064*05\r4N");
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(form->statusMessage(),
               "Unable to write to " + recordPath() + " (is a directory) - Setup parameters sent");
     EXPECT_NE(form->barColor(), QColor(Qt::red));
@@ -522,7 +525,10 @@ TEST_F(UnitsForm, SendHexHistoryKeepsOnlyWhatWentOut) {
                 c->accept();
             }
     };
-    auto history = [&] { return IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"); };
+    auto history = [&] {
+        EXPECT_TRUE(settingsWritten(*form));
+        return IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-");
+    };
 
     form->ComCtrl1.setPortMap({{"COM1", dir.filePath("no-such-tty").toStdString()}});
     sendHex("41");

@@ -325,11 +325,13 @@ TEST_P(SettingsFileDrill, StartsCloseAndReportsOnlyFailedWrites) {
         (QFileInfo(path).isDir() ? " (" + full + " is a folder, not a settings file)" : QString());
 
     EXPECT_EQ(form->wiz.Addr->text(), c.addr);
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(errors, QStringList(c.startErrors, message));
     errors.clear();
     form->show();
     form->close();
     EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(errors, c.closeFails ? QStringList{message} : QStringList{});
     form.reset();
     if (c.check) c.check(path);
@@ -418,6 +420,7 @@ TEST(SettingsFilePorts, PortPointingAtTheSettingsFile) {
     form.show();
     form.close();
     EXPECT_FALSE(form.isVisible());
+    ASSERT_TRUE(settingsWritten(form));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
     EXPECT_TRUE(fileBytes(path).startsWith(original));
     EXPECT_TRUE(fileBytes(path).contains("\nPOSTOP="));

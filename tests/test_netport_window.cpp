@@ -298,7 +298,7 @@ TEST_F(NetFormFailure, MapPortsTakesNetworkNamesAndRefusesMalformedOnes) {
     create();
     IniFile ini(iniPath());
     auto* dialog = new PortMapDialog(
-        ini, [] { return std::vector<SerialDevice>{}; }, nullptr, form.get());
+        ini, form->IniWriter, [] { return std::vector<SerialDevice>{}; }, nullptr, form.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     auto ok = [&] {
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -314,6 +314,7 @@ TEST_F(NetFormFailure, MapPortsTakesNetworkNamesAndRefusesMalformedOnes) {
     QTest::qWait(1); // the presence follows the text
     EXPECT_EQ(dialog->presence("COM3"), "network port");
     ok();
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_FALSE(dialog->isVisible());
     IniFile after(iniPath());
     EXPECT_EQ(after.readString("PORTS", "COM3", ""), "rfc2217://rack-7:2001");

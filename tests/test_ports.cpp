@@ -278,6 +278,7 @@ protected:
     std::vector<SerialDevice> devices = {kFtdi};
     QString path() const { return dir.filePath("talvorin.INI"); }
     IniFile ini{path()};
+    SettingsWriter writer{path()};
     const QByteArray original = "; kept comment\n"
                                 "[MERIDANT]\n"
                                 "TPORT=COM2\n"
@@ -296,7 +297,11 @@ protected:
         f.write(original);
         f.close();
         dialog = std::make_unique<PortMapDialog>(
-            ini, [this] { return devices; }, [](const std::string&) { return false; });
+            ini, &writer, [this] { return devices; }, [](const std::string&) { return false; });
+    }
+    // Waits for the write that OK asked for.
+    bool saved() {
+        return waitFor([this] { return !writer.busy(); });
     }
     QPushButton* button(QDialogButtonBox::StandardButton which) {
         return dialog->findChild<QDialogButtonBox*>()->button(which);
@@ -333,6 +338,7 @@ TEST_F(MapPortsDialogTest, OkWritesTheChangedNamesAsStablePathsAndKeepsTheRest) 
     dialog->pathBox("COM5")->setEditText("/dev/my adapter");
     EXPECT_EQ(dialog->presence("COM1"), "present");
     button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(saved());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->message(), "");
     EXPECT_EQ(fileBytes(path()), "; kept comment\n"
@@ -367,6 +373,7 @@ TEST_F(MapPortsDialogTest, KeyboardAlone) {
     dialog->pathBox("COM2")->lineEdit()->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), "/dev/ttyUSB0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(saved());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(
         IniFile(path()).readString("PORTS", "COM2", "").endsWith("usb-FTDI_FT232R_A1-if00-port0"));
@@ -401,6 +408,7 @@ TEST_F(MapPortsDialogTest, AFailedWriteIsShownAndTheDialogStays) {
     dialog->pathBox("COM2")->setEditText("/dev/ttyUSB1");
     dialog->show();
     button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(saved());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->message().startsWith("Unable to write to " + path()))
         << dialog->message().toStdString();
@@ -498,8 +506,8 @@ TEST_F(PortWindowTest, MapPortsFollowsThePortItemsAndItsOkRemapsThePort) {
     dialog->pathBox("COM1")->setEditText(QString::fromStdString(pty.slavePath()));
     EXPECT_EQ(dialog->presence("COM1"), "present");
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    QTest::qWait(0);
-    EXPECT_EQ(form->findChild<PortMapDialog*>(), nullptr); // gone with its window
+    // Gone with its window once the names are written.
+    EXPECT_TRUE(waitFor([&] { return form->findChild<PortMapDialog*>() == nullptr; }));
     EXPECT_EQ(form->ComCtrl1.devicePath("COM1"), pty.slavePath());
     form->SetTerminalConnection(true);
     ASSERT_TRUE(openFinished(*form));
@@ -512,6 +520,7 @@ TEST_F(PortWindowTest, MapPortsFollowsThePortItemsAndItsOkRemapsThePort) {
 TEST_F(PortWindowTest, MapPortsSavesAllNamesOrNone) {
     writeIni("[PORTS]\nCOM3=/dev/ttyS2\n[MERIDANT]\nTPORT=COM1\n");
     createWithDevices();
+    ASSERT_TRUE(settingsWritten(*form));
     const QByteArray original = fileBytes(iniPath()); // with the start's own writes
     PortMapDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
@@ -525,6 +534,7 @@ TEST_F(PortWindowTest, MapPortsSavesAllNamesOrNone) {
     limit.rlim_cur = static_cast<rlim_t>(original.size() + std::strlen("COM1=/dev/ttyUSB7\n") + 4);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(settingsWritten(*form));
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -545,6 +555,7 @@ TEST_F(PortWindowTest, MapPortsSavesAllNamesOrNone) {
     dialog->pathBox("COM1")->setEditText("/dev/ttyUSB7");
     dialog->pathBox("COM2")->setEditText("/dev/ttyUSB8");
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(settingsWritten(*form));
     QByteArray both = original;
     both.replace("COM3=/dev/ttyS2\n", "COM3=/dev/ttyS2\nCOM1=/dev/ttyUSB7\nCOM2=/dev/ttyUSB8\n");
     EXPECT_EQ(fileBytes(iniPath()).toStdString(), both.toStdString());
@@ -626,6 +637,7 @@ TEST_F(PortWindowTest, AnUnwritableSettingsFolderIsReported) {
     form = std::make_unique<TForm1>(dir.filePath("blocked/talvorin/talvorin.INI"));
     TForm1::errorDisplayForNewWindows = nullptr;
     const QString message = "Unable to write to " + dir.filePath("blocked/talvorin/talvorin.INI");
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(errors, QStringList{message}); // the start's own writes, reported once
     errors.clear();
     // The user picks 1200 from the drop-down: the failed write reaches the error display,
@@ -639,6 +651,7 @@ TEST_F(PortWindowTest, AnUnwritableSettingsFolderIsReported) {
     ASSERT_TRUE(item.isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     EXPECT_EQ(baud->currentText(), "1200");
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_EQ(form->LineSettings.baud, 1); // the change itself was made
 }

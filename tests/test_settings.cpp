@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -28,6 +29,7 @@
 #include "app/colors.h"
 #include "app/inifile.h"
 #include "app/settingswatch.h"
+#include "app/settingswriter.h"
 #include "app/signalexit.h"
 #include "app/terminalfont.h"
 #include "app/windowplacement.h"
@@ -634,7 +636,13 @@ TEST(IniLayer, SafePlacement) {
 class SettingsTest : public FormTest {
 public:
     IniFile ini() const { return IniFile(iniPath()); }
-    QString stored(const char* key) const { return ini().readString(kSection, key, "<none>"); }
+    // The key as stored, once the window's writes asked so far are done.
+    QString stored(const char* key) const {
+        if (form) {
+            EXPECT_TRUE(settingsWritten(*form));
+        }
+        return ini().readString(kSection, key, "<none>");
+    }
     QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
     // Address `addr`, attention character 23, 2400 baud, port 8, parity, time-out 12, the
     // window at 120,80.
@@ -684,7 +692,7 @@ TEST_F(SettingsTest, FirstRunStartsWithDefaults) {
     EXPECT_EQ(stored("TBAUD"), "9600");
     EXPECT_EQ(stored("TPORT"), "COM1");
 
-    form->close();
+    closeAndSave();
     for (const char* key : {"TBAUD", "TPORT", "Addr", "AttenChar", "Baud", "Port", "Parity",
                             "Timeout", "Jumper", "POSLEFT", "POSTOP"})
         EXPECT_TRUE(ini().hasKey(kSection, key)) << key;
@@ -738,7 +746,7 @@ TEST_F(SettingsTest, EveryKeyRoundTrips) {
         EXPECT_EQ(form->LineSettings.stopBits, 1);
         EXPECT_EQ(form->pos(), QPoint(100, 50));
     }
-    form->close();
+    closeAndSave();
     EXPECT_EQ(stored("Addr"), "5C");
     EXPECT_EQ(stored("Parity"), "89");
     EXPECT_EQ(stored("Jumper"), "3");
@@ -776,7 +784,7 @@ TEST_F(SettingsTest, ACloseReplacesTheFileOnce) {
     ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(),
                                   IN_MOVED_FROM | IN_MOVED_TO),
               0);
-    form->close();
+    closeAndSave();
     int replacements = 0;
     alignas(inotify_event) char buf[4096];
     for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
@@ -912,7 +920,7 @@ TEST_F(SettingsTest, StoredValueEdgeCases) {
         writeIni(c.file);
         create();
         c.check(*form);
-        form->close();
+        closeAndSave();
         if (c.afterClose) c.afterClose(*this);
         EXPECT_TRUE(errors.isEmpty());
         form.reset();
@@ -962,7 +970,7 @@ TEST_F(SettingsTest, UnusableFilesStartWithDefaults) {
                                                                  : 2);
         EXPECT_LE(form->wiz.Addr->text().size(), 2);
         EXPECT_EQ(form->TermFont.family(), "Courier New");
-        form->close();
+        closeAndSave();
         EXPECT_TRUE(errors.isEmpty());
         EXPECT_EQ(stored("Baud"), QString::number(form->WizardBaudIndex));
         form.reset();
@@ -973,6 +981,7 @@ TEST_F(SettingsTest, UnwritableFileReportsEachFailedSaveOnce) {
     // A folder in the file's place: it reads as missing and cannot be written, even by root.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QFileInfo(iniPath()).fileName()));
     create();
+    ASSERT_TRUE(settingsWritten(*form));
     const QString full = QFileInfo(iniPath()).absoluteFilePath();
     const QString message =
         "Unable to write to " + full + " (" + full + " is a folder, not a settings file)";
@@ -984,7 +993,7 @@ TEST_F(SettingsTest, UnwritableFileReportsEachFailedSaveOnce) {
     EXPECT_EQ(form->wiz.Addr->text(), "0E");
     EXPECT_TRUE(form->wiz.B2->isChecked());
     EXPECT_EQ(form->size(), pageSize(*form, {421, 636})); // start-up ran to its end
-    form->close();
+    closeAndSave();
     EXPECT_EQ(errors, QStringList{message});
     EXPECT_FALSE(form->isVisible());
 }
@@ -999,7 +1008,7 @@ TEST_F(SettingsTest, WindowsFileKeepsItsLineEndsAndOtherSections) {
     EXPECT_TRUE(form->wiz.B7->isChecked());
     EXPECT_EQ(form->com.ComboBaud->currentText(), "38400");
     form->wiz.Addr->setText("4D");
-    form->close();
+    closeAndSave();
     const QByteArray after = fileBytes(iniPath());
     EXPECT_TRUE(after.startsWith("[PORTS]\r\nCOM1=/dev/ttyUSB0\r\n\r\n"
                                  "; set up on the bench PC\r\n"
@@ -1072,7 +1081,7 @@ TEST_F(StoredElsewhere, TakenInWhileTheWindowRuns) {
     EXPECT_TRUE(form->wiz.B4->isChecked());
     EXPECT_EQ(form->WizardBaudCode, '4');
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    form->close();
+    closeAndSave();
     EXPECT_EQ(stored("Addr").toStdString(), "07");
     EXPECT_EQ(stored("AttenChar").toStdString(), "23");
     EXPECT_EQ(stored("Baud").toStdString(), "4");
@@ -1080,7 +1089,7 @@ TEST_F(StoredElsewhere, TakenInWhileTheWindowRuns) {
 
 TEST_F(StoredElsewhere, ACloseRightAfterKeepsThem) {
     cliStores(); // no event runs before the close
-    form->close();
+    closeAndSave();
     EXPECT_EQ(stored("Addr").toStdString(), "07");
     EXPECT_EQ(stored("AttenChar").toStdString(), "23");
     EXPECT_EQ(stored("Baud").toStdString(), "4");
@@ -1091,7 +1100,7 @@ TEST_F(StoredElsewhere, WhatTheUserTypesAfterwardsIsNewer) {
     ASSERT_TRUE(waitFor([&] { return form->wiz.Addr->text() == "07"; }));
     form->wiz.Addr->setText("09");
     form->wiz.B6->click();
-    form->close();
+    closeAndSave();
     EXPECT_EQ(stored("Addr").toStdString(), "09");
     EXPECT_EQ(stored("Baud").toStdString(), "6");
     EXPECT_EQ(stored("AttenChar").toStdString(), "23");
@@ -1118,7 +1127,7 @@ TEST_F(StoredElsewhere, AStoreDuringTheCloseIsKept) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_FALSE(done) << "the store went in while the close held its turn";
     });
-    form->close();
+    closeAndSave();
     if (store.joinable()) store.join();
     inifile::setBeforeReplaceHook(nullptr);
     inifile::setWaitingForTurnHook(nullptr);
@@ -1145,6 +1154,7 @@ TEST_F(SettingsTest, TwoWindowsKeepEachOthersChoices) {
         if (action->text() == "19200") rate = action;
     ASSERT_NE(rate, nullptr);
     rate->trigger();
+    ASSERT_TRUE(settingsWritten(*b));
     EXPECT_EQ(stored("TBAUD").toStdString(), "19200");
     a->wiz.TimeOut->setText("250");
     const QString said = "Settings stored by another program: terminal 19200 baud";
@@ -1158,6 +1168,119 @@ TEST_F(SettingsTest, TwoWindowsKeepEachOthersChoices) {
     EXPECT_EQ(stored("TBAUD").toStdString(), "19200");
     EXPECT_EQ(stored("Timeout").toStdString(), "250");
     EXPECT_EQ(stored("Addr").toStdString(), "0E");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Another program holds the settings file's lock (its folder's flock) from outside.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+    }
+    ~HeldLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool held() const { return held_; }
+    void release() {
+        ::flock(fd_, LOCK_UN);
+        held_ = false;
+    }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
+// The window's writes wait for another writer's turn off the window's thread: while another
+// program holds the lock, the window's event loop goes on (a timer keeps ticking) and what the
+// user picked shows at once; once the lock is released the two quick choices land in the order
+// picked. A write whose turn never comes says so, and writes nothing.
+class HeldWhileTheWindowWrites : public SettingsTest {
+protected:
+    QTimer tick;
+    int ticks = 0;
+    std::atomic<bool> waiting{false};
+
+    void SetUp() override {
+        writeIni("[MERIDANT]\nTBAUD=9600\nTPORT=COM1\nAddr=0E\nTimeout=100\n");
+        create();
+        ASSERT_TRUE(settingsWritten(*form));
+        inifile::setWaitingForTurnHook([this] { waiting = true; });
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [this] { ++ticks; });
+        tick.start();
+    }
+    void TearDown() override { inifile::setWaitingForTurnHook(nullptr); }
+    void pickRate(const char* rate) {
+        for (QAction* action : form->BAUDPOP->actions())
+            if (action->text() == rate) return action->trigger();
+        ADD_FAILURE() << "no item " << rate;
+    }
+    // The window's event loop runs on while a write waits for its turn.
+    void expectTicksWhileWaiting() {
+        ASSERT_TRUE(waitFor([this] { return waiting.load(); }));
+        const int before = ticks;
+        EXPECT_TRUE(waitFor([&] { return ticks > before + 10; }));
+        EXPECT_TRUE(form->IniWriter->busy()) << "the write was done before its turn came";
+    }
+};
+
+TEST_F(HeldWhileTheWindowWrites, PanelChoicesLandInOrderOnceTheLockIsReleased) {
+    std::vector<QString> landed;
+    QObject::connect(
+        form->IniWriter, &SettingsWriter::written,
+        [&](quint64, const QString&, const SettingsWriter::Values& values, const QString& error) {
+            for (const auto& [key, value] : values)
+                if (key == "TBAUD") landed.push_back(value + error);
+        });
+    HeldLock lock(dir.path());
+    ASSERT_TRUE(lock.held());
+    pickRate("19200");
+    pickRate("38400");
+    EXPECT_EQ(form->statusPanel(1), "38400");
+    expectTicksWhileWaiting();
+    EXPECT_EQ(ini().readString(kSection, "TBAUD", ""), "9600");
+    lock.release();
+    ASSERT_TRUE(settingsWritten(*form));
+    EXPECT_EQ(landed, (std::vector<QString>{"19200", "38400"}));
+    EXPECT_EQ(stored("TBAUD"), "38400");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(HeldWhileTheWindowWrites, AChoiceWhoseTurnNeverComesIsSaidNotWritten) {
+    HeldLock lock(dir.path());
+    ASSERT_TRUE(lock.held());
+    pickRate("19200");
+    expectTicksWhileWaiting();
+    ASSERT_TRUE(settingsWritten(*form));
+    EXPECT_EQ(errors, QStringList{"Unable to write to " + iniPath() +
+                                  " (another program held the settings file's lock for 3 s; "
+                                  "nothing was written)"});
+    EXPECT_EQ(stored("TBAUD"), "9600");
+}
+
+// The close while another program holds the lock: the window is gone at once, its event loop
+// still runs, and once the lock is released the close's write goes in with the window's values
+// (the window's destructor waits for it).
+TEST_F(HeldWhileTheWindowWrites, TheCloseWritesTheWindowsValuesOnceTheLockIsReleased) {
+    form->show();
+    form->wiz.Addr->setText("4D");
+    form->wiz.TimeOut->setText("250");
+    form->wiz.B6->click();
+    HeldLock lock(dir.path());
+    ASSERT_TRUE(lock.held());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    expectTicksWhileWaiting();
+    lock.release();
+    form.reset();
+    EXPECT_EQ(stored("Addr"), "4D");
+    EXPECT_EQ(stored("Timeout"), "250");
+    EXPECT_EQ(stored("Baud"), "6");
+    EXPECT_EQ(stored("TBAUD"), "9600");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

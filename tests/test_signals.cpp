@@ -12,11 +12,14 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 #include "hostileserver.h"
 #include "qtprinters.h"
@@ -122,6 +125,26 @@ const SignalCase kSignalCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalExitTest, ::testing::ValuesIn(kSignalCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A kill while another program holds the settings file's lock for longer than a write waits:
+// the save at the kill waits its turn, then says on stderr that nothing was written, and the
+// program ends with 128 + SIGTERM, the file as it was.
+TEST_F(ProgramRun, ASignalWhileTheLockIsHeldSaysTheSaveWasNotWritten) {
+    start({}, 1 << 20); // room enough; its errors kept for the test
+    const QByteArray before = fileBytes(iniPath());
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    ::close(folder);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(program.readAllStandardError().contains(
+        "Unable to write to " + QFile::encodeName(iniPath()) +
+        " (another program held the settings file's lock for 3 s; nothing was written)"));
+    EXPECT_EQ(fileBytes(iniPath()), before);
+}
 
 // Two signals that arrive together: the first would start the save, the second ends the
 // program before it, with the second's status, leaving the file as the start left it.

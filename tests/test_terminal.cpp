@@ -35,7 +35,11 @@ class TerminalTest : public PtyFormTest {
 protected:
     TerminalView* view() { return form->trm.RichEdit1; }
     QString shown() { return view()->toPlainText(); }
-    QString ini(const QString& key) { return IniFile(iniPath()).readString("MERIDANT", key, ""); }
+    // The key as stored, once the window's writes asked so far are done.
+    QString ini(const QString& key) {
+        EXPECT_TRUE(settingsWritten(*form));
+        return IniFile(iniPath()).readString("MERIDANT", key, "");
+    }
     void key(int k, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent press(QEvent::KeyPress, k, mods, text);
         QApplication::sendEvent(view(), &press);
@@ -426,17 +430,17 @@ TEST_F(TerminalTest, StatusBarPanelsOpenTheirMenus) {
 
 TEST_F(TerminalTest, FailedSizeSaveIsReportedOnce) {
     form->TerminalSizeChanged = true;
-    // A file where the settings folder should be: the folder can never be made.
-    QFile blocker(dir.filePath("blocked"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    form->Ini.setPath(dir.filePath("blocked/talvorin.INI"));
+    // A folder in the settings file's place: it can never be written.
+    ASSERT_TRUE(QFile::remove(iniPath()));
+    ASSERT_TRUE(QDir().mkdir(iniPath()));
     form->TermTimer->start();
     ASSERT_TRUE(waitFor([&] { return !form->TerminalSizeChanged; }, 10000));
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(errors.size(), 1);
     // A later save with nothing changed writes nothing and reports nothing again.
     form->TermTimer->start();
     ASSERT_TRUE(waitFor([&] { return !form->TermTimer->isActive(); }, 10000));
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(errors.size(), 1);
 }
 

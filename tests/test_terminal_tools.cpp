@@ -60,7 +60,9 @@ protected:
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
         QApplication::sendEvent(view(), &press);
     }
+    // The key as stored, once the window's writes asked so far are done.
     QString ini(const QString& section, const QString& k) {
+        EXPECT_TRUE(settingsWritten(*form));
         return IniFile(iniPath()).readString(section, k, "-");
     }
 };

@@ -262,7 +262,7 @@ TEST_P(OutputLanguage, BytesSettingsAndRecordAreTheSameInEveryLanguage) {
         {"es", "Error al abrir el puerto de comunicación: COM2 es /nonexistent/tty - no existe el "
                "dispositivo"}};
     EXPECT_EQ(form->statusMessage(), QString::fromUtf8(shown.at(GetParam())));
-    form->close();
+    closeAndSave();
 
     QFile record(dir.filePath("units.jsonl"));
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
