@@ -49,12 +49,18 @@ siteplan::Plan read(const QString& path) {
 
 StatusRead readStatus(const siteplan::Plan& plan, const QString& recordPath,
                       const std::function<bool()>& keepGoing) {
-    StatusRead out;
     planstatus::Tally tally(plan);
+    StatusRead out = readInto(tally, recordPath, keepGoing);
+    out.rows = tally.result();
+    return out;
+}
+
+StatusRead readInto(planstatus::Tally& tally, const QString& recordPath,
+                    const std::function<bool()>& keepGoing) {
+    StatusRead out;
     const unitrecord::OpenFile f = unitrecord::openForReading(recordPath);
     if (!f.error.isEmpty()) {
         out.error = f.error;
-        out.rows = tally.result();
         return out;
     }
     unitrecord::ReadResult counts;
@@ -77,7 +83,6 @@ StatusRead readStatus(const siteplan::Plan& plan, const QString& recordPath,
         ::close(f.fd);
     }
     out.notes = unitrecord::readNotes(counts);
-    out.rows = tally.result();
     return out;
 }
 

@@ -27,6 +27,9 @@ struct StatusRead {
     QString error;
     qint64 lines = 0;
 };
+// The same into `tally` (the records of the file added in file order); `rows` is left empty.
+StatusRead readInto(planstatus::Tally& tally, const QString& recordPath,
+                    const std::function<bool()>& keepGoing = {});
 StatusRead readStatus(const siteplan::Plan& plan, const QString& recordPath,
                       const std::function<bool()>& keepGoing = {});
 

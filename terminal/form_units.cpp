@@ -7,6 +7,7 @@
 #include "app/fsname.h"
 #include "app/talvorinmain.h"
 #include "config/unitrecord.h"
+#include "config/widget_siteplandialog.h"
 #include "terminal/portmap.h"
 #include "terminal/widget_configuredunits.h"
 
@@ -33,7 +34,10 @@ void TForm1::recordUpload(const QString& result, const QString& detail, const up
     unitrecord::setFields(r, f);
     r.result = result;
     r.detail = detail;
+    r.plan = PlanRow.plan;
+    r.unit = PlanRow.unit;
     const QString error = unitrecord::append(unitRecordPath(), r);
+    if (PlanDialog && !r.plan.isEmpty()) PlanDialog->recorded(r);
     if (r.result == "complete") checkAddressNote();
     // The upload's own result stands; the bar adds that the record misses it.
     if (!error.isEmpty()) setStatusMessage(error + " - " + detail);

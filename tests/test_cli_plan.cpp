@@ -134,8 +134,7 @@ TEST_F(CliPlan, RowsAreSentAndThePlanShowsTheirStatus) {
     EXPECT_EQ(r.status, cli::kPlanNotDone);
     EXPECT_TRUE(contains(r.out, "2 of 3 done, 1 failed\n")) << r.out;
     EXPECT_TRUE(contains(r.out, "Rack B slot 1   QUORDA  07       failed")) << r.out;
-    EXPECT_TRUE(contains(r.out, "Upload incomplete - setup parameters were not all sent"))
-        << r.out;
+    EXPECT_TRUE(contains(r.out, "Upload incomplete - setup parameters were not all sent")) << r.out;
 
     r = uploadRow(sim.link(), {"--next"});
     ASSERT_EQ(r.status, 0) << r.err;
