@@ -415,8 +415,7 @@ public:
     QAction* ConfiguredUnitsItem = nullptr; // "Configured Units..." of the port menu
 
     // ---- Site plan ------------------------------------------------------------------------
-    // Shows the "Site Plan" dialog (not modal: the wizard stays usable beside it), asking for a
-    // plan when none is open.
+    // Shows the "Site Plan" dialog (not modal: the wizard stays usable beside it).
     void SitePlanClick();
     // The dialog, made on first use and kept.
     SitePlanDialog* sitePlanDialog();

@@ -43,7 +43,6 @@ void TForm1::SitePlanClick() {
     d->show();
     d->raise();
     d->activateWindow();
-    if (d->planPath().isEmpty()) d->openPlanClick();
 }
 
 void TForm1::reopenSitePlan() {

@@ -82,6 +82,9 @@ TEST_F(PlanForm, KeyboardChoosesRowsAndUploadsChangeTheirStatus) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
                     Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(dialog() && dialog()->isVisible());
+    EXPECT_TRUE(dialog()->planPath().isEmpty());
+    // Alt+O: "Open Plan...", which asks for the file.
+    QTest::keyClick(dialog()->table(), Qt::Key_O, Qt::AltModifier);
     ASSERT_TRUE(loaded());
     SitePlanDialog* d = dialog();
     EXPECT_EQ(d->summary(), "1 of 3 done");
