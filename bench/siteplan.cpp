@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
             r.plan = "site.csv";
             r.unit = QString("Rack %1; slot %2").arg(row / 16).arg(row % 16);
             r.model = "QUORDA";
+            r.method.clear();
             r.address = QString("%1").arg(row % 64, 2, 16, QChar('0')).toUpper();
             r.baud = 19200;
         }

@@ -2,6 +2,7 @@
 #include "config/widget_siteplandialog.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFutureWatcher>
@@ -70,8 +71,12 @@ public:
             return unitvalues::storedRateText(r.baudIndex);
         case Status:
             return s ? planstatus::stateText(s->state) : tr("reading the record...");
-        case Time:
-            return s ? s->time : QString();
+        case Time: {
+            // The desktop's local time, to the minute; the record's own text in the tooltip.
+            if (!s || role == Qt::ToolTipRole) return s ? s->time : QString();
+            const QDateTime t = unitrecord::localTime(s->time);
+            return t.isValid() ? t.toString("yyyy-MM-dd HH:mm") : s->time;
+        }
         case Port:
             return s ? (s->port.isEmpty() ? s->device : s->port) : QString();
         case Detail: {
@@ -269,6 +274,8 @@ void SitePlanDialog::statusRead(std::shared_ptr<planstatus::Tally> tally, const 
     showNote(error.isEmpty() ? (notes.isEmpty() ? QString() : recordPath_ + ": " + notes) : error);
     save_->setEnabled(true);
     showStatus();
+    for (int c : {Status, Time, Port})
+        table_->resizeColumnToContents(c);
 }
 
 void SitePlanDialog::showStatus() {

@@ -38,6 +38,9 @@ void TForm1::recordUpload(const QString& result, const QString& detail, const up
     r.unit = PlanRow.unit;
     const QString error = unitrecord::append(unitRecordPath(), r);
     if (PlanDialog && !r.plan.isEmpty()) PlanDialog->recorded(r);
+    // A plan's row is set up once: later uploads are the plan's only when a row is chosen
+    // again. One that did not complete keeps the row for the next try.
+    if (r.result == "complete") PlanRow = {};
     if (r.result == "complete") checkAddressNote();
     // The upload's own result stands; the bar adds that the record misses it.
     if (!error.isEmpty()) setStatusMessage(error + " - " + detail);

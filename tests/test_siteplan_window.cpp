@@ -83,8 +83,9 @@ TEST_F(PlanForm, KeyboardChoosesRowsAndUploadsChangeTheirStatus) {
                     Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(dialog() && dialog()->isVisible());
     EXPECT_TRUE(dialog()->planPath().isEmpty());
-    // Alt+O: "Open Plan...", which asks for the file.
-    QTest::keyClick(dialog()->table(), Qt::Key_O, Qt::AltModifier);
+    // "Open Plan..." asks for the file.
+    dialog()->findChild<QPushButton*>("OpenPlan")->click();
+    ASSERT_TRUE(dialog()->loading());
     ASSERT_TRUE(loaded());
     SitePlanDialog* d = dialog();
     EXPECT_EQ(d->summary(), "1 of 3 done");
@@ -133,6 +134,12 @@ TEST_F(PlanForm, KeyboardChoosesRowsAndUploadsChangeTheirStatus) {
     EXPECT_TRUE(table->model()->index(2, 8).data().toString().startsWith(
         "address 06 (plan 05); address 05 is also given to"))
         << table->model()->index(2, 8).data().toString().toStdString();
+
+    // Once a row's upload completed, the next upload is no row's until one is chosen again.
+    form->wiz.Addr->setText("05");
+    upload();
+    EXPECT_EQ(unitrecord::read(dir.filePath("units.jsonl")).records.back().unit, "");
+    EXPECT_EQ(d->summary(), "2 of 3 done, 1 with other values");
 }
 
 TEST_F(PlanForm, SavesTheHandOverCsvAndReopensThePlanAtStart) {
