@@ -129,6 +129,8 @@ TForm1::TForm1(const QString& iniPath, QWidget* parent)
         refreshPortTips();
         offerPortMapping();
     });
+    // The plan last open comes back once the window is up.
+    QTimer::singleShot(0, this, [this] { guarded([this] { reopenSitePlan(); }); });
 }
 
 TForm1::~TForm1() {

@@ -36,6 +36,7 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class TStatusBar;
+class SitePlanDialog;
 class FailurePanel;
 class SettingsWatch;
 
@@ -426,7 +427,24 @@ public:
     void updateTermMenu();
     void wireUnitTools();
     QAction* ConfiguredUnitsItem = nullptr; // "Configured Units..." of the port menu
-    QAction* SendHexItem = nullptr;         // "Send Hex..." of the view's menu
+
+    // ---- Site plan ------------------------------------------------------------------------
+    // Shows the "Site Plan" dialog (not modal: the wizard stays usable beside it).
+    void SitePlanClick();
+    // The dialog, made on first use and kept.
+    SitePlanDialog* sitePlanDialog();
+    // Opens the plan the settings file names as the one last open, if any.
+    void reopenSitePlan();
+    // Fills the wizard with the values of the open plan's row `row` and names it.
+    void planRowChosen(int row);
+    SitePlanDialog* PlanDialog = nullptr;
+    QAction* SitePlanItem = nullptr; // "Site Plan..." of the port menu
+    // The plan's row the wizard was last set to: its uploads are recorded as that row's.
+    struct {
+        QString plan;
+        QString unit;
+    } PlanRow;
+    QAction* SendHexItem = nullptr; // "Send Hex..." of the view's menu
 
 protected:
     void closeEvent(QCloseEvent* e) override;

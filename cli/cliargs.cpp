@@ -7,7 +7,7 @@
 #include <map>
 
 #include "app/fsname.h"
-#include "config/params.h"
+#include "config/unitvalues.h"
 #include "serial/netport.h"
 #include "terminal/linesettings.h"
 
@@ -26,16 +26,6 @@ QString rateText(int code) {
     for (const QString& text : terminal::baudTexts())
         if (terminal::baudCode(text) == code) return text;
     return {};
-}
-
-// The units' nine stored rates, as the wizard's baud radios give them.
-QString storedRateText(int index) {
-    return rateText(testcmd::TestBaudTable[static_cast<std::size_t>(index)]);
-}
-
-bool isHexPair(const QString& t) {
-    static const QRegularExpression re("^[0-9A-Fa-f]{2}$");
-    return re.match(t).hasMatch();
 }
 
 bool isDecimal(const QString& t) {
@@ -86,6 +76,9 @@ const Spec kSpecs[] = {
     {"enable", false, bit(Command::Test)},
     {"disable", false, bit(Command::Test)},
     {"rounds", true, bit(Command::Cycle)},
+    {"plan", true, bit(Command::Upload)},
+    {"unit", true, bit(Command::Upload)},
+    {"next", false, bit(Command::Upload)},
 };
 
 const Spec* findSpec(const QString& name) {
@@ -129,10 +122,15 @@ QString refusal(const QCommandLineParser& parser, const QStringList& args, Comma
 std::optional<QString> checkTogether(const Args& a, bool attentionTwice) {
     if (a.help || a.version || a.command == Command::Ports) return std::nullopt;
     if (attentionTwice) return tr("give either --attention or --attention-hex, not both");
+    if (a.unit && a.next) return tr("give either --unit or --next, not both");
+    if ((a.unit || a.next) && !a.plan)
+        return tr("--unit and --next choose a row of a site plan: give --plan FILE");
+    if (a.plan && !a.unit && !a.next)
+        return tr("--plan needs --unit NAME or --next: which of its units to set up");
     if (!a.device)
         return tr("--device is needed: a COM name (COM1 to COM8), a device path or a "
                   "network port (rfc2217://HOST:PORT, tcp://HOST:PORT)");
-    if (!a.addr) return tr("--addr is needed: the unit address as two hex digits");
+    if (!a.addr && !a.plan) return tr("--addr is needed: the unit address as two hex digits");
     if (a.command == Command::Upload) return std::nullopt;
     if (!a.model) return tr("--model is needed: VORDA, MERIDANT, BELTRO or QUORDA");
     const testcmd::Model m = *a.model;
@@ -197,7 +195,8 @@ namespace {
 
 std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
     Args a;
-    if (args.isEmpty()) return tr("say what to do: ports, upload, test, cycle or log (see --help)");
+    if (args.isEmpty())
+        return tr("say what to do: ports, upload, test, cycle, log or plan (see --help)");
     const QString first = args[0];
     if (first == "--help" || first == "-h" || first == "help") {
         a.help = true;
@@ -214,7 +213,7 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             known = true;
         }
     if (!known)
-        return tr("unknown command %1: ports, upload, test, cycle or log (see --help)")
+        return tr("unknown command %1: ports, upload, test, cycle, log or plan (see --help)")
             .arg(quote(first));
 
     QCommandLineParser parser;
@@ -265,56 +264,44 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
             if (!a.model)
                 return tr("unknown model %1: VORDA, MERIDANT, BELTRO or QUORDA").arg(quote(value));
         } else if (opt == "--addr") {
-            if (!isHexPair(value))
-                return tr("address %1 is not two hex digits (00 to FF)").arg(quote(value));
-            a.addr = value.toUpper();
+            QString addr;
+            if (const QString why = unitvalues::address(value, addr); !why.isEmpty())
+                return tr("address %1 %2").arg(quote(value), why);
+            a.addr = addr;
         } else if (opt == "--baud") {
-            a.baudIndex.reset();
-            for (int k = 0; k < int(testcmd::TestBaudTable.size()); ++k)
-                if (value == storedRateText(k)) a.baudIndex = k;
-            if (!a.baudIndex)
-                return tr("baud rate %1 is not one the units store: 2400, 4800, 9600, 14400, "
-                          "19200, 28800, 38400, 57600 or 115200")
-                    .arg(quote(value));
+            int index = 0;
+            if (const QString why = unitvalues::storedBaud(value, index); !why.isEmpty())
+                return tr("baud rate %1 %2").arg(quote(value), why);
+            a.baudIndex = index;
         } else if (opt == "--parity") {
-            if (value.compare("N", Qt::CaseInsensitive) == 0)
-                a.parity = 'N';
-            else if (value.compare("Y", Qt::CaseInsensitive) == 0)
-                a.parity = 'Y';
-            else
-                return tr("parity %1 is not N (8 bit) or Y (9 bit)").arg(quote(value));
+            char parity = 'N';
+            if (const QString why = unitvalues::parity(value, parity); !why.isEmpty())
+                return tr("parity %1 %2").arg(quote(value), why);
+            a.parity = parity;
         } else if (opt == "--timeout") {
-            if (!isDecimal(value) || value.toLongLong() > 65535)
-                return tr("time-out %1 is not a number of milliseconds from 0 to 65535")
-                    .arg(quote(value));
-            a.timeout = value.toInt();
+            int timeout = 0;
+            if (const QString why = unitvalues::timeout(value, timeout); !why.isEmpty())
+                return tr("time-out %1 %2").arg(quote(value), why);
+            a.timeout = timeout;
         } else if (opt == "--attention" || opt == "--attention-hex") {
             if (attentionSeen) attentionTwice = true;
             attentionSeen = true;
+            QString atCh;
             if (opt == "--attention-hex") {
-                if (!isHexPair(value))
-                    return tr("attention code %1 is not two hex digits (00 to FF)")
-                        .arg(quote(value));
-                const auto code = static_cast<unsigned char>(value.toInt(nullptr, 16));
-                a.atCh = code == 0 ? QString() : QString(params::charFromCode(code));
-            } else {
-                if (value.size() > 1)
-                    return tr("attention character %1 is more than one character (--attention-hex "
-                              "takes a code)")
-                        .arg(quote(value));
-                if (!value.isEmpty() && value[0].unicode() > 0xFF)
-                    return tr("attention character %1 is outside Latin-1; the units take one byte "
-                              "(--attention-hex)")
-                        .arg(quote(value));
-                a.atCh = value;
+                if (const QString why = unitvalues::attentionHex(value, atCh); !why.isEmpty())
+                    return tr("attention code %1 %2").arg(quote(value), why);
+            } else if (const QString why = unitvalues::attentionChar(value, atCh); !why.isEmpty()) {
+                return (value.size() > 1
+                            ? tr("attention character %1 %2 (--attention-hex takes a code)")
+                            : tr("attention character %1 %2 (--attention-hex)"))
+                    .arg(quote(value), why);
             }
+            a.atCh = atCh;
         } else if (opt == "--alt-mode") {
-            if (value.compare("Y", Qt::CaseInsensitive) == 0)
-                a.altMode = true;
-            else if (value.compare("N", Qt::CaseInsensitive) == 0)
-                a.altMode = false;
-            else
-                return tr("alternate mode %1 is not Y or N").arg(quote(value));
+            bool alt = false;
+            if (const QString why = unitvalues::yesNo(value, alt); !why.isEmpty())
+                return tr("alternate mode %1 %2").arg(quote(value), why);
+            a.altMode = alt;
         } else if (opt == "--line-baud") {
             a.lineBaud = terminal::baudCode(value);
             if (!a.lineBaud)
@@ -340,6 +327,14 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
                            : opt == "--enable" ? TestAction::Enable
                                                : TestAction::Disable;
             }
+        } else if (opt == "--plan") {
+            if (value.isEmpty()) return QString("--plan needs a file");
+            a.plan = value;
+        } else if (opt == "--unit") {
+            if (value.trimmed().isEmpty()) return QString("--unit needs a unit's name");
+            a.unit = value.trimmed();
+        } else if (opt == "--next") {
+            a.next = true;
         } else if (opt == "--rounds") {
             if (!isDecimal(value) || value.toLongLong() < 1 || value.toLongLong() > 1000000)
                 return tr("rounds %1 is not a number from 1 to 1000000").arg(quote(value));
@@ -422,9 +417,7 @@ QByteArray cycleCommand(const Args& a, const Defaults& d, int port) {
 }
 
 QString storedRate(int baudIndex) {
-    return baudIndex >= 0 && baudIndex < int(testcmd::TestBaudTable.size())
-               ? storedRateText(baudIndex)
-               : QString();
+    return unitvalues::storedRateText(baudIndex);
 }
 
 QString lineText(const LineCodes& line) {
@@ -463,12 +456,13 @@ QString usage(std::optional<Command> command) {
                   "  upload   send a configuration upload to a unit in programming mode\n"
                   "  test     send one port test command\n"
                   "  cycle    switch a unit's ports on one after another\n"
-                  "  log      print the record of the units set up (--json, --csv)\n\n"
+                  "  log      print the record of the units set up (--json, --csv)\n"
+                  "  plan     print where a site plan stands by the record (--json, --csv)\n\n"
                   "Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND\n"
                   "--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version\n"
                   "prints the version. Exit status: 0 done, 1 the port did not open, not\n"
                   "everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed\n"
-                  "terminal) ended the run, 2 bad arguments.\n");
+                  "terminal) ended the run, 2 bad arguments; plan: 3 when a unit is not done.\n");
     switch (*command) {
     case Command::Ports:
         return tr("Usage: talvorin-cli ports [--json] [--settings FILE]\n"
@@ -477,6 +471,7 @@ QString usage(std::optional<Command> command) {
                common;
     case Command::Upload:
         return tr("Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]\n"
+                  "       talvorin-cli upload --device DEV --plan FILE (--unit NAME | --next)\n"
                   "         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]\n"
                   "         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]\n"
                   "Sends the 14-byte configuration upload, one step every 100 ms, to a unit in\n"
@@ -495,7 +490,12 @@ QString usage(std::optional<Command> command) {
                   "  --timeout MS      port time-out, 0 to 65535 (default: the window's)\n"
                   "  --alt-mode Y|N    alternate time-out mode (default N)\n"
                   "  --line-baud RATE  the line's own rate, 300 to 230400 (default: the "
-                  "terminal's)\n") +
+                  "terminal's)\n"
+                  "  --plan FILE       send a row of the site plan FILE, its values taking the\n"
+                  "                    place of the options (one that differs is refused), and\n"
+                  "                    record the upload as that row's\n"
+                  "  --unit NAME       the row of the unit NAME\n"
+                  "  --next            the first row not yet set up (pending or failed)\n") +
                attention + line + common;
     case Command::Test:
         return tr("Usage: talvorin-cli test --device DEV --model M --addr HH\n"

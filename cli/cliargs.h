@@ -43,6 +43,11 @@ struct Args {
     TestAction action = TestAction::None;
     int port = -1; // 0 is the port captioned "1"
     std::optional<int> rounds;
+    std::optional<QString> plan; // a site plan file whose row an upload sends
+    std::optional<QString> unit; // that row's unit
+    bool next = false;           // the plan's first row not yet set up
+    QString planName;            // filled in from the plan: its file name and the row's method
+    QString planMethod;
 };
 
 // An argument's bytes as text and back, losing nothing: UTF-8 as its characters, and each

@@ -33,8 +33,9 @@ void say(std::FILE* f, const QString& text) {
 
 // A record as the table shows it, control characters escaped.
 unitrecord::Record shown(unitrecord::Record r) {
-    for (QString* t : {&r.time, &r.source, &r.model, &r.method, &r.port, &r.device, &r.adapter,
-                       &r.address, &r.parity, &r.attention, &r.altMode, &r.result, &r.detail})
+    for (QString* t :
+         {&r.time, &r.source, &r.model, &r.method, &r.port, &r.device, &r.adapter, &r.address,
+          &r.parity, &r.attention, &r.altMode, &r.result, &r.detail, &r.plan, &r.unit})
         *t = printable::escaped(*t);
     return r;
 }
@@ -167,6 +168,11 @@ unitrecord::Record uploadRecord(const Args& a, const Target& target, const uploa
     if (const SerialDevice* d = portmap::findDevice(r.device, devices))
         r.adapter = QString::fromStdString(d->description);
     unitrecord::setFields(r, f);
+    r.plan = a.planName;
+    if (!a.planName.isEmpty()) {
+        r.unit = a.unit.value_or(QString());
+        r.method = a.planMethod;
+    }
     return r;
 }
 

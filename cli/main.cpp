@@ -17,9 +17,11 @@
 #include "cli/cliargs.h"
 #include "cli/clisettings.h"
 #include "cli/logcommand.h"
+#include "cli/plancommand.h"
 #include "cli/portlist.h"
 #include "cli/progress.h"
 #include "cli/runner.h"
+#include "config/planfile.h"
 #include "i18n/language.h"
 #include "serial/devicediscovery.h"
 #include "serial/netline.h"
@@ -64,12 +66,13 @@ int main(int argc, char** argv) {
         given << cli::argText(QByteArray(argv[i]));
     const QStringList args = cli::helpWordAsOption(given);
     if (args.value(0) == "log") return cli::logMain(args.mid(1), exeDir(), stdout, stderr);
+    if (args.value(0) == "plan") return cli::planMain(args.mid(1), exeDir(), stdout, stderr);
     const auto parsed = cli::parseArgs(args);
     if (const auto* message = std::get_if<QString>(&parsed)) {
         fail(*message);
         return 2;
     }
-    const cli::Args& a = std::get<cli::Args>(parsed);
+    cli::Args a = std::get<cli::Args>(parsed);
     if (a.version) {
         std::fputs(cli::versionText(), stdout);
         return 0;
@@ -78,6 +81,22 @@ int main(int argc, char** argv) {
         const bool overview = args.isEmpty() || args[0].startsWith("-") || args[0] == "help";
         std::fputs(cli::usage(overview ? std::nullopt : std::optional(a.command)).toUtf8(), stdout);
         return 0;
+    }
+
+    // An upload for a site plan's row takes its values from the plan.
+    if (a.plan && !a.help && !a.version) {
+        const siteplan::Plan plan = planfile::read(*a.plan);
+        for (const QString& p : plan.problems)
+            fail(p);
+        if (!plan.problems.isEmpty()) return 2;
+        if (const auto message =
+                cli::applyPlan(a, plan, cli::recordPathFor(a.settings, exeDir()))) {
+            fail(*message);
+            return 2;
+        }
+        std::fprintf(
+            stderr, "talvorin-cli: %s: %s\n", cli::argBytes(plan.name).constData(),
+            cli::argBytes(printable::escaped(cli::planRowText(plan, *a.unit))).constData());
     }
 
     QByteArray settingsBytes;

@@ -81,7 +81,9 @@ QStringList values(const Record& r) {
             r.attention,
             r.altMode,
             r.result,
-            r.detail};
+            r.detail,
+            r.plan,
+            r.unit};
 }
 
 // The most digits a fraction of a second may have (nanoseconds); a longer one is no time
@@ -143,9 +145,10 @@ bool Record::operator==(const Record& o) const {
 
 const std::vector<QString>& keys() {
     // Never destroyed: a reader thread may still be parsing while the program exits.
-    static const auto* k = new std::vector<QString>{
-        "time", "source", "model",   "method",    "port",     "device", "adapter", "address",
-        "baud", "parity", "timeout", "attention", "alt_mode", "result", "detail"};
+    static const auto* k =
+        new std::vector<QString>{"time",     "source",  "model",  "method", "port",    "device",
+                                 "adapter",  "address", "baud",   "parity", "timeout", "attention",
+                                 "alt_mode", "result",  "detail", "plan",   "unit"};
     return *k;
 }
 
@@ -200,10 +203,11 @@ QByteArray jsonLine(const Record& r) {
     const QStringList v = values(r);
     QByteArray out = "{";
     for (size_t i = 0; i < keys().size(); ++i) {
-        if (i) out += ',';
-        appendJsonString(out, keys()[i]);
-        out += ':';
         const QString& key = keys()[i];
+        if ((key == "plan" || key == "unit") && v[static_cast<int>(i)].isEmpty()) continue;
+        if (i) out += ',';
+        appendJsonString(out, key);
+        out += ':';
         if (key == "baud" || key == "timeout")
             out += v[static_cast<int>(i)].toUtf8();
         else
@@ -279,9 +283,9 @@ bool parseLine(const QByteArray& line, Record& out) {
     if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
     const QJsonObject o = doc.object();
     Record r;
-    QString* texts[] = {&r.time,   &r.source,    &r.model,   &r.method, &r.port,
-                        &r.device, &r.adapter,   &r.address, nullptr,   &r.parity,
-                        nullptr,   &r.attention, &r.altMode, &r.result, &r.detail};
+    QString* texts[] = {&r.time,    &r.source,  &r.model,  &r.method, &r.port, &r.device,
+                        &r.adapter, &r.address, nullptr,   &r.parity, nullptr, &r.attention,
+                        &r.altMode, &r.result,  &r.detail, &r.plan,   &r.unit};
     for (size_t i = 0; i < keys().size(); ++i) {
         const auto it = o.constFind(keys()[i]);
         if (it == o.constEnd()) continue;
@@ -569,6 +573,10 @@ QByteArray csvRow(const Record& r) {
     return out + '\n';
 }
 
+QByteArray csvCell(const QString& text) {
+    return csvField(text);
+}
+
 QByteArray csv(const std::vector<Record>& records) {
     QByteArray out = csvHeader();
     for (const Record& r : records)
@@ -585,8 +593,9 @@ QByteArray jsonLines(const std::vector<Record>& records) {
 
 namespace {
 const QStringList& tableHead() {
-    static const QStringList head = {"Time", "Model",    "Address", "Baud",   "Parity", "Time-out",
-                                     "Attn", "Alt Mode", "Port",    "Device", "Result", "Detail"};
+    static const QStringList head = {"Time",     "Model", "Address",  "Baud",  "Parity",
+                                     "Time-out", "Attn",  "Alt Mode", "Port",  "Device",
+                                     "Plan",     "Unit",  "Result",   "Detail"};
     return head;
 }
 
@@ -596,19 +605,31 @@ QStringList tableCells(const Record& r) {
             r.parity,    QString::number(r.timeout),
             r.attention, r.altMode,
             r.port,      r.device,
+            r.plan,      r.unit,
             r.result,    r.detail};
 }
 
-// Widths in terminal cells, not characters: a wide character takes two.
+// The Plan and Unit columns: shown once a record has them, so that a record without plans
+// reads as it always has.
+bool planColumn(int c) {
+    return tableHead()[c] == "Plan" || tableHead()[c] == "Unit";
+}
+
+// Widths in terminal cells, not characters: a wide character takes two. A width of 0 leaves
+// the column out.
 void widen(std::vector<int>& width, const QStringList& row) {
-    for (int c = 0; c < row.size(); ++c)
-        width[static_cast<size_t>(c)] =
-            std::max(width[static_cast<size_t>(c)], printable::cells(row[c]));
+    for (int c = 0; c < row.size(); ++c) {
+        int& w = width[static_cast<size_t>(c)];
+        if (planColumn(c) && w == 0 && row[c].isEmpty()) continue;
+        if (planColumn(c) && w == 0) w = printable::cells(tableHead()[c]);
+        w = std::max(w, printable::cells(row[c]));
+    }
 }
 
 QString layOut(const QStringList& row, const std::vector<int>& width) {
     QString line;
     for (int c = 0; c < row.size(); ++c) {
+        if (width[static_cast<size_t>(c)] == 0) continue;
         line += row[c];
         if (c + 1 < row.size())
             line +=
@@ -621,7 +642,8 @@ QString layOut(const QStringList& row, const std::vector<int>& width) {
 
 std::vector<int> tableWidths() {
     std::vector<int> width(static_cast<size_t>(tableHead().size()), 0);
-    widen(width, tableHead());
+    for (int c = 0; c < tableHead().size(); ++c)
+        if (!planColumn(c)) width[static_cast<size_t>(c)] = printable::cells(tableHead()[c]);
     return width;
 }
 

@@ -32,6 +32,8 @@ struct Record {
     QString altMode;   // "Y" or "N"
     QString result;    // "complete", "incomplete", "stopped", "not opened"
     QString detail;    // the message shown
+    QString plan;      // the site plan's file name when the upload was for one of its rows
+    QString unit;      // that row's unit
     bool operator==(const Record& o) const;
 };
 
@@ -56,7 +58,8 @@ QDate localDay(const QString& time);
 QString recordPath(const QString& settingsFile, const settingsloc::Place& place,
                    const QString& xdgDataHome);
 
-// The line for `r`, keys in the order of keys(), ending in "\n".
+// The line for `r`, keys in the order of keys(), ending in "\n"; `plan` and `unit` only when
+// the upload was for a plan's row, so other lines read as they always have.
 QByteArray jsonLine(const Record& r);
 // Appends `r` as one line: creates the folder and the file when missing, refuses anything
 // but a regular file, writes once and fsyncs. A file whose last line was torn (no final
@@ -161,6 +164,8 @@ QByteArray csv(const std::vector<Record>& records);
 // other for each record).
 QByteArray csvHeader();
 QByteArray csvRow(const Record& r);
+// One cell of such a CSV, quoted and guarded against formulas as csv() does.
+QByteArray csvCell(const QString& text);
 // One JSON object per line, as in the file.
 QByteArray jsonLines(const std::vector<Record>& records);
 // A readable table, newest last, columns padded to their widest cell in terminal cells

@@ -138,7 +138,7 @@ void TForm1::wireTerminal() {
         if (ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Paste))
             return std::nullopt;
         const QKeySequence typed(ke->keyCombination());
-        for (const QAction* own : {MapPortsItem, ConfiguredUnitsItem})
+        for (const QAction* own : {MapPortsItem, ConfiguredUnitsItem, SitePlanItem})
             if (own && own->shortcut() == typed) return std::nullopt;
         const std::optional<char> byte = terminal::controlKeyByte(ke->key(), ke->modifiers());
         if (byte == '\x03') return std::nullopt; // Ctrl+Shift+C copies as well
@@ -279,6 +279,9 @@ void TForm1::wireTerminal() {
     ConfiguredUnitsItem = PORTPOP->addAction(tr("Configured Units..."));
     ConfiguredUnitsItem->setObjectName("ConfiguredUnits");
     on(ConfiguredUnitsItem, &QAction::triggered, [this] { ConfiguredUnitsClick(); });
+    SitePlanItem = PORTPOP->addAction(tr("Site Plan..."));
+    SitePlanItem->setObjectName("SitePlan");
+    on(SitePlanItem, &QAction::triggered, [this] { SitePlanClick(); });
     on(PORTPOP, &QMenu::aboutToShow, [this] { refreshPortTips(); });
     // The port box's items get theirs as its list opens.
     com.ComboPort->view()->installEventFilter(new EventHook(this, [this](QObject*, QEvent* e) {
@@ -298,12 +301,14 @@ void TForm1::wireTerminal() {
     SB1->panelButton(0)->setAccessibleDescription(tr("Port menu"));
     SB1->setPanelMenu(1, BAUDPOP, "BaudPanel");
     SB1->panelButton(1)->setAccessibleDescription(tr("Baud rate menu"));
-    // The port menu's two dialogs open from every page. Ctrl+Shift keys, as terminal programs
+    // The port menu's three dialogs open from every page. Ctrl+Shift keys, as terminal programs
     // keep their own commands: Ctrl+P and Ctrl+L still send their control bytes.
     MapPortsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ConfiguredUnitsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    SitePlanItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addAction(MapPortsItem);
     addAction(ConfiguredUnitsItem);
+    addAction(SitePlanItem);
     connect(PORTPOP, &QMenu::triggered, this, [this](QAction* a) {
         if (a->data().isValid()) guarded([&] { COMClick(a->data().toInt()); });
     });

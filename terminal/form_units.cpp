@@ -7,6 +7,7 @@
 #include "app/fsname.h"
 #include "app/talvorinmain.h"
 #include "config/unitrecord.h"
+#include "config/widget_siteplandialog.h"
 #include "terminal/portmap.h"
 #include "terminal/widget_configuredunits.h"
 
@@ -33,10 +34,17 @@ void TForm1::recordUpload(const QString& result, const QString& detail, const up
     unitrecord::setFields(r, f);
     r.result = result;
     r.detail = detail;
+    r.plan = PlanRow.plan;
+    r.unit = PlanRow.unit;
+    // A plan's row is set up once: later uploads are the plan's only when a row is chosen
+    // again. One that did not complete keeps the row for the next try.
+    if (r.result == "complete") PlanRow = {};
     IniWriter->append(unitRecordPath(), r);
 }
 
 void TForm1::uploadRecorded(const unitrecord::Record& r, const QString& error) {
+    // The plan's status is the record's: an upload the record missed changes no row.
+    if (PlanDialog && !r.plan.isEmpty() && error.isEmpty()) PlanDialog->recorded(r);
     if (r.result == "complete") checkAddressNote();
     // The upload's own result stands; the bar adds that the record misses it.
     if (!error.isEmpty()) setStatusMessage(error + " - " + r.detail);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds of every control on Talvorin's four pages and in its own dialogs
-# (Map Ports, Configured Units, Send Hex), over AT-SPI. For each page and dialog it prints a
+# (Map Ports, Configured Units, Site Plan, Send Hex), over AT-SPI. For each page and dialog it prints a
 # line "== PAGE", then one line per control shown, "ROLE|NAME|LABELLED-BY|DESCRIPTION".
 # It fails, after printing everything, when a control exposes a designer name (a widget's
 # object name, from the .ui files or the code) or has no name, when a text field or
@@ -262,6 +262,7 @@ def from_tools_menu(item):
 
 for opener, item, title in ((from_port_menu, "Map Ports...", "Map Ports"),
                             (from_port_menu, "Configured Units...", "Configured Units"),
+                            (from_port_menu, "Site Plan...", "Site Plan"),
                             (from_tools_menu, "Send Hex...", "Send Hex")):
     opener(item)
     dialog = shown_dialog(title)

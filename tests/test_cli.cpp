@@ -47,10 +47,10 @@ struct BadArgs {
 };
 
 const BadArgs kBadArgs[] = {
-    {"NoCommand", {}, "say what to do: ports, upload, test, cycle or log (see --help)"},
+    {"NoCommand", {}, "say what to do: ports, upload, test, cycle, log or plan (see --help)"},
     {"UnknownCommand",
      {"flash"},
-     "unknown command \"flash\": ports, upload, test, cycle or log (see --help)"},
+     "unknown command \"flash\": ports, upload, test, cycle, log or plan (see --help)"},
     {"AddressOneDigit",
      {"upload", "--device", "COM1", "--addr", "5"},
      "address \"5\" is not two hex digits (00 to FF)"},

@@ -193,7 +193,7 @@ unitrecord::Record quordaRecord(const char* time, const char* addr, const char* 
 }
 
 ConfiguredUnitsDialog* openedAndRead(TForm1& form) {
-    form.PORTPOP->actions().last()->trigger(); // "Configured Units..."
+    form.ConfiguredUnitsItem->trigger();
     auto* d = form.findChild<ConfiguredUnitsDialog*>();
     if (d && !QTest::qWaitFor([d] { return !d->loading(); }, 10000)) return nullptr;
     return d;
@@ -288,14 +288,14 @@ TEST_F(UnitsForm, DialogShowsTheRecordNewestFirstAndSavesItsCsv) {
     d->findChild<QPushButton*>("SaveAsCsv")->click();
     EXPECT_EQ(fileBytes(pickedPath).toStdString(),
               "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
-              "attention,alt_mode,result,detail\n"
+              "attention,alt_mode,result,detail,plan,unit\n"
               "2026-12-16T09:00:00+01:00,cli,QUORDA,QUORDA - RS485 "
               "Method,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
-              "complete,\n"
+              "complete,,,\n"
               "2026-12-16T09:00:00+00:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,06,19200,Y,250,23,N,"
-              "incomplete,\n"
+              "incomplete,,,\n"
               "2026-12-16T10:32:00+01:00,cli,QUORDA,,COM3,/dev/ttyUSB0,FTDI,05,19200,Y,250,23,N,"
-              "complete,\n");
+              "complete,,,\n");
     EXPECT_EQ(d->note(), "Saved 3 units to " + pickedPath);
     pickedPath = dir.path();
     EXPECT_FALSE(d->saveCsv(pickedPath));

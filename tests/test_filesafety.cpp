@@ -683,7 +683,10 @@ TEST(ShownText, CsvFieldsAreNoFormulas) {
         unitrecord::Record r = sample();
         r.detail = c.detail;
         const QByteArray row = unitrecord::csv({r}).split('\n').at(1);
-        EXPECT_EQ(row.mid(row.indexOf(",complete,") + 10).toStdString(), c.field) << c.detail;
+        // The detail, then the empty plan and unit.
+        EXPECT_EQ(row.mid(row.indexOf(",complete,") + 10).toStdString(),
+                  std::string(c.field) + ",,")
+            << c.detail;
     }
 }
 
@@ -709,7 +712,7 @@ TEST(ShownText, CliLogAndMessages) {
     EXPECT_EQ(json.out, bytesOf(record.toStdString()));
     const RunResult csv = runCli({"log", "--csv", "--settings", ini});
     EXPECT_NE(csv.out.find(",/dev/tty\x1b]0;owned\x07,"), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find(",complete,\x1b[2J=1+1\n"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",complete,\x1b[2J=1+1,,\n"), std::string::npos) << csv.out;
 
     const RunResult test = runCli({"test", "--device", "COM2", "--model", "QUORDA", "--addr", "05",
                                    "--port", "1", "--settings", ini});

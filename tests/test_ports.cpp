@@ -490,12 +490,13 @@ TEST_F(PortWindowTest, MapPortsFollowsThePortItemsAndItsOkRemapsThePort) {
     writeIni("[PORTS]\nCOM2=" + QByteArray::fromStdString(pty.slavePath()) + "\n");
     createWithDevices();
     const QList<QAction*> items = form->PORTPOP->actions();
-    ASSERT_EQ(items.size(), 11);
+    ASSERT_EQ(items.size(), 12);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(items[i]->text(), "COM" + QString::number(i + 1));
     EXPECT_TRUE(items[8]->isSeparator());
     EXPECT_EQ(items[9]->text(), "Map Ports...");
     EXPECT_EQ(items[10]->text(), "Configured Units...");
+    EXPECT_EQ(items[11]->text(), "Site Plan...");
 
     PortMapDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);

@@ -136,7 +136,7 @@ TEST_F(CliRecord, UploadsAreRecordedAndLogShowsThem) {
     const QStringList csvLines = QString::fromStdString(csv.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csvLines.size(), 5);
     EXPECT_EQ(csvLines[0], "time,source,model,method,port,device,adapter,address,baud,parity,"
-                           "timeout,attention,alt_mode,result,detail");
+                           "timeout,attention,alt_mode,result,detail,plan,unit");
     EXPECT_TRUE(csvLines[1].contains(",cli,QUORDA,,,"));
 }
 

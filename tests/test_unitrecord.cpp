@@ -112,16 +112,16 @@ TEST(UnitRecordFormat, CsvJsonAndTable) {
 
     EXPECT_EQ(unitrecord::csv(records).toStdString(),
               "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
-              "attention,alt_mode,result,detail\n"
+              "attention,alt_mode,result,detail,plan,unit\n"
               "2026-12-16T10:32:05+01:00,window,BELTRO,BELTRO - FIBER Method,COM1,/dev/ttyUSB0,"
-              "FTDI FT232R USB UART,05,9600,N,100,2A,N,complete,\n"
+              "FTDI FT232R USB UART,05,9600,N,100,2A,N,complete,,,\n"
               "2026-12-16T11:05:00+01:00,cli,BELTRO,BELTRO - FIBER Method,COM1,/dev/ttyUSB0,"
               "FTDI FT232R USB UART,06,9600,N,100,2A,N,incomplete,"
-              "\"Upload incomplete, \"\"byte 3\"\"\"\n");
+              "\"Upload incomplete, \"\"byte 3\"\"\",,\n");
     EXPECT_EQ(unitrecord::jsonLines({sample()}), QByteArray(kSampleLine));
     EXPECT_EQ(unitrecord::csv({}).toStdString(),
               "time,source,model,method,port,device,adapter,address,baud,parity,timeout,"
-              "attention,alt_mode,result,detail\n");
+              "attention,alt_mode,result,detail,plan,unit\n");
 
     // The table a row at a time lays out the same as the whole.
     std::vector<int> widths = unitrecord::tableWidths();
@@ -138,6 +138,20 @@ TEST(UnitRecordFormat, CsvJsonAndTable) {
               "  COM1  /dev/ttyUSB0  complete\n"
               "2026-12-16T11:05:00+01:00  BELTRO  06       9600  N       100       2A    N       "
               "  COM1  /dev/ttyUSB0  incomplete  Upload incomplete, \"byte 3\"\n");
+
+    // A record made for a site plan's row shows the plan and the unit, in columns of their own
+    // that a record without plans leaves out.
+    Record planned = sample();
+    planned.plan = "site.csv";
+    planned.unit = "Rack B slot 2";
+    EXPECT_EQ(unitrecord::table({sample(), planned}).toStdString(),
+              "Time                       Model   Address  Baud  Parity  Time-out  Attn  Alt "
+              "Mode  Port  Device        Plan      Unit           Result    Detail\n"
+              "2026-12-16T10:32:05+01:00  BELTRO  05       9600  N       100       2A    N       "
+              "  COM1  /dev/ttyUSB0                           complete\n"
+              "2026-12-16T10:32:05+01:00  BELTRO  05       9600  N       100       2A    N       "
+              "  COM1  /dev/ttyUSB0  site.csv  Rack B slot 2  complete\n");
+    EXPECT_TRUE(unitrecord::csvRow(planned).endsWith(",complete,,site.csv,Rack B slot 2\n"));
 }
 
 TEST(UnitRecordRead, BadLinesAreCountedAndSkipped) {

@@ -722,7 +722,8 @@ TEST_F(ProgramRun, AScreenReaderFindsThePortAndBaudPanelsAsButtonsWithMenus) {
     EXPECT_EQ(lines[1].toStdString(), "push button|9600|Baud rate menu|ShowMenu");
     EXPECT_EQ(lines[2].toStdString(), "label| ||");
     EXPECT_EQ(lines[5].toStdString(),
-              "menu: COM1|COM2|COM3|COM4|COM5|COM6|COM7|COM8|Map Ports...|Configured Units...");
+              "menu: COM1|COM2|COM3|COM4|COM5|COM6|COM7|COM8|Map Ports...|Configured Units...|"
+              "Site Plan...");
 }
 
 // What a screen reader finds on every page and in every dialog of the program over AT-SPI:
@@ -739,7 +740,7 @@ TEST_F(ProgramRun, AScreenReaderHearsEveryControlByItsLabelAndRole) {
     const QStringList lines = run.out.split('\n');
     for (const char* page :
          {"== Configuration Wizard", "== Terminal", "== Terminal Comm. Setup", "== Jumper Setup",
-          "== Map Ports", "== Configured Units", "== Send Hex"})
+          "== Map Ports", "== Configured Units", "== Site Plan", "== Send Hex"})
         EXPECT_TRUE(lines.contains(page)) << page;
     for (const char* line : {
              // Qt names a drop-down by what it shows, and relates its label to it.
@@ -757,6 +758,8 @@ TEST_F(ProgramRun, AScreenReaderHearsEveryControlByItsLabelAndRole) {
              "combo box|VORDA|SELECT UNIT|",
              "combo box|/dev/ttyS0|COM1|Device path that COM1 opens",
              "combo box|Newest first|Sort by:|",
+             "table|Planned units||Enter or a double click sets the wizard to the unit",
+             "push button|Next Pending||",
          })
         EXPECT_TRUE(lines.contains(line)) << line;
     // The wizard's pictures are images named by what they show.

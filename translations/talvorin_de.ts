@@ -563,6 +563,49 @@
     </message>
 </context>
 <context>
+    <name>PlanRowModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>reading the record...</source>
+        <translation>Protokoll wird gelesen...</translation>
+    </message>
+</context>
+<context>
     <name>PortMapDialog</name>
     <message>
         <source>Map Ports</source>
@@ -769,6 +812,86 @@
     <message>
         <source>RX Color</source>
         <translation>RX-Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlanDialog</name>
+    <message>
+        <source>Site Plan</source>
+        <translation>Anlagenplan</translation>
+    </message>
+    <message>
+        <source>No plan open: choose &quot;Open Plan...&quot;</source>
+        <translation>Kein Plan offen: „Plan öffnen...“ wählen</translation>
+    </message>
+    <message>
+        <source>Planned units</source>
+        <translation>Geplante Geräte</translation>
+    </message>
+    <message>
+        <source>Enter or a double click sets the wizard to the unit</source>
+        <translation>Eingabe oder Doppelklick übernimmt das Gerät in den Assistenten</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan...</source>
+        <translation>Plan ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Pending</source>
+        <translation>&amp;Nächstes offenes</translation>
+    </message>
+    <message>
+        <source>&amp;Save Status As CSV...</source>
+        <translation>Status als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <source>Reading the plan...</source>
+        <translation>Plan wird gelesen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s) share an address with another on the same line (see Detail)</source>
+        <translation>
+            <numerusform>%n Gerät teilt eine Adresse mit einem anderen auf derselben Leitung (siehe Detail)</numerusform>
+            <numerusform>%n Geräte teilen eine Adresse mit einem anderen auf derselben Leitung (siehe Detail)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s) planned; reading the record...</source>
+        <translation>
+            <numerusform>%n Gerät geplant; Protokoll wird gelesen...</numerusform>
+            <numerusform>%n Geräte geplant; Protokoll wird gelesen...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Site Plan</source>
+        <translation>Anlagenplan öffnen</translation>
+    </message>
+    <message>
+        <source>Save Status As CSV</source>
+        <translation>Status als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2): choose another file</source>
+        <translation>%1 lässt sich nicht schreiben (%2): eine andere Datei wählen</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved the status of %n unit(s) to %1</source>
+        <translation>
+            <numerusform>Status von %n Gerät in %1 gespeichert</numerusform>
+            <numerusform>Status von %n Geräten in %1 gespeichert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1226,14 @@
     <message>
         <source>baud</source>
         <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Plan: %1 - %2 of %3</source>
+        <translation>Plan: %1 - %2 von %3</translation>
+    </message>
+    <message>
+        <source>Site Plan...</source>
+        <translation>Anlagenplan...</translation>
     </message>
 </context>
 <context>
@@ -1529,14 +1660,6 @@
         <translation>--enable und --disable gelten für einen VORDA; ein %1 nimmt --port N oder --off</translation>
     </message>
     <message>
-        <source>say what to do: ports, upload, test, cycle or log (see --help)</source>
-        <translation>angeben, was zu tun ist: ports, upload, test, cycle oder log (siehe --help)</translation>
-    </message>
-    <message>
-        <source>unknown command %1: ports, upload, test, cycle or log (see --help)</source>
-        <translation>unbekannter Befehl %1: ports, upload, test, cycle oder log (siehe --help)</translation>
-    </message>
-    <message>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
     </message>
@@ -1551,38 +1674,6 @@
     <message>
         <source>unknown model %1: VORDA, MERIDANT, BELTRO or QUORDA</source>
         <translation>unbekanntes Modell %1: VORDA, MERIDANT, BELTRO oder QUORDA</translation>
-    </message>
-    <message>
-        <source>address %1 is not two hex digits (00 to FF)</source>
-        <translation>Adresse %1 sind nicht zwei Hex-Ziffern (00 bis FF)</translation>
-    </message>
-    <message>
-        <source>baud rate %1 is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200</source>
-        <translation>Baudrate %1 ist keine, die die Geräte speichern: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 oder 115200</translation>
-    </message>
-    <message>
-        <source>parity %1 is not N (8 bit) or Y (9 bit)</source>
-        <translation>Parität %1 ist nicht N (8 Bit) oder Y (9 Bit)</translation>
-    </message>
-    <message>
-        <source>time-out %1 is not a number of milliseconds from 0 to 65535</source>
-        <translation>Timeout %1 ist keine Zahl von Millisekunden von 0 bis 65535</translation>
-    </message>
-    <message>
-        <source>attention code %1 is not two hex digits (00 to FF)</source>
-        <translation>Attention-Code %1 sind nicht zwei Hex-Ziffern (00 bis FF)</translation>
-    </message>
-    <message>
-        <source>attention character %1 is more than one character (--attention-hex takes a code)</source>
-        <translation>Attention-Zeichen %1 ist mehr als ein Zeichen (--attention-hex nimmt einen Code)</translation>
-    </message>
-    <message>
-        <source>attention character %1 is outside Latin-1; the units take one byte (--attention-hex)</source>
-        <translation>Attention-Zeichen %1 liegt außerhalb von Latin-1; die Geräte nehmen ein Byte (--attention-hex)</translation>
-    </message>
-    <message>
-        <source>alternate mode %1 is not Y or N</source>
-        <translation>Alternativer Modus %1 ist nicht Y oder N</translation>
     </message>
     <message>
         <source>line baud rate %1 is not one the serial line offers (300 to 230400)</source>
@@ -1657,42 +1748,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: talvorin-cli COMMAND [OPTIONS]
-Sets up and checks KOV serial port switch units from a script, with the bytes
-and timing of the Talvorin window.
-
-Commands:
-  ports    list the serial devices found and the COM map in use
-  upload   send a configuration upload to a unit in programming mode
-  test     send one port test command
-  cycle    switch a unit&apos;s ports on one after another
-  log      print the record of the units set up (--json, --csv)
-
-Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND
---help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version
-prints the version. Exit status: 0 done, 1 the port did not open, not
-everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed
-terminal) ended the run, 2 bad arguments.
-</source>
-        <translation>Aufruf: talvorin-cli BEFEHL [OPTIONEN]
-Richtet serielle KOV-Port-Switches aus einem Skript ein und prüft sie, mit den Bytes
-und dem Timing des Talvorin-Fensters.
-
-Befehle:
-  ports    die gefundenen seriellen Geräte und die COM-Zuordnung auflisten
-  upload   eine Konfiguration an ein Gerät im Programmiermodus übertragen
-  test     einen Port-Testbefehl senden
-  cycle    die Ports eines Geräts nacheinander einschalten
-  log      das Protokoll der eingerichteten Geräte ausgeben (--json, --csv)
-
-Optionen nehmen ihren Wert als --opt WERT oder --opt=WERT. talvorin-cli BEFEHL
---help (oder talvorin-cli help BEFEHL) sagt mehr; talvorin-cli --version
-gibt die Version aus. Exit-Status: 0 erledigt, 1 der Port ging nicht auf, nicht
-alles wurde gesendet oder gespeichert, oder ein Signal (Strg+C, SIGTERM, ein
-geschlossenes Terminal) beendete den Lauf, 2 falsche Argumente.
-</translation>
-    </message>
-    <message>
         <source>Usage: talvorin-cli ports [--json] [--settings FILE]
 Lists the serial devices found on this machine and what COM1 to COM8 open.
 A name mapped to a network port is listed as such, not contacted.
@@ -1700,48 +1755,6 @@ A name mapped to a network port is listed as such, not contacted.
         <translation>Aufruf: talvorin-cli ports [--json] [--settings DATEI]
 Listet die seriellen Geräte dieses Rechners und was COM1 bis COM8 öffnen.
 Ein Name, der einem Netzwerkport zugeordnet ist, wird als solcher gelistet, nicht kontaktiert.
-</translation>
-    </message>
-    <message>
-        <source>Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
-         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
-         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]
-Sends the 14-byte configuration upload, one step every 100 ms, to a unit in
-programming mode. Once every byte is out, the address, baud rate, parity,
-time-out and attention character it sent are stored in the settings file as
-the window&apos;s wizard values, so that test and cycle (and the window) then speak
-to the unit as it is set up.
-  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a
-                    network port rfc2217://HOST:PORT or tcp://HOST:PORT
-  --addr HH         unit address to store, 00 to FF
-  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT
-                    line off 9600)
-  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800
-                    38400 57600 115200 (default: the window&apos;s)
-  --parity N|Y      8 bit or 9 bit (default: the window&apos;s)
-  --timeout MS      port time-out, 0 to 65535 (default: the window&apos;s)
-  --alt-mode Y|N    alternate time-out mode (default N)
-  --line-baud RATE  the line&apos;s own rate, 300 to 230400 (default: the terminal&apos;s)
-</source>
-        <translation>Aufruf: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
-         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
-         [--alt-mode Y|N] [--line-baud RATE] [--settings DATEI]
-Sendet die 14 Byte lange Konfiguration, ein Schritt alle 100 ms, an ein Gerät im
-Programmiermodus. Sind alle Bytes gesendet, werden Adresse, Baudrate, Parität,
-Timeout und Attention-Zeichen als Werte des Assistenten in der Einstellungsdatei
-gespeichert, damit test und cycle (und das Fenster) danach mit dem Gerät so
-sprechen, wie es eingerichtet ist.
-  --device DEV      COM1 bis COM8 (zugeordnet durch [PORTS]), ein Gerätepfad oder
-                    ein Netzwerkport rfc2217://HOST:PORT oder tcp://HOST:PORT
-  --addr HH         zu speichernde Geräteadresse, 00 bis FF
-  --model M         VORDA, MERIDANT, BELTRO oder QUORDA (warnt bei einem MERIDANT,
-                    wenn die Leitung nicht auf 9600 steht)
-  --baud RATE       Rate, die das Gerät speichert: 2400 4800 9600 14400 19200 28800
-                    38400 57600 115200 (Vorgabe: die des Fensters)
-  --parity N|Y      8 Bit oder 9 Bit (Vorgabe: die des Fensters)
-  --timeout MS      Port-Timeout, 0 bis 65535 (Vorgabe: der des Fensters)
-  --alt-mode Y|N    alternativer Timeout-Modus (Vorgabe N)
-  --line-baud RATE  die eigene Rate der Leitung, 300 bis 230400 (Vorgabe: die des Terminals)
 </translation>
     </message>
     <message>
@@ -1873,6 +1886,150 @@ Gibt das Protokoll der eingerichteten Geräte aus (units.jsonl), neueste zuletzt
     <message>
         <source>COM map:</source>
         <translation>COM-Zuordnung:</translation>
+    </message>
+    <message>
+        <source>give either --unit or --next, not both</source>
+        <translation>entweder --unit oder --next angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--unit and --next choose a row of a site plan: give --plan FILE</source>
+        <translation>--unit und --next wählen eine Zeile eines Anlagenplans: --plan DATEI angeben</translation>
+    </message>
+    <message>
+        <source>--plan needs --unit NAME or --next: which of its units to set up</source>
+        <translation>--plan braucht --unit NAME oder --next: welches seiner Geräte einzurichten ist</translation>
+    </message>
+    <message>
+        <source>say what to do: ports, upload, test, cycle, log or plan (see --help)</source>
+        <translation>sagen, was zu tun ist: ports, upload, test, cycle, log oder plan (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unknown command %1: ports, upload, test, cycle, log or plan (see --help)</source>
+        <translation>unbekannter Befehl %1: ports, upload, test, cycle, log oder plan (siehe --help)</translation>
+    </message>
+    <message>
+        <source>address %1 %2</source>
+        <translation>Adresse %1 %2</translation>
+    </message>
+    <message>
+        <source>baud rate %1 %2</source>
+        <translation>Baudrate %1 %2</translation>
+    </message>
+    <message>
+        <source>parity %1 %2</source>
+        <translation>Parität %1 %2</translation>
+    </message>
+    <message>
+        <source>time-out %1 %2</source>
+        <translation>Timeout %1 %2</translation>
+    </message>
+    <message>
+        <source>attention code %1 %2</source>
+        <translation>Attention-Code %1 %2</translation>
+    </message>
+    <message>
+        <source>attention character %1 %2 (--attention-hex takes a code)</source>
+        <translation>Attention-Zeichen %1 %2 (--attention-hex nimmt einen Code)</translation>
+    </message>
+    <message>
+        <source>attention character %1 %2 (--attention-hex)</source>
+        <translation>Attention-Zeichen %1 %2 (--attention-hex)</translation>
+    </message>
+    <message>
+        <source>alternate mode %1 %2</source>
+        <translation>alternativer Modus %1 %2</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli COMMAND [OPTIONS]
+Sets up and checks KOV serial port switch units from a script, with the bytes
+and timing of the Talvorin window.
+
+Commands:
+  ports    list the serial devices found and the COM map in use
+  upload   send a configuration upload to a unit in programming mode
+  test     send one port test command
+  cycle    switch a unit&apos;s ports on one after another
+  log      print the record of the units set up (--json, --csv)
+  plan     print where a site plan stands by the record (--json, --csv)
+
+Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND
+--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version
+prints the version. Exit status: 0 done, 1 the port did not open, not
+everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed
+terminal) ended the run, 2 bad arguments; plan: 3 when a unit is not done.
+</source>
+        <translation>Aufruf: talvorin-cli BEFEHL [OPTIONEN]
+Richtet serielle KOV-Port-Switches aus einem Skript ein und prüft sie, mit den Bytes
+und dem Timing des Talvorin-Fensters.
+
+Befehle:
+  ports    die gefundenen seriellen Geräte und die COM-Zuordnung auflisten
+  upload   eine Konfiguration an ein Gerät im Programmiermodus übertragen
+  test     einen Port-Testbefehl senden
+  cycle    die Ports eines Geräts nacheinander einschalten
+  log      das Protokoll der eingerichteten Geräte ausgeben (--json, --csv)
+  plan     ausgeben, wie ein Anlagenplan laut Protokoll steht (--json, --csv)
+
+Optionen nehmen ihren Wert als --opt WERT oder --opt=WERT. talvorin-cli BEFEHL
+--help (oder talvorin-cli help BEFEHL) sagt mehr; talvorin-cli --version
+gibt die Version aus. Exit-Status: 0 erledigt, 1 der Port ging nicht auf, nicht
+alles wurde gesendet oder gespeichert, oder ein Signal (Strg+C, SIGTERM, ein
+geschlossenes Terminal) beendete den Lauf, 2 falsche Argumente; plan: 3, wenn ein Gerät nicht erledigt ist.
+</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
+       talvorin-cli upload --device DEV --plan FILE (--unit NAME | --next)
+         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
+         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]
+Sends the 14-byte configuration upload, one step every 100 ms, to a unit in
+programming mode. Once every byte is out, the address, baud rate, parity,
+time-out and attention character it sent are stored in the settings file as
+the window&apos;s wizard values, so that test and cycle (and the window) then speak
+to the unit as it is set up.
+  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a
+                    network port rfc2217://HOST:PORT or tcp://HOST:PORT
+  --addr HH         unit address to store, 00 to FF
+  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT
+                    line off 9600)
+  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800
+                    38400 57600 115200 (default: the window&apos;s)
+  --parity N|Y      8 bit or 9 bit (default: the window&apos;s)
+  --timeout MS      port time-out, 0 to 65535 (default: the window&apos;s)
+  --alt-mode Y|N    alternate time-out mode (default N)
+  --line-baud RATE  the line&apos;s own rate, 300 to 230400 (default: the terminal&apos;s)
+  --plan FILE       send a row of the site plan FILE, its values taking the
+                    place of the options (one that differs is refused), and
+                    record the upload as that row&apos;s
+  --unit NAME       the row of the unit NAME
+  --next            the first row not yet set up (pending or failed)
+</source>
+        <translation>Aufruf: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
+         talvorin-cli upload --device DEV --plan DATEI (--unit NAME | --next)
+         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
+         [--alt-mode Y|N] [--line-baud RATE] [--settings DATEI]
+Sendet die 14 Byte lange Konfiguration, ein Schritt alle 100 ms, an ein Gerät im
+Programmiermodus. Sind alle Bytes gesendet, werden Adresse, Baudrate, Parität,
+Timeout und Attention-Zeichen als Werte des Assistenten in der Einstellungsdatei
+gespeichert, damit test und cycle (und das Fenster) danach mit dem Gerät so
+sprechen, wie es eingerichtet ist.
+  --device DEV      COM1 bis COM8 (zugeordnet durch [PORTS]), ein Gerätepfad oder
+                    ein Netzwerkport rfc2217://HOST:PORT oder tcp://HOST:PORT
+  --addr HH         zu speichernde Geräteadresse, 00 bis FF
+  --model M         VORDA, MERIDANT, BELTRO oder QUORDA (warnt bei einem MERIDANT,
+                    wenn die Leitung nicht auf 9600 steht)
+  --baud RATE       Rate, die das Gerät speichert: 2400 4800 9600 14400 19200 28800
+                    38400 57600 115200 (Vorgabe: die des Fensters)
+  --parity N|Y      8 Bit oder 9 Bit (Vorgabe: die des Fensters)
+  --timeout MS      Port-Timeout, 0 bis 65535 (Vorgabe: der des Fensters)
+  --alt-mode Y|N    alternativer Timeout-Modus (Vorgabe N)
+  --line-baud RATE  die eigene Rate der Leitung, 300 bis 230400 (Vorgabe: die des Terminals)
+  --plan DATEI      eine Zeile des Anlagenplans DATEI senden; ihre Werte treten an
+                    die Stelle der Optionen (eine abweichende wird abgelehnt), und
+                    den Upload als den dieser Zeile protokollieren
+  --unit NAME       die Zeile des Geräts NAME
+  --next            die erste noch nicht eingerichtete Zeile (offen oder fehlgeschlagen)
+</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +3038,37 @@ Die Einstellungsdatei und die Portnamen beschreibt talvorin(1).
     <message>
         <source>Test address must be 00 to 3F</source>
         <translation>Testadresse muss 00 bis 3F sein</translation>
+    </message>
+</context>
+<context>
+    <name>unitvalues</name>
+    <message>
+        <source>is not two hex digits (00 to FF)</source>
+        <translation>ist nicht zwei Hex-Ziffern (00 bis FF)</translation>
+    </message>
+    <message>
+        <source>is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200</source>
+        <translation>ist keine, die die Geräte speichern: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 oder 115200</translation>
+    </message>
+    <message>
+        <source>is not N (8 bit) or Y (9 bit)</source>
+        <translation>ist nicht N (8 Bit) oder Y (9 Bit)</translation>
+    </message>
+    <message>
+        <source>is not a number of milliseconds from 0 to 65535</source>
+        <translation>ist keine Zahl von Millisekunden von 0 bis 65535</translation>
+    </message>
+    <message>
+        <source>is more than one character</source>
+        <translation>ist mehr als ein Zeichen</translation>
+    </message>
+    <message>
+        <source>is outside Latin-1; the units take one byte</source>
+        <translation>liegt außerhalb von Latin-1; die Geräte nehmen ein Byte</translation>
+    </message>
+    <message>
+        <source>is not Y or N</source>
+        <translation>ist nicht Y oder N</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,49 @@
     </message>
 </context>
 <context>
+    <name>PlanRowModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>reading the record...</source>
+        <translation>leyendo el registro...</translation>
+    </message>
+</context>
+<context>
     <name>PortMapDialog</name>
     <message>
         <source>Map Ports</source>
@@ -769,6 +812,86 @@
     <message>
         <source>RX Color</source>
         <translation>Color RX</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlanDialog</name>
+    <message>
+        <source>Site Plan</source>
+        <translation>Plan de instalación</translation>
+    </message>
+    <message>
+        <source>No plan open: choose &quot;Open Plan...&quot;</source>
+        <translation>Ningún plan abierto: elija &quot;Abrir plan...&quot;</translation>
+    </message>
+    <message>
+        <source>Planned units</source>
+        <translation>Unidades previstas</translation>
+    </message>
+    <message>
+        <source>Enter or a double click sets the wizard to the unit</source>
+        <translation>Intro o un doble clic pasa la unidad al asistente</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan...</source>
+        <translation>&amp;Abrir plan...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Pending</source>
+        <translation>&amp;Siguiente pendiente</translation>
+    </message>
+    <message>
+        <source>&amp;Save Status As CSV...</source>
+        <translation>&amp;Guardar estado como CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <source>Reading the plan...</source>
+        <translation>Leyendo el plan...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s) share an address with another on the same line (see Detail)</source>
+        <translation>
+            <numerusform>%n unidad comparte dirección con otra en la misma línea (vea Detalle)</numerusform>
+            <numerusform>%n unidades comparten dirección con otra en la misma línea (vea Detalle)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s) planned; reading the record...</source>
+        <translation>
+            <numerusform>%n unidad prevista; leyendo el registro...</numerusform>
+            <numerusform>%n unidades previstas; leyendo el registro...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Site Plan</source>
+        <translation>Abrir plan de instalación</translation>
+    </message>
+    <message>
+        <source>Save Status As CSV</source>
+        <translation>Guardar estado como CSV</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2): choose another file</source>
+        <translation>No se puede escribir en %1 (%2): elija otro archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved the status of %n unit(s) to %1</source>
+        <translation>
+            <numerusform>Estado de %n unidad guardado en %1</numerusform>
+            <numerusform>Estado de %n unidades guardado en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1226,14 @@
     <message>
         <source>baud</source>
         <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>Plan: %1 - %2 of %3</source>
+        <translation>Plan: %1 - %2 de %3</translation>
+    </message>
+    <message>
+        <source>Site Plan...</source>
+        <translation>Plan de instalación...</translation>
     </message>
 </context>
 <context>
@@ -1529,14 +1660,6 @@
         <translation>--enable y --disable son para un VORDA; un %1 usa --port N o --off</translation>
     </message>
     <message>
-        <source>say what to do: ports, upload, test, cycle or log (see --help)</source>
-        <translation>indique qué hacer: ports, upload, test, cycle o log (vea --help)</translation>
-    </message>
-    <message>
-        <source>unknown command %1: ports, upload, test, cycle or log (see --help)</source>
-        <translation>comando desconocido %1: ports, upload, test, cycle o log (vea --help)</translation>
-    </message>
-    <message>
         <source>unexpected argument %1</source>
         <translation>argumento inesperado %1</translation>
     </message>
@@ -1551,38 +1674,6 @@
     <message>
         <source>unknown model %1: VORDA, MERIDANT, BELTRO or QUORDA</source>
         <translation>modelo desconocido %1: VORDA, MERIDANT, BELTRO o QUORDA</translation>
-    </message>
-    <message>
-        <source>address %1 is not two hex digits (00 to FF)</source>
-        <translation>la dirección %1 no son dos dígitos hex (00 a FF)</translation>
-    </message>
-    <message>
-        <source>baud rate %1 is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200</source>
-        <translation>la velocidad %1 no es una de las que guardan las unidades: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 o 115200</translation>
-    </message>
-    <message>
-        <source>parity %1 is not N (8 bit) or Y (9 bit)</source>
-        <translation>la paridad %1 no es N (8 bits) ni Y (9 bits)</translation>
-    </message>
-    <message>
-        <source>time-out %1 is not a number of milliseconds from 0 to 65535</source>
-        <translation>el timeout %1 no es un número de milisegundos de 0 a 65535</translation>
-    </message>
-    <message>
-        <source>attention code %1 is not two hex digits (00 to FF)</source>
-        <translation>el código de atención %1 no son dos dígitos hex (00 a FF)</translation>
-    </message>
-    <message>
-        <source>attention character %1 is more than one character (--attention-hex takes a code)</source>
-        <translation>el carácter de atención %1 tiene más de un carácter (--attention-hex lleva un código)</translation>
-    </message>
-    <message>
-        <source>attention character %1 is outside Latin-1; the units take one byte (--attention-hex)</source>
-        <translation>el carácter de atención %1 está fuera de Latin-1; las unidades usan un byte (--attention-hex)</translation>
-    </message>
-    <message>
-        <source>alternate mode %1 is not Y or N</source>
-        <translation>el modo alternativo %1 no es Y ni N</translation>
     </message>
     <message>
         <source>line baud rate %1 is not one the serial line offers (300 to 230400)</source>
@@ -1657,42 +1748,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: talvorin-cli COMMAND [OPTIONS]
-Sets up and checks KOV serial port switch units from a script, with the bytes
-and timing of the Talvorin window.
-
-Commands:
-  ports    list the serial devices found and the COM map in use
-  upload   send a configuration upload to a unit in programming mode
-  test     send one port test command
-  cycle    switch a unit&apos;s ports on one after another
-  log      print the record of the units set up (--json, --csv)
-
-Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND
---help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version
-prints the version. Exit status: 0 done, 1 the port did not open, not
-everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed
-terminal) ended the run, 2 bad arguments.
-</source>
-        <translation>Uso: talvorin-cli COMANDO [OPCIONES]
-Configura y comprueba conmutadores de puertos serie KOV desde un script, con los
-bytes y los tiempos de la ventana de Talvorin.
-
-Comandos:
-  ports    listar los dispositivos serie encontrados y la asignación COM en uso
-  upload   enviar una configuración a una unidad en modo de programación
-  test     enviar un comando de prueba de puerto
-  cycle    encender los puertos de una unidad uno tras otro
-  log      mostrar el registro de las unidades configuradas (--json, --csv)
-
-Las opciones llevan su valor como --opt VALOR o --opt=VALOR. talvorin-cli COMANDO
---help (o talvorin-cli help COMANDO) dice más; talvorin-cli --version
-muestra la versión. Estado de salida: 0 hecho, 1 el puerto no se abrió, no todo
-se envió o guardó, o una señal (Ctrl+C, SIGTERM, un terminal cerrado) terminó
-la ejecución, 2 argumentos incorrectos.
-</translation>
-    </message>
-    <message>
         <source>Usage: talvorin-cli ports [--json] [--settings FILE]
 Lists the serial devices found on this machine and what COM1 to COM8 open.
 A name mapped to a network port is listed as such, not contacted.
@@ -1700,48 +1755,6 @@ A name mapped to a network port is listed as such, not contacted.
         <translation>Uso: talvorin-cli ports [--json] [--settings ARCHIVO]
 Lista los dispositivos serie de esta máquina y lo que abren COM1 a COM8.
 Un nombre asignado a un puerto de red se lista como tal, sin contactarlo.
-</translation>
-    </message>
-    <message>
-        <source>Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
-         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
-         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]
-Sends the 14-byte configuration upload, one step every 100 ms, to a unit in
-programming mode. Once every byte is out, the address, baud rate, parity,
-time-out and attention character it sent are stored in the settings file as
-the window&apos;s wizard values, so that test and cycle (and the window) then speak
-to the unit as it is set up.
-  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a
-                    network port rfc2217://HOST:PORT or tcp://HOST:PORT
-  --addr HH         unit address to store, 00 to FF
-  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT
-                    line off 9600)
-  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800
-                    38400 57600 115200 (default: the window&apos;s)
-  --parity N|Y      8 bit or 9 bit (default: the window&apos;s)
-  --timeout MS      port time-out, 0 to 65535 (default: the window&apos;s)
-  --alt-mode Y|N    alternate time-out mode (default N)
-  --line-baud RATE  the line&apos;s own rate, 300 to 230400 (default: the terminal&apos;s)
-</source>
-        <translation>Uso: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
-         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
-         [--alt-mode Y|N] [--line-baud RATE] [--settings ARCHIVO]
-Envía la configuración de 14 bytes, un paso cada 100 ms, a una unidad en modo de
-programación. Enviados todos los bytes, la dirección, la velocidad, la paridad, el
-timeout y el carácter de atención enviados se guardan en el archivo de ajustes
-como valores del asistente, para que test y cycle (y la ventana) hablen después
-con la unidad tal como quedó configurada.
-  --device DEV      COM1 a COM8 (asignados en [PORTS]), una ruta de dispositivo o
-                    un puerto de red rfc2217://HOST:PUERTO o tcp://HOST:PUERTO
-  --addr HH         dirección de la unidad a guardar, 00 a FF
-  --model M         VORDA, MERIDANT, BELTRO o QUORDA (avisa si la línea de un
-                    MERIDANT no está a 9600)
-  --baud RATE       velocidad que guarda la unidad: 2400 4800 9600 14400 19200 28800
-                    38400 57600 115200 (por defecto: la de la ventana)
-  --parity N|Y      8 bits o 9 bits (por defecto: la de la ventana)
-  --timeout MS      timeout del puerto, 0 a 65535 (por defecto: el de la ventana)
-  --alt-mode Y|N    modo de timeout alternativo (por defecto N)
-  --line-baud RATE  la velocidad propia de la línea, 300 a 230400 (por defecto: la del terminal)
 </translation>
     </message>
     <message>
@@ -1873,6 +1886,150 @@ Muestra el registro de las unidades configuradas (units.jsonl), las más recient
     <message>
         <source>COM map:</source>
         <translation>Asignación COM:</translation>
+    </message>
+    <message>
+        <source>give either --unit or --next, not both</source>
+        <translation>indique --unit o --next, no ambos</translation>
+    </message>
+    <message>
+        <source>--unit and --next choose a row of a site plan: give --plan FILE</source>
+        <translation>--unit y --next eligen una fila de un plan de instalación: indique --plan ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--plan needs --unit NAME or --next: which of its units to set up</source>
+        <translation>--plan necesita --unit NOMBRE o --next: cuál de sus unidades configurar</translation>
+    </message>
+    <message>
+        <source>say what to do: ports, upload, test, cycle, log or plan (see --help)</source>
+        <translation>indique qué hacer: ports, upload, test, cycle, log o plan (vea --help)</translation>
+    </message>
+    <message>
+        <source>unknown command %1: ports, upload, test, cycle, log or plan (see --help)</source>
+        <translation>comando desconocido %1: ports, upload, test, cycle, log o plan (vea --help)</translation>
+    </message>
+    <message>
+        <source>address %1 %2</source>
+        <translation>la dirección %1 %2</translation>
+    </message>
+    <message>
+        <source>baud rate %1 %2</source>
+        <translation>la velocidad %1 %2</translation>
+    </message>
+    <message>
+        <source>parity %1 %2</source>
+        <translation>la paridad %1 %2</translation>
+    </message>
+    <message>
+        <source>time-out %1 %2</source>
+        <translation>el timeout %1 %2</translation>
+    </message>
+    <message>
+        <source>attention code %1 %2</source>
+        <translation>el código de atención %1 %2</translation>
+    </message>
+    <message>
+        <source>attention character %1 %2 (--attention-hex takes a code)</source>
+        <translation>el carácter de atención %1 %2 (--attention-hex admite un código)</translation>
+    </message>
+    <message>
+        <source>attention character %1 %2 (--attention-hex)</source>
+        <translation>el carácter de atención %1 %2 (--attention-hex)</translation>
+    </message>
+    <message>
+        <source>alternate mode %1 %2</source>
+        <translation>el modo alternativo %1 %2</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli COMMAND [OPTIONS]
+Sets up and checks KOV serial port switch units from a script, with the bytes
+and timing of the Talvorin window.
+
+Commands:
+  ports    list the serial devices found and the COM map in use
+  upload   send a configuration upload to a unit in programming mode
+  test     send one port test command
+  cycle    switch a unit&apos;s ports on one after another
+  log      print the record of the units set up (--json, --csv)
+  plan     print where a site plan stands by the record (--json, --csv)
+
+Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND
+--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version
+prints the version. Exit status: 0 done, 1 the port did not open, not
+everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed
+terminal) ended the run, 2 bad arguments; plan: 3 when a unit is not done.
+</source>
+        <translation>Uso: talvorin-cli COMANDO [OPCIONES]
+Configura y comprueba conmutadores de puertos serie KOV desde un script, con los
+bytes y los tiempos de la ventana de Talvorin.
+
+Comandos:
+  ports    listar los dispositivos serie encontrados y la asignación COM en uso
+  upload   enviar una configuración a una unidad en modo de programación
+  test     enviar un comando de prueba de puerto
+  cycle    encender los puertos de una unidad uno tras otro
+  log      mostrar el registro de las unidades configuradas (--json, --csv)
+  plan     mostrar cómo va un plan de instalación según el registro (--json, --csv)
+
+Las opciones llevan su valor como --opt VALOR o --opt=VALOR. talvorin-cli COMANDO
+--help (o talvorin-cli help COMANDO) dice más; talvorin-cli --version
+muestra la versión. Estado de salida: 0 hecho, 1 el puerto no se abrió, no todo
+se envió o guardó, o una señal (Ctrl+C, SIGTERM, un terminal cerrado) terminó
+la ejecución, 2 argumentos incorrectos; plan: 3 si una unidad no está hecha.
+</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
+       talvorin-cli upload --device DEV --plan FILE (--unit NAME | --next)
+         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
+         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]
+Sends the 14-byte configuration upload, one step every 100 ms, to a unit in
+programming mode. Once every byte is out, the address, baud rate, parity,
+time-out and attention character it sent are stored in the settings file as
+the window&apos;s wizard values, so that test and cycle (and the window) then speak
+to the unit as it is set up.
+  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a
+                    network port rfc2217://HOST:PORT or tcp://HOST:PORT
+  --addr HH         unit address to store, 00 to FF
+  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT
+                    line off 9600)
+  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800
+                    38400 57600 115200 (default: the window&apos;s)
+  --parity N|Y      8 bit or 9 bit (default: the window&apos;s)
+  --timeout MS      port time-out, 0 to 65535 (default: the window&apos;s)
+  --alt-mode Y|N    alternate time-out mode (default N)
+  --line-baud RATE  the line&apos;s own rate, 300 to 230400 (default: the terminal&apos;s)
+  --plan FILE       send a row of the site plan FILE, its values taking the
+                    place of the options (one that differs is refused), and
+                    record the upload as that row&apos;s
+  --unit NAME       the row of the unit NAME
+  --next            the first row not yet set up (pending or failed)
+</source>
+        <translation>Uso: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
+     talvorin-cli upload --device DEV --plan ARCHIVO (--unit NOMBRE | --next)
+         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
+         [--alt-mode Y|N] [--line-baud RATE] [--settings ARCHIVO]
+Envía la configuración de 14 bytes, un paso cada 100 ms, a una unidad en modo de
+programación. Enviados todos los bytes, la dirección, la velocidad, la paridad, el
+timeout y el carácter de atención enviados se guardan en el archivo de ajustes
+como valores del asistente, para que test y cycle (y la ventana) hablen después
+con la unidad tal como quedó configurada.
+  --device DEV      COM1 a COM8 (asignados en [PORTS]), una ruta de dispositivo o
+                    un puerto de red rfc2217://HOST:PUERTO o tcp://HOST:PUERTO
+  --addr HH         dirección de la unidad a guardar, 00 a FF
+  --model M         VORDA, MERIDANT, BELTRO o QUORDA (avisa si la línea de un
+                    MERIDANT no está a 9600)
+  --baud RATE       velocidad que guarda la unidad: 2400 4800 9600 14400 19200 28800
+                    38400 57600 115200 (por defecto: la de la ventana)
+  --parity N|Y      8 bits o 9 bits (por defecto: la de la ventana)
+  --timeout MS      timeout del puerto, 0 a 65535 (por defecto: el de la ventana)
+  --alt-mode Y|N    modo de timeout alternativo (por defecto N)
+  --line-baud RATE  la velocidad propia de la línea, 300 a 230400 (por defecto: la del terminal)
+  --plan ARCHIVO    enviar una fila del plan de instalación ARCHIVO, cuyos valores
+                    sustituyen a las opciones (una que difiera se rechaza), y
+                    registrar el envío como el de esa fila
+  --unit NOMBRE     la fila de la unidad NOMBRE
+  --next            la primera fila aún sin configurar (pendiente o fallida)
+</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +3037,37 @@ El archivo de ajustes y los nombres de puerto se describen en talvorin(1).
     <message>
         <source>Test address must be 00 to 3F</source>
         <translation>La dirección de prueba debe ser de 00 a 3F</translation>
+    </message>
+</context>
+<context>
+    <name>unitvalues</name>
+    <message>
+        <source>is not two hex digits (00 to FF)</source>
+        <translation>no son dos dígitos hexadecimales (00 a FF)</translation>
+    </message>
+    <message>
+        <source>is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200</source>
+        <translation>no es una de las que guardan las unidades: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 o 115200</translation>
+    </message>
+    <message>
+        <source>is not N (8 bit) or Y (9 bit)</source>
+        <translation>no es N (8 bits) ni Y (9 bits)</translation>
+    </message>
+    <message>
+        <source>is not a number of milliseconds from 0 to 65535</source>
+        <translation>no es un número de milisegundos de 0 a 65535</translation>
+    </message>
+    <message>
+        <source>is more than one character</source>
+        <translation>tiene más de un carácter</translation>
+    </message>
+    <message>
+        <source>is outside Latin-1; the units take one byte</source>
+        <translation>está fuera de Latin-1; las unidades admiten un byte</translation>
+    </message>
+    <message>
+        <source>is not Y or N</source>
+        <translation>no es Y ni N</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,49 @@
     </message>
 </context>
 <context>
+    <name>PlanRowModel</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>reading the record...</source>
+        <translation>lecture du journal...</translation>
+    </message>
+</context>
+<context>
     <name>PortMapDialog</name>
     <message>
         <source>Map Ports</source>
@@ -769,6 +812,86 @@
     <message>
         <source>RX Color</source>
         <translation>RX</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlanDialog</name>
+    <message>
+        <source>Site Plan</source>
+        <translation>Plan de site</translation>
+    </message>
+    <message>
+        <source>No plan open: choose &quot;Open Plan...&quot;</source>
+        <translation>Aucun plan ouvert : choisissez « Ouvrir un plan... »</translation>
+    </message>
+    <message>
+        <source>Planned units</source>
+        <translation>Unités prévues</translation>
+    </message>
+    <message>
+        <source>Enter or a double click sets the wizard to the unit</source>
+        <translation>Entrée ou un double clic règle l’assistant sur l’unité</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan...</source>
+        <translation>&amp;Ouvrir un plan...</translation>
+    </message>
+    <message>
+        <source>&amp;Next Pending</source>
+        <translation>Suivante à &amp;faire</translation>
+    </message>
+    <message>
+        <source>&amp;Save Status As CSV...</source>
+        <translation>&amp;Enregistrer l’état en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan : %1</translation>
+    </message>
+    <message>
+        <source>Reading the plan...</source>
+        <translation>Lecture du plan...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s) share an address with another on the same line (see Detail)</source>
+        <translation>
+            <numerusform>%n unité partage une adresse avec une autre sur la même ligne (voir Détail)</numerusform>
+            <numerusform>%n unités partagent une adresse avec une autre sur la même ligne (voir Détail)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s) planned; reading the record...</source>
+        <translation>
+            <numerusform>%n unité prévue ; lecture du journal...</numerusform>
+            <numerusform>%n unités prévues ; lecture du journal...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Site Plan</source>
+        <translation>Ouvrir un plan de site</translation>
+    </message>
+    <message>
+        <source>Save Status As CSV</source>
+        <translation>Enregistrer l’état en CSV</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1 (%2): choose another file</source>
+        <translation>Impossible d’écrire dans %1 (%2) : choisissez un autre fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved the status of %n unit(s) to %1</source>
+        <translation>
+            <numerusform>État de %n unité enregistré dans %1</numerusform>
+            <numerusform>État de %n unités enregistré dans %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1226,14 @@
     <message>
         <source>baud</source>
         <translation>débit</translation>
+    </message>
+    <message>
+        <source>Plan: %1 - %2 of %3</source>
+        <translation>Plan : %1 - %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Site Plan...</source>
+        <translation>Plan de site...</translation>
     </message>
 </context>
 <context>
@@ -1529,14 +1660,6 @@
         <translation>--enable et --disable sont pour un VORDA ; un %1 prend --port N ou --off</translation>
     </message>
     <message>
-        <source>say what to do: ports, upload, test, cycle or log (see --help)</source>
-        <translation>indiquez quoi faire : ports, upload, test, cycle ou log (voir --help)</translation>
-    </message>
-    <message>
-        <source>unknown command %1: ports, upload, test, cycle or log (see --help)</source>
-        <translation>commande inconnue %1 : ports, upload, test, cycle ou log (voir --help)</translation>
-    </message>
-    <message>
         <source>unexpected argument %1</source>
         <translation>argument inattendu %1</translation>
     </message>
@@ -1551,38 +1674,6 @@
     <message>
         <source>unknown model %1: VORDA, MERIDANT, BELTRO or QUORDA</source>
         <translation>modèle inconnu %1 : VORDA, MERIDANT, BELTRO ou QUORDA</translation>
-    </message>
-    <message>
-        <source>address %1 is not two hex digits (00 to FF)</source>
-        <translation>l’adresse %1 n’est pas deux chiffres hexa (00 à FF)</translation>
-    </message>
-    <message>
-        <source>baud rate %1 is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200</source>
-        <translation>le débit %1 n’est pas un de ceux des unités : 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 ou 115200</translation>
-    </message>
-    <message>
-        <source>parity %1 is not N (8 bit) or Y (9 bit)</source>
-        <translation>la parité %1 n’est pas N (8 bits) ou Y (9 bits)</translation>
-    </message>
-    <message>
-        <source>time-out %1 is not a number of milliseconds from 0 to 65535</source>
-        <translation>le délai %1 n’est pas un nombre de millisecondes de 0 à 65535</translation>
-    </message>
-    <message>
-        <source>attention code %1 is not two hex digits (00 to FF)</source>
-        <translation>le code d’attention %1 n’est pas deux chiffres hexa (00 à FF)</translation>
-    </message>
-    <message>
-        <source>attention character %1 is more than one character (--attention-hex takes a code)</source>
-        <translation>le caractère d’attention %1 fait plus d’un caractère (--attention-hex prend un code)</translation>
-    </message>
-    <message>
-        <source>attention character %1 is outside Latin-1; the units take one byte (--attention-hex)</source>
-        <translation>le caractère d’attention %1 est hors Latin-1 ; les unités prennent un octet (--attention-hex)</translation>
-    </message>
-    <message>
-        <source>alternate mode %1 is not Y or N</source>
-        <translation>le mode alternatif %1 n’est pas Y ou N</translation>
     </message>
     <message>
         <source>line baud rate %1 is not one the serial line offers (300 to 230400)</source>
@@ -1657,42 +1748,6 @@
 </translation>
     </message>
     <message>
-        <source>Usage: talvorin-cli COMMAND [OPTIONS]
-Sets up and checks KOV serial port switch units from a script, with the bytes
-and timing of the Talvorin window.
-
-Commands:
-  ports    list the serial devices found and the COM map in use
-  upload   send a configuration upload to a unit in programming mode
-  test     send one port test command
-  cycle    switch a unit&apos;s ports on one after another
-  log      print the record of the units set up (--json, --csv)
-
-Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND
---help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version
-prints the version. Exit status: 0 done, 1 the port did not open, not
-everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed
-terminal) ended the run, 2 bad arguments.
-</source>
-        <translation>Usage : talvorin-cli COMMANDE [OPTIONS]
-Configure et vérifie les commutateurs de ports série KOV depuis un script, avec les
-octets et la cadence de la fenêtre Talvorin.
-
-Commandes :
-  ports    lister les périphériques série trouvés et l’association COM en vigueur
-  upload   envoyer une configuration à une unité en mode programmation
-  test     envoyer une commande de test de port
-  cycle    allumer les ports d’une unité l’un après l’autre
-  log      afficher le journal des unités configurées (--json, --csv)
-
-Les options prennent leur valeur en --opt VALEUR ou --opt=VALEUR. talvorin-cli COMMANDE
---help (ou talvorin-cli help COMMANDE) en dit plus ; talvorin-cli --version
-affiche la version. Code de sortie : 0 fait, 1 le port ne s’est pas ouvert, tout n’a
-pas été envoyé ou enregistré, ou un signal (Ctrl+C, SIGTERM, un terminal fermé)
-a arrêté l’exécution, 2 arguments incorrects.
-</translation>
-    </message>
-    <message>
         <source>Usage: talvorin-cli ports [--json] [--settings FILE]
 Lists the serial devices found on this machine and what COM1 to COM8 open.
 A name mapped to a network port is listed as such, not contacted.
@@ -1700,48 +1755,6 @@ A name mapped to a network port is listed as such, not contacted.
         <translation>Usage : talvorin-cli ports [--json] [--settings FICHIER]
 Liste les périphériques série de cette machine et ce qu’ouvrent COM1 à COM8.
 Un nom associé à un port réseau est listé comme tel, sans contact.
-</translation>
-    </message>
-    <message>
-        <source>Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
-         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
-         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]
-Sends the 14-byte configuration upload, one step every 100 ms, to a unit in
-programming mode. Once every byte is out, the address, baud rate, parity,
-time-out and attention character it sent are stored in the settings file as
-the window&apos;s wizard values, so that test and cycle (and the window) then speak
-to the unit as it is set up.
-  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a
-                    network port rfc2217://HOST:PORT or tcp://HOST:PORT
-  --addr HH         unit address to store, 00 to FF
-  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT
-                    line off 9600)
-  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800
-                    38400 57600 115200 (default: the window&apos;s)
-  --parity N|Y      8 bit or 9 bit (default: the window&apos;s)
-  --timeout MS      port time-out, 0 to 65535 (default: the window&apos;s)
-  --alt-mode Y|N    alternate time-out mode (default N)
-  --line-baud RATE  the line&apos;s own rate, 300 to 230400 (default: the terminal&apos;s)
-</source>
-        <translation>Usage : talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
-         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
-         [--alt-mode Y|N] [--line-baud RATE] [--settings FICHIER]
-Envoie la configuration de 14 octets, une étape toutes les 100 ms, à une unité en
-mode programmation. Une fois tous les octets partis, l’adresse, le débit, la parité,
-le délai et le caractère d’attention envoyés sont enregistrés dans le fichier de
-réglages comme valeurs de l’assistant, pour que test et cycle (et la fenêtre)
-s’adressent ensuite à l’unité telle qu’elle est configurée.
-  --device DEV      COM1 à COM8 (associés par [PORTS]), un chemin de périphérique ou
-                    un port réseau rfc2217://HÔTE:PORT ou tcp://HÔTE:PORT
-  --addr HH         adresse de l’unité à enregistrer, 00 à FF
-  --model M         VORDA, MERIDANT, BELTRO ou QUORDA (avertit pour un MERIDANT
-                    dont la ligne n’est pas à 9600)
-  --baud RATE       débit que l’unité enregistre : 2400 4800 9600 14400 19200 28800
-                    38400 57600 115200 (par défaut : celui de la fenêtre)
-  --parity N|Y      8 bits ou 9 bits (par défaut : celle de la fenêtre)
-  --timeout MS      délai du port, 0 à 65535 (par défaut : celui de la fenêtre)
-  --alt-mode Y|N    mode de délai alternatif (par défaut N)
-  --line-baud RATE  le débit propre de la ligne, 300 à 230400 (par défaut : celui du terminal)
 </translation>
     </message>
     <message>
@@ -1873,6 +1886,150 @@ Affiche le journal des unités configurées (units.jsonl), les plus récentes en
     <message>
         <source>COM map:</source>
         <translation>Association COM :</translation>
+    </message>
+    <message>
+        <source>give either --unit or --next, not both</source>
+        <translation>indiquez --unit ou --next, pas les deux</translation>
+    </message>
+    <message>
+        <source>--unit and --next choose a row of a site plan: give --plan FILE</source>
+        <translation>--unit et --next choisissent une ligne d’un plan de site : indiquez --plan FICHIER</translation>
+    </message>
+    <message>
+        <source>--plan needs --unit NAME or --next: which of its units to set up</source>
+        <translation>--plan demande --unit NOM ou --next : laquelle de ses unités configurer</translation>
+    </message>
+    <message>
+        <source>say what to do: ports, upload, test, cycle, log or plan (see --help)</source>
+        <translation>dites quoi faire : ports, upload, test, cycle, log ou plan (voir --help)</translation>
+    </message>
+    <message>
+        <source>unknown command %1: ports, upload, test, cycle, log or plan (see --help)</source>
+        <translation>commande inconnue %1 : ports, upload, test, cycle, log ou plan (voir --help)</translation>
+    </message>
+    <message>
+        <source>address %1 %2</source>
+        <translation>l’adresse %1 %2</translation>
+    </message>
+    <message>
+        <source>baud rate %1 %2</source>
+        <translation>le débit %1 %2</translation>
+    </message>
+    <message>
+        <source>parity %1 %2</source>
+        <translation>la parité %1 %2</translation>
+    </message>
+    <message>
+        <source>time-out %1 %2</source>
+        <translation>le délai %1 %2</translation>
+    </message>
+    <message>
+        <source>attention code %1 %2</source>
+        <translation>le code d’attention %1 %2</translation>
+    </message>
+    <message>
+        <source>attention character %1 %2 (--attention-hex takes a code)</source>
+        <translation>le caractère d’attention %1 %2 (--attention-hex prend un code)</translation>
+    </message>
+    <message>
+        <source>attention character %1 %2 (--attention-hex)</source>
+        <translation>le caractère d’attention %1 %2 (--attention-hex)</translation>
+    </message>
+    <message>
+        <source>alternate mode %1 %2</source>
+        <translation>le mode alternatif %1 %2</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli COMMAND [OPTIONS]
+Sets up and checks KOV serial port switch units from a script, with the bytes
+and timing of the Talvorin window.
+
+Commands:
+  ports    list the serial devices found and the COM map in use
+  upload   send a configuration upload to a unit in programming mode
+  test     send one port test command
+  cycle    switch a unit&apos;s ports on one after another
+  log      print the record of the units set up (--json, --csv)
+  plan     print where a site plan stands by the record (--json, --csv)
+
+Options take their value as --opt VALUE or --opt=VALUE. talvorin-cli COMMAND
+--help (or talvorin-cli help COMMAND) tells more; talvorin-cli --version
+prints the version. Exit status: 0 done, 1 the port did not open, not
+everything was sent or stored, or a signal (Ctrl+C, SIGTERM, a closed
+terminal) ended the run, 2 bad arguments; plan: 3 when a unit is not done.
+</source>
+        <translation>Usage : talvorin-cli COMMANDE [OPTIONS]
+Configure et vérifie les commutateurs de ports série KOV depuis un script, avec les
+octets et la cadence de la fenêtre Talvorin.
+
+Commandes :
+  ports    lister les périphériques série trouvés et l’association COM en vigueur
+  upload   envoyer une configuration à une unité en mode programmation
+  test     envoyer une commande de test de port
+  cycle    allumer les ports d’une unité l’un après l’autre
+  log      afficher le journal des unités configurées (--json, --csv)
+  plan     afficher où en est un plan de site d’après le journal (--json, --csv)
+
+Les options prennent leur valeur en --opt VALEUR ou --opt=VALEUR. talvorin-cli COMMANDE
+--help (ou talvorin-cli help COMMANDE) en dit plus ; talvorin-cli --version
+affiche la version. Code de sortie : 0 fait, 1 le port ne s’est pas ouvert, tout n’a
+pas été envoyé ou enregistré, ou un signal (Ctrl+C, SIGTERM, un terminal fermé)
+a arrêté l’exécution, 2 arguments incorrects ; plan : 3 quand une unité n’est pas faite.
+</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
+       talvorin-cli upload --device DEV --plan FILE (--unit NAME | --next)
+         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
+         [--alt-mode Y|N] [--line-baud RATE] [--settings FILE]
+Sends the 14-byte configuration upload, one step every 100 ms, to a unit in
+programming mode. Once every byte is out, the address, baud rate, parity,
+time-out and attention character it sent are stored in the settings file as
+the window&apos;s wizard values, so that test and cycle (and the window) then speak
+to the unit as it is set up.
+  --device DEV      COM1 to COM8 (mapped by [PORTS]), a device path, or a
+                    network port rfc2217://HOST:PORT or tcp://HOST:PORT
+  --addr HH         unit address to store, 00 to FF
+  --model M         VORDA, MERIDANT, BELTRO or QUORDA (warns about a MERIDANT
+                    line off 9600)
+  --baud RATE       rate the unit stores: 2400 4800 9600 14400 19200 28800
+                    38400 57600 115200 (default: the window&apos;s)
+  --parity N|Y      8 bit or 9 bit (default: the window&apos;s)
+  --timeout MS      port time-out, 0 to 65535 (default: the window&apos;s)
+  --alt-mode Y|N    alternate time-out mode (default N)
+  --line-baud RATE  the line&apos;s own rate, 300 to 230400 (default: the terminal&apos;s)
+  --plan FILE       send a row of the site plan FILE, its values taking the
+                    place of the options (one that differs is refused), and
+                    record the upload as that row&apos;s
+  --unit NAME       the row of the unit NAME
+  --next            the first row not yet set up (pending or failed)
+</source>
+        <translation>Usage : talvorin-cli upload --device DEV --addr HH [--model M] [--baud RATE]
+        talvorin-cli upload --device DEV --plan FICHIER (--unit NOM | --next)
+         [--parity N|Y] [--timeout MS] [--attention C | --attention-hex HH]
+         [--alt-mode Y|N] [--line-baud RATE] [--settings FICHIER]
+Envoie la configuration de 14 octets, une étape toutes les 100 ms, à une unité en
+mode programmation. Une fois tous les octets partis, l’adresse, le débit, la parité,
+le délai et le caractère d’attention envoyés sont enregistrés dans le fichier de
+réglages comme valeurs de l’assistant, pour que test et cycle (et la fenêtre)
+s’adressent ensuite à l’unité telle qu’elle est configurée.
+  --device DEV      COM1 à COM8 (associés par [PORTS]), un chemin de périphérique ou
+                    un port réseau rfc2217://HÔTE:PORT ou tcp://HÔTE:PORT
+  --addr HH         adresse de l’unité à enregistrer, 00 à FF
+  --model M         VORDA, MERIDANT, BELTRO ou QUORDA (avertit pour un MERIDANT
+                    dont la ligne n’est pas à 9600)
+  --baud RATE       débit que l’unité enregistre : 2400 4800 9600 14400 19200 28800
+                    38400 57600 115200 (par défaut : celui de la fenêtre)
+  --parity N|Y      8 bits ou 9 bits (par défaut : celle de la fenêtre)
+  --timeout MS      délai du port, 0 à 65535 (par défaut : celui de la fenêtre)
+  --alt-mode Y|N    mode de délai alternatif (par défaut N)
+  --line-baud RATE  le débit propre de la ligne, 300 à 230400 (par défaut : celui du terminal)
+  --plan FICHIER    envoyer une ligne du plan de site FICHIER, ses valeurs
+                    remplaçant les options (une qui diffère est refusée), et
+                    journaliser l’envoi comme celui de cette ligne
+  --unit NOM        la ligne de l’unité NOM
+  --next            la première ligne pas encore configurée (à faire ou en échec)
+</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +3038,37 @@ Le fichier de réglages et les noms de ports sont décrits dans talvorin(1).
     <message>
         <source>Test address must be 00 to 3F</source>
         <translation>L’adresse de test doit aller de 00 à 3F</translation>
+    </message>
+</context>
+<context>
+    <name>unitvalues</name>
+    <message>
+        <source>is not two hex digits (00 to FF)</source>
+        <translation>n’est pas deux chiffres hexadécimaux (00 à FF)</translation>
+    </message>
+    <message>
+        <source>is not one the units store: 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 or 115200</source>
+        <translation>n’est pas un de ceux que les unités enregistrent : 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600 ou 115200</translation>
+    </message>
+    <message>
+        <source>is not N (8 bit) or Y (9 bit)</source>
+        <translation>n’est pas N (8 bits) ou Y (9 bits)</translation>
+    </message>
+    <message>
+        <source>is not a number of milliseconds from 0 to 65535</source>
+        <translation>n’est pas un nombre de millisecondes de 0 à 65535</translation>
+    </message>
+    <message>
+        <source>is more than one character</source>
+        <translation>fait plus d’un caractère</translation>
+    </message>
+    <message>
+        <source>is outside Latin-1; the units take one byte</source>
+        <translation>est hors de Latin-1 ; les unités prennent un octet</translation>
+    </message>
+    <message>
+        <source>is not Y or N</source>
+        <translation>n’est pas Y ou N</translation>
     </message>
 </context>
 <context>

@@ -77,21 +77,26 @@ function __talvorin_cli_switch
     end
 end
 
-set -l commands ports upload test cycle log help
+set -l commands ports upload test cycle log plan help
 complete -c talvorin-cli -f
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a ports -d 'List serial devices and the COM map'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a upload -d 'Send a configuration upload'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a test -d 'Send one port test command'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a cycle -d 'Switch ports on one after another'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a log -d 'Print the record of the units set up'
+complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a plan -d 'Print where a site plan stands'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from $commands" -a help -d 'Describe a command'
-complete -c talvorin-cli -n "__fish_seen_subcommand_from help; and not __fish_seen_subcommand_from ports upload test cycle log" -a 'ports upload test cycle log'
+complete -c talvorin-cli -n "__fish_seen_subcommand_from help; and not __fish_seen_subcommand_from ports upload test cycle log plan" -a 'ports upload test cycle log plan'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from help" -l version -d 'Print the version'
 complete -c talvorin-cli -n "not __fish_seen_subcommand_from help" -l help -d 'Describe the command'
-complete -c talvorin-cli -n "__fish_seen_subcommand_from ports upload test cycle log" -l settings -r -F -d "The window's settings file"
+complete -c talvorin-cli -n "__fish_seen_subcommand_from ports upload test cycle log plan" -l settings -r -F -d "The window's settings file"
 complete -c talvorin-cli -n '__fish_seen_subcommand_from ports' -l json -d 'Print one JSON object'
 complete -c talvorin-cli -n '__talvorin_cli_offer log json csv' -l json -d 'One JSON object a line'
 complete -c talvorin-cli -n '__talvorin_cli_offer log json csv' -l csv -d 'CSV with a header row'
+complete -c talvorin-cli -n '__talvorin_cli_offer plan json csv' -l json -d 'One JSON object a row'
+complete -c talvorin-cli -n '__talvorin_cli_offer plan json csv' -l csv -d 'CSV with a header row'
+# plan's one argument: the plan file.
+complete -c talvorin-cli -n '__fish_seen_subcommand_from plan' -F
 
 set -l unit '__fish_seen_subcommand_from upload test cycle'
 complete -c talvorin-cli -n $unit -l device -x -a '(__talvorin_cli_devices)' -d 'COM name, device path or network port'
@@ -112,4 +117,7 @@ complete -c talvorin-cli -n '__talvorin_cli_switch port' -l port -x -a '(__talvo
 complete -c talvorin-cli -n '__talvorin_cli_switch off' -l off -d 'Switch all ports off'
 complete -c talvorin-cli -n '__talvorin_cli_switch enable' -l enable -d 'VORDA port enable'
 complete -c talvorin-cli -n '__talvorin_cli_switch disable' -l disable -d 'VORDA port disable'
+complete -c talvorin-cli -n '__fish_seen_subcommand_from upload' -l plan -r -F -d 'Site plan file whose row to send'
+complete -c talvorin-cli -n '__talvorin_cli_offer upload unit next' -l unit -x -d "The plan's unit to send"
+complete -c talvorin-cli -n '__talvorin_cli_offer upload unit next' -l next -d "The plan's first unit not yet set up"
 complete -c talvorin-cli -n '__fish_seen_subcommand_from cycle' -l rounds -x -d 'Rounds through all ports'
