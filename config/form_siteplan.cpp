@@ -26,13 +26,8 @@ SitePlanDialog* TForm1::sitePlanDialog() {
     connect(PlanDialog, &SitePlanDialog::rowChosen, this,
             [this](int row) { guarded([&] { planRowChosen(row); }); });
     connect(PlanDialog, &SitePlanDialog::planOpened, this, [this](const QString& path) {
-        // The plan last open opens again at the next start; a settings file that cannot
-        // keep it loses only that.
-        try {
-            if (Ini.readString(kPlanSection, kPlanKey, {}) != path)
-                Ini.writeString(kPlanSection, kPlanKey, path);
-        } catch (const std::exception&) {
-        }
+        // The plan last open opens again at the next start.
+        IniWriter->write(kPlanSection, {{kPlanKey, path}});
         if (PlanRow.plan != PlanDialog->plan().name) PlanRow = {};
     });
     return PlanDialog;

@@ -69,6 +69,8 @@ protected:
         ASSERT_TRUE(openFinished(*form));
         for (int step = 0; step <= upload::LastStep; ++step)
             form->Timer1Timer();
+        // The row's status follows the record, which is written off the window's thread.
+        ASSERT_TRUE(settingsWritten(*form));
     }
 };
 
