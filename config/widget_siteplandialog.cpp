@@ -2,6 +2,7 @@
 #include "config/widget_siteplandialog.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -28,6 +29,8 @@ enum Column { Line, Unit, Model, Address, Baud, Status, Time, Port, Detail, Colu
 
 // The plan's rows, with their status once it is known.
 class PlanRowModel : public QAbstractTableModel {
+    Q_DECLARE_TR_FUNCTIONS(PlanRowModel)
+
 public:
     explicit PlanRowModel(QObject* parent) : QAbstractTableModel(parent) {}
     void setPlan(const siteplan::Plan* plan) {
