@@ -101,6 +101,7 @@ TEST_P(NetForm, TerminalBothWaysAndReconnects) {
     form->com.ComboBaud->setEditText("19200");
     form->ComboBaudChange();
     form->BConnectClick();
+    ASSERT_TRUE(openFinished(*form)); // the connect may outlast the click's own wait
     ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
     EXPECT_EQ(form->statusMessage(), "Port Open - COM1,19200,N,8,1");
     if (GetParam()) {
