@@ -413,6 +413,7 @@ TEST_F(UnitsForm, SendHexRefusesBadTextAndSendsGoodTextAsTypedKeys) {
     EXPECT_EQ(pty.readAvailable(100), "AB\r");
     QTest::qWait(10);
     EXPECT_TRUE(form->trm.RichEdit1->toPlainText().startsWith("AB"));
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"), "41 42 0d");
 
     // The next dialog offers what was sent, newest first; Cancel sends nothing.
@@ -426,6 +427,7 @@ TEST_F(UnitsForm, SendHexRefusesBadTextAndSendsGoodTextAsTypedKeys) {
     d->sequenceBox()->setEditText("0x30,0x31");
     d->accept();
     EXPECT_EQ(pty.readAvailable(100), "01");
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"),
               "0x30,0x31|41 42 0d");
 }
@@ -500,6 +502,7 @@ TEST_F(UnitsForm, SendHexSendsExactlyTheTypedText) {
     EXPECT_EQ(pty.readAvailable(100), "A");
     typeAndEnter("c5", 1);
     EXPECT_EQ(pty.readAvailable(100), "\xC5");
+    ASSERT_TRUE(settingsWritten(*form));
     EXPECT_EQ(IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"),
               "c5|41|C5|41 42 0D");
 

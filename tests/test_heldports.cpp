@@ -119,7 +119,10 @@ TEST_F(HeldPortTest, WhatOpensThePortWaitsForALongLookThenGoesOutOrIsSaidNotSent
                 d->accept();
             }
     };
-    auto history = [&] { return IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-"); };
+    auto history = [&] {
+        EXPECT_TRUE(settingsWritten(*form)); // the history is stored off the window's thread
+        return IniFile(iniPath()).readString("TERMINAL", "SendHexHistory", "-");
+    };
     QFile file(dir.filePath("fg.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("fg");

@@ -481,6 +481,7 @@ TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
     EXPECT_TRUE(message.match(form->statusMessage()).hasMatch())
         << form->statusMessage().toStdString();
     EXPECT_EQ(form->barColor(), QColor(Qt::red));
+    ASSERT_TRUE(settingsWritten(*form)); // the record is appended off the window's thread
     const std::string record = lastRecord(dir.filePath("units.jsonl"));
     EXPECT_NE(record.find("\"result\":\"stopped\",\"detail\":\"Upload stopped - the window was "
                           "held up for 1."),
@@ -497,6 +498,7 @@ TEST_F(UploadForm, HeldUpForOverASecondStopsAtOnce) {
     EXPECT_TRUE(openFinished(*form));
     EXPECT_EQ(ticks(upload::LastStep + 1), upload::sequence(defaults()));
     EXPECT_EQ(form->statusMessage(), kIdle);
+    ASSERT_TRUE(settingsWritten(*form)); // the record is appended off the window's thread
     EXPECT_NE(lastRecord(dir.filePath("units.jsonl")).find("\"result\":\"complete\""),
               std::string::npos);
 }
@@ -521,6 +523,7 @@ TEST_F(UploadForm, TimedOutWriteEndsIncompleteNotHeldUp) {
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->statusMessage(), kIncomplete);
     EXPECT_EQ(form->barColor(), QColor(Qt::red));
+    ASSERT_TRUE(settingsWritten(*form)); // the record is appended off the window's thread
     const std::string record = lastRecord(dir.filePath("units.jsonl"));
     EXPECT_NE(record.find("\"result\":\"incomplete\",\"detail\":\"Upload incomplete - setup "
                           "parameters were not all sent\""),
