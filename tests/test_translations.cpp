@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -139,6 +140,8 @@ void expectWhole(QWidget* root) {
 class WindowLanguage : public FormTest, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
+        // Measured in the program's own font, whatever fonts the machine has besides.
+        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
         i18n::install(*QCoreApplication::instance(), {GetParam().name});
         create();
         form->show();
