@@ -4,6 +4,9 @@
 // TALVORIN_TEST_SLOW_LOOK_MS=N holds every look for programs holding a port N milliseconds
 // before it starts, as a machine with thousands of processes would: a window test that
 // assumes the port is open at once fails with it, one that waits for the open passes.
+//
+// The tests run in English whatever language the developer's desktop speaks, and so do the
+// programs they start; a test of another language chooses it for what it starts.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <thread>
@@ -11,6 +14,9 @@
 #include "terminal/portopener.h"
 
 int main(int argc, char** argv) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv("LANG", "C.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     bool slow = false;
     const int slowLookMs = qEnvironmentVariableIntValue("TALVORIN_TEST_SLOW_LOOK_MS", &slow);
