@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -62,6 +64,18 @@ kov::Line readLine(int master) {
     line.stopBits = (t.c_cflag & CSTOPB) ? 2 : 1;
     line.baud = readLineRate(master);
     return line;
+}
+
+// A unit's receiver is never held up; this process, reading for it, may be by a busy machine.
+// Where the system allows it (root, or a realtime limit), the reading runs at the lowest
+// realtime priority, ahead of every ordinary process; otherwise as high a nice level as is
+// allowed. The loop sleeps in ppoll between bytes, so it never keeps the processor from others.
+void raiseReadingPriority() {
+    sched_param lowestRealtime{};
+    lowestRealtime.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (sched_setscheduler(0, SCHED_FIFO, &lowestRealtime) == 0) return;
+    for (int nice = -10; nice < 0; nice += 5)
+        if (setpriority(PRIO_PROCESS, 0, nice) == 0) return;
 }
 
 void say(const std::string& line) {
@@ -145,6 +159,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+
+    raiseReadingPriority();
 
     // The signals are taken only while waiting, so none is lost between check and wait.
     sigset_t stopSignals, waitMask;

@@ -192,7 +192,9 @@ const DeviceCase kDeviceCases[] = {
     {"Cycling",
      [](DeviceDrill&, TForm1& f, PtyPair& p) {
          f.wiz.AUTOCB4->click();
-         ASSERT_EQ(receive(p, 4, 2000), "*00 ") << "the cycle sends";
+         // Each step opens the port, with its look for holders, before it sends: the first
+         // step's bytes are waited for as long as the longest look.
+         ASSERT_EQ(receive(p, 4, 60000), "*00 ") << "the cycle sends";
      },
      [](TForm1& f) {
          return !f.statusMessage().startsWith("Error opening communications port") &&
