@@ -375,6 +375,8 @@ TEST_F(NetHostileForm, UploadSaysAtOnceThatTheConnectionWasLost) {
     form->ComCtrl1.setPortMap({{"COM1", server.tcp()}});
     setWizardDefaults(*form);
     form->SendConfigClick();
+    // The connect may outlast the click's wait: the upload starts once it is done.
+    ASSERT_TRUE(openFinished(*form));
     ASSERT_EQ(form->statusMessage(), "Sending Setup Parameters, Please Wait!!");
     for (int step = 0; step < 4; ++step)
         form->Timer1Timer();

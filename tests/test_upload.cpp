@@ -183,6 +183,14 @@ TEST(UploadOutcome, TheLineBesideSendConfiguration) {
               "Not sent to COM3 at 10:32: the port did not open (no such device)");
 }
 
+// The record's last line, as written by the window.
+std::string lastRecord(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
+    return lines.back().toStdString();
+}
+
 // A window whose COM1 is a pty; the upload's ticks are driven by calling Timer1Timer().
 class UploadForm : public PtyFormTest {
 protected:
@@ -383,14 +391,21 @@ TEST_F(UploadForm, TerminalConnectedMidUploadKeepsItsLine) {
     std::string sent = ticks(4);
     form->TabControl1->setCurrentIndex(1);
     form->SetTerminalConnection(true);
+    // The upload's timer runs on while the terminal's open looks for holders: on a crowded
+    // machine the upload may end before the terminal says its port is open.
     ASSERT_TRUE(openFinished(*form));
     ASSERT_TRUE(form->Term->isOpen()) << form->statusMessage().toStdString();
-    sent += ticks(upload::LastStep + 1 - 4);
+    for (int step = 4; step <= upload::LastStep && form->Timer1->isActive(); ++step)
+        sent += tick();
+    sent += pty.readAvailable(20);
     EXPECT_EQ(sent, "\x0D"
                     "22N");
+    EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_TRUE(form->Term->isOpen());
     EXPECT_TRUE(form->ComCtrl1.comStatus());
-    EXPECT_EQ(form->statusMessage(), kIncomplete);
+    ASSERT_TRUE(settingsWritten(*form)); // the record is appended off the window's thread
+    EXPECT_NE(lastRecord(dir.filePath("units.jsonl")).find("\"result\":\"incomplete\""),
+              std::string::npos);
 }
 
 TEST_F(UploadForm, PulledDeviceEndsIncomplete) {
@@ -452,14 +467,6 @@ TEST_F(UploadForm, ButtonRunsTheUploadOnTheTimer) {
     EXPECT_GT(took, 1200);
     EXPECT_LT(took, stalledMs);
     EXPECT_EQ(form->statusMessage(), kIdle);
-}
-
-// The record's last line, as written by the window.
-std::string lastRecord(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
-    return lines.back().toStdString();
 }
 
 // The window held up for 1.2 s in the middle of an upload (a stopped process, a loaded

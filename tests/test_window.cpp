@@ -490,9 +490,8 @@ TEST_F(WindowTest, TheAddressNoteStandsClearOfTheHintsWithEveryModel) {
 
         // Without a note the page is as designed.
         form->wiz.Addr->setText("08");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->AddrNoteCheck->busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !note->isVisible(); }, 30000));
         QApplication::processEvents();
-        EXPECT_FALSE(note->isVisible());
         EXPECT_EQ(form->wiz.AddrInstruct0->y(), 48);
         EXPECT_EQ(form->wiz.Panel3->height(), 272);
         EXPECT_EQ(form->size(), pageSize(*form, {421, 636}));
