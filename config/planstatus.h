@@ -24,13 +24,13 @@ enum class State {
 
 struct RowStatus {
     State state = State::Pending;
-    QString detail;      // Failed: that upload's reason; OtherValues: what differs from the plan
-    QString shownDetail; // the same in the user's language (a failure's reason as recorded)
-    QString time;        // of the upload the status rests on, as recorded
+    QString detail; // Failed: that upload's reason; OtherValues: what differs from the plan
+    QString time;   // of the upload the status rests on, as recorded
     QString port;
     QString device;
-    QString source;  // "window" or "cli"
-    int uploads = 0; // uploads recorded for the row, complete or not
+    QString source;      // "window" or "cli"
+    int uploads = 0;     // uploads recorded for the row, complete or not
+    QString shownDetail; // `detail` in the user's language (a failure's reason as recorded)
 };
 
 // "pending", "done", "failed", "done with other values": the words the CSV and JSON hold.
