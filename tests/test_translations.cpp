@@ -407,6 +407,9 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
                  R"("address":"05","baud":9600,"parity":"N","timeout":100,"attention":"2A",)"
                  R"("alt_mode":"N","result":"complete","detail":"Setup parameters sent",)"
                  R"("plan":"site.csv","unit":"R1"})"
+                 "\n"
+                 // A line torn by a writer that died: noted, in the user's language.
+                 R"({"time":"2026-12-16T10:41:00+01:00","plan":"site.csv","unit":"R2",)"
                  "\n");
     record.close();
     const QString badPlan = dir.filePath("bad.csv");
@@ -428,6 +431,9 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
                   "                              Adresse 06 ist auch R1 (Zeile 2) zugewiesen, an "
                   "derselben Leitung\n"
                   "0 von 2 erledigt, 1 mit anderen Werten\n"));
+    EXPECT_EQ(QString::fromUtf8(table.err),
+              "talvorin-cli: " + dir.filePath("units.jsonl") +
+                  QString::fromUtf8(": 1 Zeile war nicht lesbar und wurde übersprungen\n"));
     const Ran badTable = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"plan", badPlan});
     EXPECT_EQ(badTable.status, 2);
     EXPECT_EQ(QString::fromUtf8(badTable.err),
