@@ -2069,7 +2069,7 @@ not be read, 2 bad arguments or a plan with bad rows.
 Zeigt, wie weit der Anlagenplan DATEI (CSV, wie eine Tabellenkalkulation sie
 speichert) laut Protokoll der Geräte ist: jede Zeile offen, erledigt,
 fehlgeschlagen oder mit anderen Werten erledigt.
-  --json            ein JSON-Objekt je Zeile und Gerät
+  --json            ein JSON-Objekt je Zeile des Plans, eines pro Zeile
   --csv             CSV mit Kopfzeile, das Übergabedokument
   --settings DATEI  das Protokoll neben DATEI (Vorgabe: das der Einstellungsdatei
                     des Fensters)

@@ -2069,7 +2069,7 @@ not be read, 2 bad arguments or a plan with bad rows.
 Muestra cómo va el plan de instalación ARCHIVO (CSV tal como lo guarda una hoja
 de cálculo) según el registro de unidades: cada fila pendiente, hecha, fallida o
 hecha con otros valores.
-  --json              un objeto JSON por fila y línea
+  --json              un objeto JSON por fila, uno por línea
   --csv               CSV con una fila de cabecera, el documento de entrega
   --settings ARCHIVO  el registro junto a ARCHIVO (por defecto: el del archivo
                       de ajustes de la ventana)

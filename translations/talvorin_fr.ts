@@ -2069,7 +2069,7 @@ not be read, 2 bad arguments or a plan with bad rows.
 Affiche où en est le plan de site FICHIER (CSV tel qu’un tableur l’enregistre)
 d’après le journal des unités : chaque ligne à faire, faite, en échec ou faite
 avec d’autres valeurs.
-  --json              un objet JSON par ligne du plan et par ligne
+  --json              un objet JSON par ligne du plan, un par ligne
   --csv               CSV avec une ligne d’en-tête, le document de remise
   --settings FICHIER  le journal à côté de FICHIER (par défaut : celui du
                       fichier de réglages de la fenêtre)
