@@ -479,6 +479,11 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
             EXPECT_EQ(other.out, english.out) << lang;
         }
     }
+    // The record's table names its columns in the user's language.
+    const Ran logTable = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"log", "--settings", ini});
+    EXPECT_EQ(QString::fromUtf8(logTable.out.left(logTable.out.indexOf('\n'))).simplified(),
+              QString::fromUtf8("Zeit Modell Adresse Baud Parität Timeout Attn Alt-Modus Port "
+                                "Gerätedatei Plan Gerät Ergebnis Detail"));
     // The record keeps its values in any language.
     const Ran log = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"log", "--json", "--settings", ini});
     EXPECT_TRUE(log.out.contains(R"("result":"not opened")")) << log.out.data();
