@@ -328,10 +328,10 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
                                                : TestAction::Disable;
             }
         } else if (opt == "--plan") {
-            if (value.isEmpty()) return QString("--plan needs a file");
+            if (value.isEmpty()) return tr("--plan needs a file");
             a.plan = value;
         } else if (opt == "--unit") {
-            if (value.trimmed().isEmpty()) return QString("--unit needs a unit's name");
+            if (value.trimmed().isEmpty()) return tr("--unit needs a unit's name");
             a.unit = value.trimmed();
         } else if (opt == "--next") {
             a.next = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/planfile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,26 +13,39 @@
 
 namespace planfile {
 
+namespace {
+// Why a plan was not read, among the plan's other messages.
+QString translated(const char* english) {
+    return QCoreApplication::translate("siteplan", english);
+}
+} // namespace
+
 siteplan::Plan read(const QString& path) {
     siteplan::Plan plan;
     plan.name = fsname::fileNameOf(path);
     const linkrule::Opened file = linkrule::openRegular(fsname::toBytes(path), O_RDONLY);
     auto refuse = [&](const QString& why) {
-        plan.problems << "Unable to read " + path + " (" + why + ")";
+        plan.problems
+            << translated(QT_TRANSLATE_NOOP("siteplan", "Unable to read %1 (%2)")).arg(path, why);
+        plan.unreadable = true;
         return plan;
     };
     if (file.fd < 0) {
         if (!file.refusal.isEmpty()) return refuse(file.refusal);
-        if (file.special) return refuse("not a regular file");
-        if (file.error == EISDIR) return refuse("it is a folder");
-        if (file.error == ENOENT) return refuse("no such file");
+        if (file.special)
+            return refuse(translated(QT_TRANSLATE_NOOP("siteplan", "not a regular file")));
+        if (file.error == EISDIR)
+            return refuse(translated(QT_TRANSLATE_NOOP("siteplan", "it is a folder")));
+        if (file.error == ENOENT)
+            return refuse(translated(QT_TRANSLATE_NOOP("siteplan", "no such file")));
         return refuse(QString::fromLocal8Bit(std::strerror(file.error)).toLower());
     }
     struct stat st {};
     ::fstat(file.fd, &st);
     if (st.st_size > kMaxPlanBytes) {
         ::close(file.fd);
-        return refuse("larger than 16 MB: no plan a spreadsheet saved");
+        return refuse(translated(
+            QT_TRANSLATE_NOOP("siteplan", "larger than 16 MB: no plan a spreadsheet saved")));
     }
     QByteArray bytes(static_cast<qsizetype>(st.st_size), '\0');
     qint64 got = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/planstatus.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -10,18 +11,65 @@
 
 namespace planstatus {
 
-QString stateText(State s) {
+namespace {
+
+QString tr(const char* english) {
+    return QCoreApplication::translate("planstatus", english);
+}
+
+// `english` as it stands, or in the user's language when `shown`.
+QString say(const char* english, bool shown) {
+    return shown ? tr(english) : QString(english);
+}
+
+const char* stateSource(State s) {
     switch (s) {
     case State::Pending:
-        return "pending";
+        return QT_TRANSLATE_NOOP("planstatus", "pending");
     case State::Done:
-        return "done";
+        return QT_TRANSLATE_NOOP("planstatus", "done");
     case State::Failed:
-        return "failed";
+        return QT_TRANSLATE_NOOP("planstatus", "failed");
     case State::OtherValues:
-        return "done with other values";
+        return QT_TRANSLATE_NOOP("planstatus", "done with other values");
     }
-    return {};
+    return "";
+}
+
+QString differencesIn(const siteplan::Row& row, const unitrecord::Record& r, bool shown) {
+    unitrecord::Record planned;
+    unitrecord::setFields(planned, siteplan::fields(row));
+    planned.model = testcmd::modelName(row.model);
+    planned.method = siteplan::methodText(row);
+    QStringList out;
+    auto compare = [&](const char* what, const QString& sent, const QString& meant) {
+        if (sent != meant)
+            out << say(QT_TRANSLATE_NOOP("planstatus", "%1 %2 (plan %3)"), shown)
+                       .arg(say(what, shown), sent, meant);
+    };
+    if (!r.model.isEmpty())
+        compare(QT_TRANSLATE_NOOP("planstatus", "model"), r.model, planned.model);
+    if (!r.method.isEmpty())
+        compare(QT_TRANSLATE_NOOP("planstatus", "method"), r.method, planned.method);
+    compare(QT_TRANSLATE_NOOP("planstatus", "address"), r.address, planned.address);
+    compare(QT_TRANSLATE_NOOP("planstatus", "baud"), QString::number(r.baud),
+            QString::number(planned.baud));
+    compare(QT_TRANSLATE_NOOP("planstatus", "parity"), r.parity, planned.parity);
+    compare(QT_TRANSLATE_NOOP("planstatus", "time-out"), QString::number(r.timeout),
+            QString::number(planned.timeout));
+    compare(QT_TRANSLATE_NOOP("planstatus", "attention"), r.attention, planned.attention);
+    compare(QT_TRANSLATE_NOOP("planstatus", "alt mode"), r.altMode, planned.altMode);
+    return out.join(", ");
+}
+
+} // namespace
+
+QString stateText(State s) {
+    return stateSource(s);
+}
+
+QString shownStateText(State s) {
+    return tr(stateSource(s));
 }
 
 Tally::Tally(const siteplan::Plan& plan) : plan_(plan), seen_(plan.rows.size()) {
@@ -55,9 +103,11 @@ std::vector<RowStatus> Tally::result() const {
         if (s.last->record.result != "complete") {
             st.state = State::Failed;
             st.detail = basis->detail.isEmpty() ? basis->result : basis->detail;
+            st.shownDetail = st.detail;
         } else {
             basis = &s.lastComplete->record;
             st.detail = differences(plan_.rows[k], *basis);
+            st.shownDetail = shownDifferences(plan_.rows[k], *basis);
             st.state = st.detail.isEmpty() ? State::Done : State::OtherValues;
         }
         st.time = basis->time;
@@ -77,23 +127,11 @@ std::vector<RowStatus> status(const siteplan::Plan& plan,
 }
 
 QString differences(const siteplan::Row& row, const unitrecord::Record& r) {
-    unitrecord::Record planned;
-    unitrecord::setFields(planned, siteplan::fields(row));
-    planned.model = testcmd::modelName(row.model);
-    planned.method = siteplan::methodText(row);
-    QStringList out;
-    auto compare = [&](const char* what, const QString& sent, const QString& meant) {
-        if (sent != meant) out << QString("%1 %2 (plan %3)").arg(what, sent, meant);
-    };
-    if (!r.model.isEmpty()) compare("model", r.model, planned.model);
-    if (!r.method.isEmpty()) compare("method", r.method, planned.method);
-    compare("address", r.address, planned.address);
-    compare("baud", QString::number(r.baud), QString::number(planned.baud));
-    compare("parity", r.parity, planned.parity);
-    compare("time-out", QString::number(r.timeout), QString::number(planned.timeout));
-    compare("attention", r.attention, planned.attention);
-    compare("alt mode", r.altMode, planned.altMode);
-    return out.join(", ");
+    return differencesIn(row, r, false);
+}
+
+QString shownDifferences(const siteplan::Row& row, const unitrecord::Record& r) {
+    return differencesIn(row, r, true);
 }
 
 QString summary(const std::vector<RowStatus>& rows) {
@@ -103,9 +141,9 @@ QString summary(const std::vector<RowStatus>& rows) {
         failed += r.state == State::Failed;
         other += r.state == State::OtherValues;
     }
-    QString text = QString("%1 of %2 done").arg(done).arg(rows.size());
-    if (failed) text += QString(", %1 failed").arg(failed);
-    if (other) text += QString(", %1 with other values").arg(other);
+    QString text = tr("%1 of %2 done").arg(done).arg(rows.size());
+    if (failed) text += tr(", %1 failed").arg(failed);
+    if (other) text += tr(", %1 with other values").arg(other);
     return text;
 }
 
@@ -181,18 +219,19 @@ QByteArray statusJson(const siteplan::Plan& plan, const std::vector<RowStatus>& 
 
 QString statusTable(const siteplan::Plan& plan, const std::vector<RowStatus>& rows) {
     std::vector<QStringList> table;
-    table.push_back({"Line", "Unit", "Model", "Address", "Status", "Time", "Port", "Detail"});
+    table.push_back({tr("Line"), tr("Unit"), tr("Model"), tr("Address"), tr("Status"), tr("Time"),
+                     tr("Port"), tr("Detail")});
     for (size_t k = 0; k < plan.rows.size() && k < rows.size(); ++k) {
         const siteplan::Row& r = plan.rows[k];
         const RowStatus& s = rows[k];
-        QString detail = s.detail;
-        const QString warning = siteplan::rowWarnings(plan, int(k));
+        QString detail = s.shownDetail;
+        const QString warning = siteplan::shownRowWarnings(plan, int(k));
         if (!warning.isEmpty()) detail += (detail.isEmpty() ? "" : "; ") + warning;
         QStringList cells = {QString::number(r.line),
                              r.unit,
                              testcmd::modelName(r.model),
                              r.address,
-                             stateText(s.state),
+                             shownStateText(s.state),
                              s.time,
                              s.port,
                              detail};

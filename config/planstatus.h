@@ -28,12 +28,15 @@ struct RowStatus {
     QString time;   // of the upload the status rests on, as recorded
     QString port;
     QString device;
-    QString source;  // "window" or "cli"
-    int uploads = 0; // uploads recorded for the row, complete or not
+    QString source;      // "window" or "cli"
+    int uploads = 0;     // uploads recorded for the row, complete or not
+    QString shownDetail; // `detail` in the user's language (a failure's reason as recorded)
 };
 
-// "pending", "done", "failed", "done with other values".
+// "pending", "done", "failed", "done with other values": the words the CSV and JSON hold.
 QString stateText(State s);
+// The same in the user's language.
+QString shownStateText(State s);
 
 // The status of each row of a plan, records given in any order: the latest upload by its
 // recorded time counts, and of two with the same time the one later in the file (the larger
@@ -69,8 +72,11 @@ std::vector<RowStatus> status(const siteplan::Plan& plan,
 // (plan 9600)"; empty when it sent the plan's values. The model and method are compared when
 // the record names them.
 QString differences(const siteplan::Row& row, const unitrecord::Record& r);
+// The same in the user's language.
+QString shownDifferences(const siteplan::Row& row, const unitrecord::Record& r);
 
-// "17 of 24 done, 1 failed, 1 with other values" (parts that are 0 left out).
+// "17 of 24 done, 1 failed, 1 with other values" (parts that are 0 left out), in the user's
+// language.
 QString summary(const std::vector<RowStatus>& rows);
 // The first row after `after` (wrapping round, `after` itself last) that is pending or
 // failed; -1 when every row is done. -1 as `after` starts at the first row.
@@ -81,7 +87,8 @@ int nextPending(const std::vector<RowStatus>& rows, int after);
 QByteArray statusCsv(const siteplan::Plan& plan, const std::vector<RowStatus>& rows);
 // One JSON object per row and line.
 QByteArray statusJson(const siteplan::Plan& plan, const std::vector<RowStatus>& rows);
-// A readable table, columns padded in terminal cells; texts shown as printable.
+// A readable table in the user's language, columns padded in terminal cells; texts shown as
+// printable.
 QString statusTable(const siteplan::Plan& plan, const std::vector<RowStatus>& rows);
 
 } // namespace planstatus

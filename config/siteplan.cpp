@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/siteplan.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 #include <map>
@@ -11,6 +12,10 @@
 namespace siteplan {
 
 namespace {
+
+QString tr(const char* english) {
+    return QCoreApplication::translate("siteplan", english);
+}
 
 struct CsvRow {
     int line = 0;
@@ -132,7 +137,7 @@ int methodIndex(testcmd::Model model, const QString& text, QStringList& known) {
 
 QString orList(const QStringList& items) {
     if (items.size() < 2) return items.join("");
-    return items.mid(0, items.size() - 1).join(", ") + " or " + items.last();
+    return tr("%1 or %2").arg(items.mid(0, items.size() - 1).join(", "), items.last());
 }
 
 } // namespace
@@ -151,14 +156,15 @@ Plan parse(const QByteArray& bytes, const QString& name) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(body);
     if (utf8.hasError()) {
-        plan.problems << name + " is not UTF-8 text: save it as \"CSV UTF-8\" (Excel) or with "
-                                "the character set \"Unicode (UTF-8)\" (LibreOffice Calc)";
+        plan.problems << tr("%1 is not UTF-8 text: save it as \"CSV UTF-8\" (Excel) or with the "
+                            "character set \"Unicode (UTF-8)\" (LibreOffice Calc)")
+                             .arg(name);
         return plan;
     }
     std::vector<CsvRow> rows;
     int openedOn = 0;
     if (!splitRows(text, rows, openedOn)) {
-        plan.problems << QString("%1 line %2: a quoted cell is not closed: a \" is missing")
+        plan.problems << tr("%1 line %2: a quoted cell is not closed: a \" is missing")
                              .arg(name)
                              .arg(openedOn);
         return plan;
@@ -166,34 +172,40 @@ Plan parse(const QByteArray& bytes, const QString& name) {
     while (!rows.empty() && allEmpty(rows.back().cells))
         rows.pop_back();
     if (rows.empty() || allEmpty(rows.front().cells)) {
-        plan.problems << name + " is empty: its first row names the columns, unit, model and "
-                                "address at least";
+        plan.problems << tr("%1 is empty: its first row names the columns, unit, model and "
+                            "address at least")
+                             .arg(name);
         return plan;
     }
 
     // The header: which cell holds which column.
     const CsvRow& header = rows.front();
-    const QString at1 = QString("%1 line %2").arg(name).arg(header.line);
+    const char* lineOf = QT_TRANSLATE_NOOP("siteplan", "%1 line %2");
+    const QString at1 = tr(lineOf).arg(name).arg(header.line);
+    const QString at1English = QString(lineOf).arg(name).arg(header.line);
     std::map<QString, int> column;
     for (int c = 0; c < header.cells.size(); ++c) {
         const QString n = normalName(header.cells[c]);
         if (n.isEmpty()) continue;
         if (!columns().contains(n)) {
-            plan.warnings.push_back({-1, at1 + ": the column \"" + header.cells[c] +
-                                             "\" is not one a plan has; it is "
-                                             "left out"});
+            const char* text =
+                QT_TRANSLATE_NOOP("siteplan", "%1: the column \"%2\" is not one a plan has; it is "
+                                              "left out");
+            plan.warnings.push_back({-1, QString(text).arg(at1English, header.cells[c]),
+                                     tr(text).arg(at1, header.cells[c])});
             continue;
         }
         if (column.count(n)) {
-            plan.problems << at1 + ": the column " + n + " is there twice";
+            plan.problems << tr("%1: the column %2 is there twice").arg(at1, n);
             continue;
         }
         column[n] = c;
     }
     for (const char* needed : {"unit", "model", "address"})
         if (!column.count(needed))
-            plan.problems << at1 + ": no column " + needed +
-                                 "; a plan needs the columns unit, model and address";
+            plan.problems << tr("%1: no column %2; a plan needs the columns unit, model and "
+                                "address")
+                                 .arg(at1, needed);
     if (!plan.problems.isEmpty()) return plan;
 
     std::vector<Row> planned;
@@ -201,9 +213,9 @@ Plan parse(const QByteArray& bytes, const QString& name) {
     for (size_t k = 1; k < rows.size(); ++k) {
         const CsvRow& csv = rows[k];
         if (allEmpty(csv.cells)) continue;
-        const QString at = QString("%1 line %2").arg(name).arg(csv.line);
+        const QString at = tr(lineOf).arg(name).arg(csv.line);
         if (csv.cells.size() > header.cells.size() && !allEmpty(csv.cells.mid(header.cells.size())))
-            plan.problems << QString("%1: %2 cells where the header names %3")
+            plan.problems << tr("%1: %2 cells where the header names %3")
                                  .arg(at)
                                  .arg(csv.cells.size())
                                  .arg(header.cells.size());
@@ -212,10 +224,10 @@ Plan parse(const QByteArray& bytes, const QString& name) {
             return it == column.end() ? QString() : csv.cells.value(it->second);
         };
         auto bad = [&](const char* col, const QString& value, const QString& why) {
-            plan.problems << at + ", " + col + ": " + value + " " + why;
+            plan.problems << tr("%1, %2: %3 %4").arg(at, col, value, why);
         };
         auto missing = [&](const char* col) {
-            plan.problems << at + ", " + col + ": empty; every unit needs one";
+            plan.problems << tr("%1, %2: empty; every unit needs one").arg(at, col);
         };
         Row r;
         r.line = csv.line;
@@ -224,7 +236,7 @@ Plan parse(const QByteArray& bytes, const QString& name) {
             missing("unit");
         else if (unitLine.contains(r.unit))
             bad("unit", r.unit,
-                QString("is also on line %1; each unit is named once").arg(unitLine[r.unit]));
+                tr("is also on line %1; each unit is named once").arg(unitLine[r.unit]));
         else
             unitLine.insert(r.unit, r.line);
 
@@ -233,7 +245,7 @@ Plan parse(const QByteArray& bytes, const QString& name) {
         if (model.isEmpty())
             missing("model");
         else if (!m)
-            bad("model", model, "is not VORDA, MERIDANT, BELTRO or QUORDA");
+            bad("model", model, tr("is not VORDA, MERIDANT, BELTRO or QUORDA"));
         else
             r.model = *m;
         if (m) {
@@ -241,7 +253,7 @@ Plan parse(const QByteArray& bytes, const QString& name) {
             r.method = methodIndex(*m, cell("method"), known);
             if (r.method < 0)
                 bad("method", cell("method"),
-                    "is not a method of a " + testcmd::modelName(*m) + ": " + orList(known));
+                    tr("is not a method of a %1: %2").arg(testcmd::modelName(*m), orList(known)));
         }
 
         if (const QString v = cell("address"); v.isEmpty())
@@ -264,7 +276,7 @@ Plan parse(const QByteArray& bytes, const QString& name) {
                                                 : QString("x");
             if (!why.isEmpty())
                 bad("attention", v,
-                    v.size() == 1 ? why : "is neither one character nor two hex digits (2A)");
+                    v.size() == 1 ? why : tr("is neither one character nor two hex digits (2A)"));
         }
         if (const QString v = cell("alt_mode"); !v.isEmpty())
             if (const QString why = unitvalues::yesNo(v, r.altMode); !why.isEmpty())
@@ -274,7 +286,7 @@ Plan parse(const QByteArray& bytes, const QString& name) {
         planned.push_back(std::move(r));
     }
     if (planned.empty() && plan.problems.isEmpty())
-        plan.problems << name + " names no units: each row below the header is one";
+        plan.problems << tr("%1 names no units: each row below the header is one").arg(name);
     if (!plan.problems.isEmpty()) return plan;
     plan.rows = std::move(planned);
 
@@ -288,15 +300,20 @@ Plan parse(const QByteArray& bytes, const QString& name) {
     for (const auto& [key, rowsOf] : sharing) {
         if (rowsOf.size() < 2) continue;
         for (int k : rowsOf) {
-            QStringList others;
-            for (int o : rowsOf)
-                if (o != k)
-                    others << QString("%1 (line %2)")
-                                  .arg(plan.rows[static_cast<size_t>(o)].unit)
-                                  .arg(plan.rows[static_cast<size_t>(o)].line);
-            plan.warnings.push_back({k, "address " + key.second + " is also given to " +
-                                            others.join(", ") +
-                                            (byLine ? ", on the same line" : QString())});
+            QStringList others, shownOthers;
+            for (int o : rowsOf) {
+                if (o == k) continue;
+                const Row& other = plan.rows[static_cast<size_t>(o)];
+                const char* named = QT_TRANSLATE_NOOP("siteplan", "%1 (line %2)");
+                others << QString(named).arg(other.unit).arg(other.line);
+                shownOthers << tr(named).arg(other.unit).arg(other.line);
+            }
+            const char* text =
+                byLine ? QT_TRANSLATE_NOOP("siteplan",
+                                           "address %1 is also given to %2, on the same line")
+                       : QT_TRANSLATE_NOOP("siteplan", "address %1 is also given to %2");
+            plan.warnings.push_back({k, QString(text).arg(key.second, others.join(", ")),
+                                     tr(text).arg(key.second, shownOthers.join(", "))});
         }
     }
     return plan;
@@ -318,13 +335,20 @@ QString methodText(const Row& r) {
 }
 
 QString refusal(const Plan& plan) {
-    return plan.name + " was not opened:\n" + plan.problems.join("\n");
+    return tr("%1 was not opened:").arg(plan.name) + "\n" + plan.problems.join("\n");
 }
 
 QString rowWarnings(const Plan& plan, int row) {
     QStringList texts;
     for (const Warning& w : plan.warnings)
         if (w.row == row) texts << w.text;
+    return texts.join("; ");
+}
+
+QString shownRowWarnings(const Plan& plan, int row) {
+    QStringList texts;
+    for (const Warning& w : plan.warnings)
+        if (w.row == row) texts << w.shown;
     return texts.join("; ");
 }
 

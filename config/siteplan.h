@@ -38,13 +38,16 @@ struct Row {
 // A note beside a row (`row` indexes Plan::rows), or about the whole plan (`row` -1).
 struct Warning {
     int row = -1;
-    QString text;
+    QString text;  // in English, as the JSON output holds it
+    QString shown; // in the user's language
 };
 
 struct Plan {
-    QString name;          // the file name messages start with, "site.csv"
-    std::vector<Row> rows; // empty whenever problems is not
-    QStringList problems;  // each bad cell or row, "site.csv line 7, baud: ..."; refuses the plan
+    QString name;            // the file name messages start with, "site.csv"
+    std::vector<Row> rows;   // empty whenever problems is not
+    QStringList problems;    // each bad cell or row, "site.csv line 7, baud: ..."; refuses the plan
+                             // (in the user's language)
+    bool unreadable = false; // the file could not be read at all
     std::vector<Warning> warnings;
 };
 
@@ -65,5 +68,7 @@ QString methodText(const Row& r);
 QString refusal(const Plan& plan);
 // The warnings beside row `row` (an index into rows), joined by "; ".
 QString rowWarnings(const Plan& plan, int row);
+// The same in the user's language.
+QString shownRowWarnings(const Plan& plan, int row);
 
 } // namespace siteplan

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/unitrecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QJsonDocument>
@@ -24,6 +25,10 @@
 namespace unitrecord {
 
 namespace {
+
+QString tr(const char* english) {
+    return QCoreApplication::translate("unitrecord", english);
+}
 
 const int kRates[] = {2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
@@ -235,19 +240,19 @@ bool lockForAppend(int fd) {
 } // namespace
 
 QString append(const QString& path, const Record& r) {
-    const QString failure = "Unable to write to " + path;
+    const QString failure = tr("Unable to write to %1").arg(path);
     const QByteArray name = fsname::toBytes(path);
     fsname::makeFolders(fsname::toBytes(fsname::folderOf(fsname::absolute(path))));
     const linkrule::Opened file = linkrule::openRegular(name, O_RDWR | O_APPEND, true, 0644);
     if (!file.refusal.isEmpty()) return failure + " (" + file.refusal + ")";
-    if (file.special) return failure + " (not a regular file)";
+    if (file.special) return failure + " (" + tr("not a regular file") + ")";
     if (file.fd < 0) return failure + " (" + reasonText(file.error) + ")";
     const int fd = file.fd;
     // Every writer appends under the lock, so the size taken here is where this line begins
     // and cutting a short write back to it takes no other writer's line.
     if (!lockForAppend(fd)) {
         ::close(fd);
-        return failure + " (another program keeps it locked; try again)";
+        return failure + " (" + tr("another program keeps it locked; try again") + ")";
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -332,13 +337,13 @@ OpenFile openForReading(const QString& path) {
     f.fd = file.fd;
     if (f.fd < 0) {
         if (!file.refusal.isEmpty())
-            f.error = "Unable to read " + path + " (" + file.refusal + ")";
+            f.error = tr("Unable to read %1 (%2)").arg(path, file.refusal);
         else if (file.special || file.error == EISDIR)
-            f.error = "Unable to read " + path + " (" +
-                      (file.special ? QString("not a regular file") : QString("it is a folder")) +
-                      "): move it aside so that a new record can be kept";
+            f.error =
+                tr("Unable to read %1 (%2): move it aside so that a new record can be kept")
+                    .arg(path, file.special ? tr("not a regular file") : tr("it is a folder"));
         else if (file.error != ENOENT)
-            f.error = "Unable to read " + path + " (" + reasonText(file.error) + ")";
+            f.error = tr("Unable to read %1 (%2)").arg(path, reasonText(file.error));
         return f;
     }
     struct stat st {};
@@ -523,11 +528,11 @@ ReadResult readToday(const QString& path, const QDateTime& now) {
 QString readNotes(const ReadResult& r) {
     QStringList notes;
     if (r.skipped == 1)
-        notes << "1 line could not be read and was skipped";
+        notes << tr("1 line could not be read and was skipped");
     else if (r.skipped > 1)
-        notes << QString("%1 lines could not be read and were skipped").arg(r.skipped);
+        notes << tr("%1 lines could not be read and were skipped").arg(r.skipped);
     if (r.unreadBytes > 0)
-        notes << QString("the oldest %1 MB of the file were not read")
+        notes << tr("the oldest %1 MB of the file were not read")
                      .arg((r.unreadBytes + 1024 * 1024 - 1) / (1024 * 1024));
     return notes.join("; ");
 }
@@ -555,7 +560,7 @@ QString sameDayNote(const std::vector<Record>& records, const QString& address,
         if (local.date() == day) times << local.toString("HH:mm");
     }
     if (times.isEmpty()) return {};
-    return "note: address " + address + " was also set up at " + times.join(", ");
+    return tr("note: address %1 was also set up at %2").arg(address, times.join(", "));
 }
 
 QByteArray csvHeader() {
@@ -599,6 +604,13 @@ const QStringList& tableHead() {
     return head;
 }
 
+// The column names in the user's language.
+QStringList shownHead() {
+    return {tr("Time"),     tr("Model"), tr("Address"),  tr("Baud"),  tr("Parity"),
+            tr("Time-out"), tr("Attn"),  tr("Alt Mode"), tr("Port"),  tr("Device"),
+            tr("Plan"),     tr("Unit"),  tr("Result"),   tr("Detail")};
+}
+
 QStringList tableCells(const Record& r) {
     return {r.time,      r.model,
             r.address,   QString::number(r.baud),
@@ -621,7 +633,7 @@ void widen(std::vector<int>& width, const QStringList& row) {
     for (int c = 0; c < row.size(); ++c) {
         int& w = width[static_cast<size_t>(c)];
         if (planColumn(c) && w == 0 && row[c].isEmpty()) continue;
-        if (planColumn(c) && w == 0) w = printable::cells(tableHead()[c]);
+        if (planColumn(c) && w == 0) w = printable::cells(shownHead()[c]);
         w = std::max(w, printable::cells(row[c]));
     }
 }
@@ -643,7 +655,7 @@ QString layOut(const QStringList& row, const std::vector<int>& width) {
 std::vector<int> tableWidths() {
     std::vector<int> width(static_cast<size_t>(tableHead().size()), 0);
     for (int c = 0; c < tableHead().size(); ++c)
-        if (!planColumn(c)) width[static_cast<size_t>(c)] = printable::cells(tableHead()[c]);
+        if (!planColumn(c)) width[static_cast<size_t>(c)] = printable::cells(shownHead()[c]);
     return width;
 }
 
@@ -652,7 +664,7 @@ void widenTable(std::vector<int>& widths, const Record& r) {
 }
 
 QString tableHeader(const std::vector<int>& widths) {
-    return layOut(tableHead(), widths);
+    return layOut(shownHead(), widths);
 }
 
 QString tableLine(const Record& r, const std::vector<int>& widths) {

@@ -73,7 +73,7 @@ public:
         case Baud:
             return unitvalues::storedRateText(r.baudIndex);
         case Status:
-            return s ? planstatus::stateText(s->state) : tr("reading the record...");
+            return s ? planstatus::shownStateText(s->state) : tr("reading the record...");
         case Time: {
             // The desktop's local time, to the minute; the record's own text in the tooltip.
             if (!s || role == Qt::ToolTipRole) return s ? s->time : QString();
@@ -84,8 +84,8 @@ public:
             return s ? (s->port.isEmpty() ? s->device : s->port) : QString();
         case Detail: {
             QStringList parts;
-            if (s && !s->detail.isEmpty()) parts << s->detail;
-            const QString w = siteplan::rowWarnings(*plan_, i.row());
+            if (s && !s->shownDetail.isEmpty()) parts << s->shownDetail;
+            const QString w = siteplan::shownRowWarnings(*plan_, i.row());
             if (!w.isEmpty()) parts << w;
             if (!r.note.isEmpty()) parts << r.note;
             return printable::escaped(parts.join("; "));
@@ -235,7 +235,7 @@ void SitePlanDialog::planRead(std::shared_ptr<siteplan::Plan> plan) {
     table_->setCurrentIndex(model_->index(0, 0));
     QStringList planWide;
     for (const siteplan::Warning& w : plan_->warnings)
-        if (w.row < 0) planWide << w.text;
+        if (w.row < 0) planWide << w.shown;
     int shared = 0;
     for (size_t k = 0; k < plan_->rows.size(); ++k)
         shared += !siteplan::rowWarnings(*plan_, int(k)).isEmpty();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A plan's status from the record alone: uploads of the window and of talvorin-cli, a record
 // read again after a restart or merged from another machine, other values, failed uploads,
-// repeated uploads; the summary, the next pending row and the hand-over CSV.
+// repeated uploads; the summary, the next pending row and the hand-over CSV; the table in the
+// user's language while the JSON and CSV stay English.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "config/planstatus.h"
+#include "i18n/language.h"
 #include "qtprinters.h"
 
 namespace {
@@ -183,7 +186,7 @@ TEST(PlanStatusNext, SkipsDoneRowsAndWrapsRound) {
     auto rows = [](std::initializer_list<S> states) {
         std::vector<planstatus::RowStatus> out;
         for (S s : states)
-            out.push_back({s, {}, {}, {}, {}, {}, 0});
+            out.push_back({s, {}, {}, {}, {}, {}, 0, {}});
         return out;
     };
     const auto mixed = rows({S::Done, S::OtherValues, S::Failed, S::Done, S::Pending});
@@ -210,6 +213,52 @@ TEST(PlanStatusCsv, HandOverDocumentHoldsRowsStatusTimePortAndDevice) {
               "\"Rack B, slot 2\",QUORDA,QUORDA - RS485 Method,05,9600,N,100,2A,N,,'=cable 3,"
               "done,,2026-12-16T10:00:00+01:00,COM1,/dev/ttyUSB0\n"
               "R2,VORDA,VORDA,07,9600,N,100,00,N,,,pending,,,,\n");
+}
+
+// The table a German technician reads: column names, status words, what differs from the plan,
+// the shared-address warning and the summary in German; the JSON keeps the English words.
+TEST(PlanStatusLanguage, TableIsInTheUsersLanguageAndJsonStaysEnglish) {
+    const QByteArray csvFile = ("unit;model;address;baud\n"
+                                "R1;QUORDA;05;19200\n"
+                                "R2;QUORDA;05;\n"
+                                "R3;VORDA;07;\n");
+    const std::vector<Record> records = {
+        with(upload("2026-12-16T10:00:00+01:00", "R1"), [](Record& r) { r.address = "06"; }),
+        with(upload("2026-12-16T10:01:00+01:00", "R2", "stopped"),
+             [](Record& r) { r.detail = "Upload stopped"; })};
+    const siteplan::Plan englishPlan = siteplan::parse(csvFile, "site.csv");
+    const QByteArray english =
+        planstatus::statusJson(englishPlan, planstatus::status(englishPlan, records));
+
+    // The plan read in German, as the window and talvorin-cli read it after starting.
+    i18n::install(*QCoreApplication::instance(), {"de"});
+    const siteplan::Plan plan = siteplan::parse(csvFile, "site.csv");
+    const auto rows = planstatus::status(plan, records);
+    const QString table = planstatus::statusTable(plan, rows);
+    const QByteArray json = planstatus::statusJson(plan, rows);
+    const QByteArray csv = planstatus::statusCsv(plan, rows);
+    i18n::install(*QCoreApplication::instance(), {});
+    ASSERT_TRUE(plan.problems.isEmpty());
+
+    EXPECT_EQ(
+        table,
+        QString::fromUtf8(
+            "Zeile  Gerät  Modell  Adresse  Status                       Zeit                 "
+            "      Port  Detail\n"
+            "2      R1     QUORDA  05       mit anderen Werten erledigt  "
+            "2026-12-16T10:00:00+01:00  COM1  Adresse 06 (Plan 05); Adresse 05 ist auch R2 "
+            "(Zeile 3) zugewiesen\n"
+            "3      R2     QUORDA  05       fehlgeschlagen               "
+            "2026-12-16T10:01:00+01:00  COM1  Upload stopped; Adresse 05 ist auch R1 (Zeile 2) "
+            "zugewiesen\n"
+            "4      R3     VORDA   07       offen\n"
+            "0 von 3 erledigt, 1 fehlgeschlagen, 1 mit anderen Werten\n"));
+    EXPECT_EQ(json, english);
+    EXPECT_TRUE(json.contains(R"j("detail":"address 06 (plan 05)")j")) << json.data();
+    EXPECT_TRUE(json.contains(R"("status":"done with other values")")) << json.data();
+    EXPECT_TRUE(json.contains(R"j("warning":"address 05 is also given to R2 (line 3)")j"))
+        << json.data();
+    EXPECT_TRUE(csv.contains(",done with other values,address 06 (plan 05),")) << csv.data();
 }
 
 } // namespace

@@ -15,12 +15,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <map>
 
 #include "app/widget_statusbar.h"
 #include "config/unitrecord.h"
 #include "config/upload.h"
+#include "config/widget_siteplandialog.h"
 #include "formfixture.h"
 #include "i18n/language.h"
 #include "terminal/widget_configuredunits.h"
@@ -39,6 +41,9 @@ struct Language {
     const char* jumperTitle;
     const char* mapPortsTitle;
     const char* installedJ20; // the VORDA's J20 box, checked
+    const char* sitePlanTitle;
+    const char* otherValues; // a row's status
+    const char* planSummary; // one unit done, one failed, one with other values
 };
 
 const Language kLanguages[] = {
@@ -48,28 +53,40 @@ const Language kLanguages[] = {
      "Press \"Send Configuration\" to transmit setup parameters.",
      " \"KOV\" Operating Mode Jumper Setting Wizard  ",
      "Map Ports",
-     "J20 - INSTALLED NORMAL OPERATION"},
+     "J20 - INSTALLED NORMAL OPERATION",
+     "Site Plan",
+     "done with other values",
+     "1 of 3 done, 1 failed, 1 with other values"},
     {"de",
      {"Konfiguration", "Terminal", "Schnittstelle", "Jumper-Einstellung"},
      "Konfiguration senden",
      "„Konfiguration senden“ überträgt die Parameter.",
      " „KOV“-Jumper-Assistent für die Betriebsart  ",
      "Ports zuordnen",
-     "J20 - GESTECKT NORMALBETRIEB"},
+     "J20 - GESTECKT NORMALBETRIEB",
+     "Anlagenplan",
+     "mit anderen Werten erledigt",
+     "1 von 3 erledigt, 1 fehlgeschlagen, 1 mit anderen Werten"},
     {"fr",
      {"Assistant", "Terminal", "Liaison série", "Cavaliers"},
      "Envoyer la configuration",
      "« Envoyer la configuration » transmet les réglages.",
      " Assistant des cavaliers de mode « KOV »  ",
      "Associer les ports",
-     "J20 - EN PLACE FONCTIONNEMENT NORMAL"},
+     "J20 - EN PLACE FONCTIONNEMENT NORMAL",
+     "Plan de site",
+     "faite avec d’autres valeurs",
+     "faites : 1 sur 3, en échec : 1, avec d’autres valeurs : 1"},
     {"es",
      {"Asistente", "Terminal", "Puerto serie", "Puentes"},
      "Enviar configuración",
      "«Enviar configuración» transmite los parámetros.",
      " Asistente de puentes del modo «KOV»  ",
      "Asignar puertos",
-     "J20 - COLOCADO FUNCIONAMIENTO NORMAL"},
+     "J20 - COLOCADO FUNCIONAMIENTO NORMAL",
+     "Plan de instalación",
+     "hecha con otros valores",
+     "hechas: 1 de 3, fallidas: 1, con otros valores: 1"},
 };
 
 void PrintTo(const Language& l, std::ostream* os) {
@@ -206,8 +223,47 @@ TEST_P(WindowLanguage, EveryDialogShowsItsTranslatedTextsWhole) {
     EXPECT_EQ(map->windowTitle(), QString::fromUtf8(GetParam().mapPortsTitle));
     form->SendHexClick();
     form->ConfiguredUnitsClick();
+
+    // The site plan with each status, a column it does not have and two units sharing an
+    // address: its status words, summary and warnings showing.
+    QFile plan(dir.filePath("site.csv"));
+    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.write("unit;model;address;line;colour\n"
+               "Rack A slot 1;BELTRO;05;bus 1;red\n"
+               "Rack A slot 2;QUORDA;21;bus 1;blue\n"
+               "Rack B slot 1;VORDA;05;bus 1;\n");
+    plan.close();
+    QFile record(dir.filePath("units.jsonl"));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    for (const char* unit : {"Rack A slot 1", "Rack A slot 2", "Rack B slot 1"}) {
+        unitrecord::Record r;
+        r.time = "2026-12-16T10:00:00+01:00";
+        r.source = "cli";
+        r.address = unit[5] == 'B' ? "07" : unit[12] == '1' ? "05" : "21";
+        r.baud = 9600;
+        r.parity = "N";
+        r.timeout = 100;
+        r.attention = "2A";
+        r.altMode = "N";
+        r.result = unit[12] == '2' ? "not opened" : "complete";
+        r.plan = "site.csv";
+        r.unit = unit;
+        record.write(unitrecord::jsonLine(r));
+    }
+    record.close();
+    form->SitePlanClick();
+    auto* planDialog = form->findChild<SitePlanDialog*>();
+    ASSERT_NE(planDialog, nullptr);
+    planDialog->openPlan(dir.filePath("site.csv"));
+    ASSERT_TRUE(waitFor([&] { return !planDialog->loading(); }, 20000));
+    EXPECT_EQ(planDialog->windowTitle(), QString::fromUtf8(GetParam().sitePlanTitle));
+    EXPECT_EQ(planDialog->summary(), QString::fromUtf8(GetParam().planSummary));
+    EXPECT_EQ(planDialog->table()->model()->index(2, 5).data().toString(),
+              QString::fromUtf8(GetParam().otherValues));
+    EXPECT_NE(planDialog->warnings(), "");
+
     const QList<QDialog*> dialogs = {map, form->findChild<SendHexDialog*>(),
-                                     form->findChild<ConfiguredUnitsDialog*>()};
+                                     form->findChild<ConfiguredUnitsDialog*>(), planDialog};
     for (QDialog* d : dialogs) {
         ASSERT_NE(d, nullptr);
         QApplication::processEvents();
@@ -338,6 +394,59 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
                  R"(port: COM1 is /dev/ttyUSB0 - no such device"})"
                  "\n");
     record.close();
+    // A site plan whose first unit was set up with another address by that record's line's
+    // successor, and a plan that is refused.
+    const QString plan = dir.filePath("site.csv");
+    QFile planFile(plan);
+    ASSERT_TRUE(planFile.open(QIODevice::WriteOnly));
+    planFile.write("unit;model;address;line\nR1;BELTRO;06;bus 1\nR2;VORDA;06;bus 1\n");
+    planFile.close();
+    ASSERT_TRUE(record.open(QIODevice::Append));
+    record.write(R"({"time":"2026-12-16T10:40:00+01:00","source":"cli","model":"BELTRO",)"
+                 R"("method":"","port":"COM1","device":"/dev/ttyUSB0","adapter":"",)"
+                 R"("address":"05","baud":9600,"parity":"N","timeout":100,"attention":"2A",)"
+                 R"("alt_mode":"N","result":"complete","detail":"Setup parameters sent",)"
+                 R"("plan":"site.csv","unit":"R1"})"
+                 "\n"
+                 // A line torn by a writer that died: noted, in the user's language.
+                 R"({"time":"2026-12-16T10:41:00+01:00","plan":"site.csv","unit":"R2",)"
+                 "\n");
+    record.close();
+    const QString badPlan = dir.filePath("bad.csv");
+    QFile badFile(badPlan);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("unit;model;address;baud\nR1;QUORDA;05;12345\n");
+    badFile.close();
+
+    const Ran table = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"plan", plan, "--settings", ini});
+    EXPECT_EQ(table.status, 3);
+    EXPECT_EQ(QString::fromUtf8(table.out),
+              QString::fromUtf8(
+                  "Zeile  Gerät  Modell  Adresse  Status                       Zeit               "
+                  "        Port  Detail\n"
+                  "2      R1     BELTRO  06       mit anderen Werten erledigt  "
+                  "2026-12-16T10:40:00+01:00  COM1  Adresse 05 (Plan 06); Adresse 06 ist auch R2 "
+                  "(Zeile 3) zugewiesen, an derselben Leitung\n"
+                  "3      R2     VORDA   06       offen                           "
+                  "                              Adresse 06 ist auch R1 (Zeile 2) zugewiesen, an "
+                  "derselben Leitung\n"
+                  "0 von 2 erledigt, 1 mit anderen Werten\n"));
+    EXPECT_EQ(QString::fromUtf8(table.err),
+              "talvorin-cli: " + dir.filePath("units.jsonl") +
+                  QString::fromUtf8(": 1 Zeile war nicht lesbar und wurde übersprungen\n"));
+    const Ran badTable = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"plan", badPlan});
+    EXPECT_EQ(badTable.status, 2);
+    EXPECT_EQ(QString::fromUtf8(badTable.err),
+              QString::fromUtf8("talvorin-cli: bad.csv Zeile 2, baud: 12345 ist keine, die die "
+                                "Geräte speichern: 2400, 4800, 9600, 14400, 19200, 28800, 38400, "
+                                "57600 oder 115200\n"));
+    const Ran contradicted = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8",
+                                   {"upload", "--device", "/nonexistent/tty", "--plan", plan,
+                                    "--unit", "R2", "--addr", "07", "--settings", ini});
+    EXPECT_EQ(contradicted.status, 2);
+    EXPECT_EQ(QString::fromUtf8(contradicted.err),
+              QString::fromUtf8("talvorin-cli: --addr 07 widerspricht dem Plan: R2 (site.csv "
+                                "Zeile 3) hat Adresse 06\n"));
 
     const Ran refused = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"upload", "--addr", "05"});
     EXPECT_EQ(refused.status, 2);
@@ -357,10 +466,12 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
 
     for (const QStringList& args : {QStringList{"ports", "--json", "--settings", ini},
                                     QStringList{"log", "--json", "--settings", ini},
-                                    QStringList{"log", "--csv", "--settings", ini}}) {
+                                    QStringList{"log", "--csv", "--settings", ini},
+                                    QStringList{"plan", plan, "--json", "--settings", ini},
+                                    QStringList{"plan", plan, "--csv", "--settings", ini}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Ran english = runIn(TALVORIN_CLI_PATH, "C.UTF-8", args);
-        EXPECT_EQ(english.status, 0) << english.err.data();
+        EXPECT_EQ(english.status, args[0] == "plan" ? 3 : 0) << english.err.data();
         EXPECT_FALSE(english.out.isEmpty());
         for (const char* lang : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
             const Ran other = runIn(TALVORIN_CLI_PATH, lang, args);
@@ -368,6 +479,11 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
             EXPECT_EQ(other.out, english.out) << lang;
         }
     }
+    // The record's table names its columns in the user's language.
+    const Ran logTable = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"log", "--settings", ini});
+    EXPECT_EQ(QString::fromUtf8(logTable.out.left(logTable.out.indexOf('\n'))).simplified(),
+              QString::fromUtf8("Zeit Modell Adresse Baud Parität Timeout Attn Alt-Modus Port "
+                                "Gerätedatei Plan Gerät Ergebnis Detail"));
     // The record keeps its values in any language.
     const Ran log = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"log", "--json", "--settings", ini});
     EXPECT_TRUE(log.out.contains(R"("result":"not opened")")) << log.out.data();

@@ -566,7 +566,7 @@
     <name>PlanRowModel</name>
     <message>
         <source>Line</source>
-        <translation>Leitung</translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2031,6 +2031,104 @@ sprechen, wie es eingerichtet ist.
   --next            die erste noch nicht eingerichtete Zeile (offen oder fehlgeschlagen)
 </translation>
     </message>
+    <message>
+        <source>--plan needs a file</source>
+        <translation>--plan braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>--unit needs a unit&apos;s name</source>
+        <translation>--unit braucht den Namen eines Geräts</translation>
+    </message>
+    <message>
+        <source>plan takes one of --json and --csv</source>
+        <translation>plan nimmt nur eines von --json und --csv</translation>
+    </message>
+    <message>
+        <source>plan does not take %1: it takes FILE, --json, --csv and --settings FILE</source>
+        <translation>plan nimmt kein %1: es nimmt DATEI, --json, --csv und --settings DATEI</translation>
+    </message>
+    <message>
+        <source>plan takes one plan file, not %1 and %2</source>
+        <translation>plan nimmt eine Plandatei, nicht %1 und %2</translation>
+    </message>
+    <message>
+        <source>plan needs the plan file: talvorin-cli plan site.csv</source>
+        <translation>plan braucht die Plandatei: talvorin-cli plan site.csv</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli plan FILE [--json | --csv] [--settings FILE]
+Prints where the site plan FILE (CSV as a spreadsheet saves it) stands by the
+record of units: each row pending, done, failed or done with other values.
+  --json            one JSON object per row and line
+  --csv             CSV with a header row, the hand-over document
+  --settings FILE   the record beside FILE (default: the window&apos;s settings file&apos;s)
+Exit status: 0 every unit done, 3 some not done, 1 the plan or the record could
+not be read, 2 bad arguments or a plan with bad rows.
+</source>
+        <translation>Aufruf: talvorin-cli plan DATEI [--json | --csv] [--settings DATEI]
+Zeigt, wie weit der Anlagenplan DATEI (CSV, wie eine Tabellenkalkulation sie
+speichert) laut Protokoll der Geräte ist: jede Zeile offen, erledigt,
+fehlgeschlagen oder mit anderen Werten erledigt.
+  --json            ein JSON-Objekt je Zeile des Plans, eines pro Zeile
+  --csv             CSV mit Kopfzeile, das Übergabedokument
+  --settings DATEI  das Protokoll neben DATEI (Vorgabe: das der Einstellungsdatei
+                    des Fensters)
+Rückgabewert: 0 alle Geräte erledigt, 3 einige nicht erledigt, 1 Plan oder
+Protokoll nicht lesbar, 2 falsche Argumente oder ein Plan mit fehlerhaften Zeilen.
+</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>no unit of %1 is pending or failed: nothing to send (talvorin-cli plan %1 shows each)</source>
+        <translation>kein Gerät von %1 ist offen oder fehlgeschlagen: nichts zu senden (talvorin-cli plan %1 zeigt jedes)</translation>
+    </message>
+    <message>
+        <source>no unit &quot;%1&quot; in %2</source>
+        <translation>kein Gerät „%1“ in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 line %3)</source>
+        <translation>%1 (%2 Zeile %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 contradicts the plan: %3 has %4 %5</source>
+        <translation>%1 %2 widerspricht dem Plan: %3 hat %4 %5</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>attention code</source>
+        <translation>Attention-Code</translation>
+    </message>
+    <message>
+        <source>alternate mode</source>
+        <translation>Alternativmodus</translation>
+    </message>
+    <message>
+        <source>%1 - %2 of %3 (line %4)</source>
+        <translation>%1 - %2 von %3 (Zeile %4)</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
@@ -2784,6 +2882,105 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
     </message>
 </context>
 <context>
+    <name>planstatus</name>
+    <message>
+        <source>pending</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>done with other values</source>
+        <translation>mit anderen Werten erledigt</translation>
+    </message>
+    <message>
+        <source>%1 %2 (plan %3)</source>
+        <translation>%1 %2 (Plan %3)</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>alt mode</source>
+        <translation>Alt-Modus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 von %2 erledigt</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, %1 with other values</source>
+        <translation>, %1 mit anderen Werten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+<context>
     <name>portmap</name>
     <message>
         <source>enter a device path such as /dev/ttyUSB0, a network port such as rfc2217://HOST:PORT, or pick a device</source>
@@ -2906,6 +3103,109 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
     <message>
         <source>another program</source>
         <translation>einem anderen Programm</translation>
+    </message>
+</context>
+<context>
+    <name>siteplan</name>
+    <message>
+        <source>Unable to read %1 (%2)</source>
+        <translation>%1 lässt sich nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>larger than 16 MB: no plan a spreadsheet saved</source>
+        <translation>größer als 16 MB: kein Plan aus einer Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: save it as &quot;CSV UTF-8&quot; (Excel) or with the character set &quot;Unicode (UTF-8)&quot; (LibreOffice Calc)</source>
+        <translation>%1 ist kein UTF-8-Text: als „CSV UTF-8“ (Excel) oder mit dem Zeichensatz „Unicode (UTF-8)“ (LibreOffice Calc) speichern</translation>
+    </message>
+    <message>
+        <source>%1 line %2: a quoted cell is not closed: a &quot; is missing</source>
+        <translation>%1 Zeile %2: eine Zelle in Anführungszeichen ist nicht geschlossen: ein &quot; fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is empty: its first row names the columns, unit, model and address at least</source>
+        <translation>%1 ist leer: die erste Zeile nennt die Spalten, mindestens unit, model und address</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1: the column &quot;%2&quot; is not one a plan has; it is left out</source>
+        <translation>%1: die Spalte „%2“ gehört nicht zu einem Plan; sie wird übergangen</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 is there twice</source>
+        <translation>%1: die Spalte %2 ist doppelt vorhanden</translation>
+    </message>
+    <message>
+        <source>%1: no column %2; a plan needs the columns unit, model and address</source>
+        <translation>%1: keine Spalte %2; ein Plan braucht die Spalten unit, model und address</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells where the header names %3</source>
+        <translation>%1: %2 Zellen, wo die Kopfzeile %3 nennt</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4</source>
+        <translation>%1, %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: empty; every unit needs one</source>
+        <translation>%1, %2: leer; jedes Gerät braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>is also on line %1; each unit is named once</source>
+        <translation>steht auch in Zeile %1; jedes Gerät wird einmal genannt</translation>
+    </message>
+    <message>
+        <source>is not VORDA, MERIDANT, BELTRO or QUORDA</source>
+        <translation>ist nicht VORDA, MERIDANT, BELTRO oder QUORDA</translation>
+    </message>
+    <message>
+        <source>is not a method of a %1: %2</source>
+        <translation>ist keine Methode eines %1: %2</translation>
+    </message>
+    <message>
+        <source>is neither one character nor two hex digits (2A)</source>
+        <translation>ist weder ein Zeichen noch zwei Hex-Ziffern (2A)</translation>
+    </message>
+    <message>
+        <source>%1 names no units: each row below the header is one</source>
+        <translation>%1 nennt keine Geräte: jede Zeile unter der Kopfzeile ist eines</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>address %1 is also given to %2, on the same line</source>
+        <translation>Adresse %1 ist auch %2 zugewiesen, an derselben Leitung</translation>
+    </message>
+    <message>
+        <source>address %1 is also given to %2</source>
+        <translation>Adresse %1 ist auch %2 zugewiesen</translation>
+    </message>
+    <message>
+        <source>%1 was not opened:</source>
+        <translation>%1 wurde nicht geöffnet:</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3338,105 @@ Die Einstellungsdatei und die Portnamen beschreibt talvorin(1).
     <message>
         <source>Test address must be 00 to 3F</source>
         <translation>Testadresse muss 00 bis 3F sein</translation>
+    </message>
+</context>
+<context>
+    <name>unitrecord</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked; try again</source>
+        <translation>ein anderes Programm hält sie gesperrt; erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Unable to read %1 (%2)</source>
+        <translation>%1 lässt sich nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1 (%2): move it aside so that a new record can be kept</source>
+        <translation>%1 lässt sich nicht lesen (%2): beiseite legen, damit ein neues Protokoll geführt werden kann</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>1 line could not be read and was skipped</source>
+        <translation>1 Zeile war nicht lesbar und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read and were skipped</source>
+        <translation>%1 Zeilen waren nicht lesbar und wurden übersprungen</translation>
+    </message>
+    <message>
+        <source>the oldest %1 MB of the file were not read</source>
+        <translation>die ältesten %1 MB der Datei wurden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>note: address %1 was also set up at %2</source>
+        <translation>Hinweis: Adresse %1 wurde auch um %2 eingerichtet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Attn</source>
+        <translation>Attn</translation>
+    </message>
+    <message>
+        <source>Alt Mode</source>
+        <translation>Alt-Modus</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerätedatei</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
     </message>
 </context>
 <context>

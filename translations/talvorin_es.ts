@@ -2031,6 +2031,104 @@ con la unidad tal como quedó configurada.
   --next            la primera fila aún sin configurar (pendiente o fallida)
 </translation>
     </message>
+    <message>
+        <source>--plan needs a file</source>
+        <translation>--plan necesita un archivo</translation>
+    </message>
+    <message>
+        <source>--unit needs a unit&apos;s name</source>
+        <translation>--unit necesita el nombre de una unidad</translation>
+    </message>
+    <message>
+        <source>plan takes one of --json and --csv</source>
+        <translation>plan admite solo uno de --json y --csv</translation>
+    </message>
+    <message>
+        <source>plan does not take %1: it takes FILE, --json, --csv and --settings FILE</source>
+        <translation>plan no admite %1: admite ARCHIVO, --json, --csv y --settings ARCHIVO</translation>
+    </message>
+    <message>
+        <source>plan takes one plan file, not %1 and %2</source>
+        <translation>plan admite un solo archivo de plan, no %1 y %2</translation>
+    </message>
+    <message>
+        <source>plan needs the plan file: talvorin-cli plan site.csv</source>
+        <translation>plan necesita el archivo del plan: talvorin-cli plan site.csv</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli plan FILE [--json | --csv] [--settings FILE]
+Prints where the site plan FILE (CSV as a spreadsheet saves it) stands by the
+record of units: each row pending, done, failed or done with other values.
+  --json            one JSON object per row and line
+  --csv             CSV with a header row, the hand-over document
+  --settings FILE   the record beside FILE (default: the window&apos;s settings file&apos;s)
+Exit status: 0 every unit done, 3 some not done, 1 the plan or the record could
+not be read, 2 bad arguments or a plan with bad rows.
+</source>
+        <translation>Uso: talvorin-cli plan ARCHIVO [--json | --csv] [--settings ARCHIVO]
+Muestra cómo va el plan de instalación ARCHIVO (CSV tal como lo guarda una hoja
+de cálculo) según el registro de unidades: cada fila pendiente, hecha, fallida o
+hecha con otros valores.
+  --json              un objeto JSON por fila, uno por línea
+  --csv               CSV con una fila de cabecera, el documento de entrega
+  --settings ARCHIVO  el registro junto a ARCHIVO (por defecto: el del archivo
+                      de ajustes de la ventana)
+Estado de salida: 0 todas las unidades hechas, 3 alguna sin hacer, 1 no se pudo
+leer el plan o el registro, 2 argumentos incorrectos o un plan con filas erróneas.
+</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>nota: %1</translation>
+    </message>
+    <message>
+        <source>no unit of %1 is pending or failed: nothing to send (talvorin-cli plan %1 shows each)</source>
+        <translation>ninguna unidad de %1 está pendiente o fallida: nada que enviar (talvorin-cli plan %1 las muestra todas)</translation>
+    </message>
+    <message>
+        <source>no unit &quot;%1&quot; in %2</source>
+        <translation>ninguna unidad «%1» en %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 line %3)</source>
+        <translation>%1 (%2 línea %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 contradicts the plan: %3 has %4 %5</source>
+        <translation>%1 %2 contradice el plan: %3 tiene %4 %5</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>dirección</translation>
+    </message>
+    <message>
+        <source>baud rate</source>
+        <translation>velocidad</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>paridad</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>tiempo de espera</translation>
+    </message>
+    <message>
+        <source>attention code</source>
+        <translation>código de atención</translation>
+    </message>
+    <message>
+        <source>alternate mode</source>
+        <translation>modo alternativo</translation>
+    </message>
+    <message>
+        <source>%1 - %2 of %3 (line %4)</source>
+        <translation>%1 - %2 de %3 (línea %4)</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
@@ -2784,6 +2882,105 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
     </message>
 </context>
 <context>
+    <name>planstatus</name>
+    <message>
+        <source>pending</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecha</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallida</translation>
+    </message>
+    <message>
+        <source>done with other values</source>
+        <translation>hecha con otros valores</translation>
+    </message>
+    <message>
+        <source>%1 %2 (plan %3)</source>
+        <translation>%1 %2 (plan %3)</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>método</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>dirección</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>baud</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>paridad</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>tiempo de espera</translation>
+    </message>
+    <message>
+        <source>attention</source>
+        <translation>atención</translation>
+    </message>
+    <message>
+        <source>alt mode</source>
+        <translation>modo alt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>hechas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, fallidas: %1</translation>
+    </message>
+    <message>
+        <source>, %1 with other values</source>
+        <translation>, con otros valores: %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+</context>
+<context>
     <name>portmap</name>
     <message>
         <source>enter a device path such as /dev/ttyUSB0, a network port such as rfc2217://HOST:PORT, or pick a device</source>
@@ -2906,6 +3103,109 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
     <message>
         <source>another program</source>
         <translation>otro programa</translation>
+    </message>
+</context>
+<context>
+    <name>siteplan</name>
+    <message>
+        <source>Unable to read %1 (%2)</source>
+        <translation>No se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>larger than 16 MB: no plan a spreadsheet saved</source>
+        <translation>más de 16 MB: no es un plan guardado por una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: save it as &quot;CSV UTF-8&quot; (Excel) or with the character set &quot;Unicode (UTF-8)&quot; (LibreOffice Calc)</source>
+        <translation>%1 no es texto UTF-8: guárdelo como «CSV UTF-8» (Excel) o con el juego de caracteres «Unicode (UTF-8)» (LibreOffice Calc)</translation>
+    </message>
+    <message>
+        <source>%1 line %2: a quoted cell is not closed: a &quot; is missing</source>
+        <translation>%1 línea %2: una celda entre comillas no está cerrada: falta un &quot;</translation>
+    </message>
+    <message>
+        <source>%1 is empty: its first row names the columns, unit, model and address at least</source>
+        <translation>%1 está vacío: su primera fila nombra las columnas, al menos unit, model y address</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 línea %2</translation>
+    </message>
+    <message>
+        <source>%1: the column &quot;%2&quot; is not one a plan has; it is left out</source>
+        <translation>%1: la columna «%2» no es de un plan; se omite</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 is there twice</source>
+        <translation>%1: la columna %2 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1: no column %2; a plan needs the columns unit, model and address</source>
+        <translation>%1: no hay columna %2; un plan necesita las columnas unit, model y address</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells where the header names %3</source>
+        <translation>%1: %2 celdas donde la cabecera nombra %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4</source>
+        <translation>%1, %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: empty; every unit needs one</source>
+        <translation>%1, %2: vacío; cada unidad necesita uno</translation>
+    </message>
+    <message>
+        <source>is also on line %1; each unit is named once</source>
+        <translation>también está en la línea %1; cada unidad se nombra una vez</translation>
+    </message>
+    <message>
+        <source>is not VORDA, MERIDANT, BELTRO or QUORDA</source>
+        <translation>no es VORDA, MERIDANT, BELTRO ni QUORDA</translation>
+    </message>
+    <message>
+        <source>is not a method of a %1: %2</source>
+        <translation>no es un método de un %1: %2</translation>
+    </message>
+    <message>
+        <source>is neither one character nor two hex digits (2A)</source>
+        <translation>no es ni un carácter ni dos dígitos hexadecimales (2A)</translation>
+    </message>
+    <message>
+        <source>%1 names no units: each row below the header is one</source>
+        <translation>%1 no nombra ninguna unidad: cada fila bajo la cabecera es una</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (línea %2)</translation>
+    </message>
+    <message>
+        <source>address %1 is also given to %2, on the same line</source>
+        <translation>la dirección %1 también se da a %2, en la misma línea</translation>
+    </message>
+    <message>
+        <source>address %1 is also given to %2</source>
+        <translation>la dirección %1 también se da a %2</translation>
+    </message>
+    <message>
+        <source>%1 was not opened:</source>
+        <translation>%1 no se abrió:</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3337,105 @@ El archivo de ajustes y los nombres de puerto se describen en talvorin(1).
     <message>
         <source>Test address must be 00 to 3F</source>
         <translation>La dirección de prueba debe ser de 00 a 3F</translation>
+    </message>
+</context>
+<context>
+    <name>unitrecord</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked; try again</source>
+        <translation>otro programa lo mantiene bloqueado; vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Unable to read %1 (%2)</source>
+        <translation>No se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1 (%2): move it aside so that a new record can be kept</source>
+        <translation>No se puede leer %1 (%2): muévalo a otro sitio para poder llevar un registro nuevo</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>1 line could not be read and was skipped</source>
+        <translation>1 línea no se pudo leer y se omitió</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read and were skipped</source>
+        <translation>%1 líneas no se pudieron leer y se omitieron</translation>
+    </message>
+    <message>
+        <source>the oldest %1 MB of the file were not read</source>
+        <translation>no se leyeron los %1 MB más antiguos del archivo</translation>
+    </message>
+    <message>
+        <source>note: address %1 was also set up at %2</source>
+        <translation>nota: la dirección %1 también se configuró a las %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Attn</source>
+        <translation>Aten.</translation>
+    </message>
+    <message>
+        <source>Alt Mode</source>
+        <translation>Modo alt.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
     </message>
 </context>
 <context>

@@ -2031,6 +2031,104 @@ s’adressent ensuite à l’unité telle qu’elle est configurée.
   --next            la première ligne pas encore configurée (à faire ou en échec)
 </translation>
     </message>
+    <message>
+        <source>--plan needs a file</source>
+        <translation>--plan demande un fichier</translation>
+    </message>
+    <message>
+        <source>--unit needs a unit&apos;s name</source>
+        <translation>--unit demande le nom d’une unité</translation>
+    </message>
+    <message>
+        <source>plan takes one of --json and --csv</source>
+        <translation>plan prend un seul de --json et --csv</translation>
+    </message>
+    <message>
+        <source>plan does not take %1: it takes FILE, --json, --csv and --settings FILE</source>
+        <translation>plan ne prend pas %1 : il prend FICHIER, --json, --csv et --settings FICHIER</translation>
+    </message>
+    <message>
+        <source>plan takes one plan file, not %1 and %2</source>
+        <translation>plan prend un seul fichier de plan, pas %1 et %2</translation>
+    </message>
+    <message>
+        <source>plan needs the plan file: talvorin-cli plan site.csv</source>
+        <translation>plan demande le fichier du plan : talvorin-cli plan site.csv</translation>
+    </message>
+    <message>
+        <source>Usage: talvorin-cli plan FILE [--json | --csv] [--settings FILE]
+Prints where the site plan FILE (CSV as a spreadsheet saves it) stands by the
+record of units: each row pending, done, failed or done with other values.
+  --json            one JSON object per row and line
+  --csv             CSV with a header row, the hand-over document
+  --settings FILE   the record beside FILE (default: the window&apos;s settings file&apos;s)
+Exit status: 0 every unit done, 3 some not done, 1 the plan or the record could
+not be read, 2 bad arguments or a plan with bad rows.
+</source>
+        <translation>Usage : talvorin-cli plan FICHIER [--json | --csv] [--settings FICHIER]
+Affiche où en est le plan de site FICHIER (CSV tel qu’un tableur l’enregistre)
+d’après le journal des unités : chaque ligne à faire, faite, en échec ou faite
+avec d’autres valeurs.
+  --json              un objet JSON par ligne du plan, un par ligne
+  --csv               CSV avec une ligne d’en-tête, le document de remise
+  --settings FICHIER  le journal à côté de FICHIER (par défaut : celui du
+                      fichier de réglages de la fenêtre)
+Code de sortie : 0 toutes les unités faites, 3 certaines non faites, 1 le plan
+ou le journal illisible, 2 arguments incorrects ou plan avec des lignes erronées.
+</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>note : %1</translation>
+    </message>
+    <message>
+        <source>no unit of %1 is pending or failed: nothing to send (talvorin-cli plan %1 shows each)</source>
+        <translation>aucune unité de %1 n’est à faire ou en échec : rien à envoyer (talvorin-cli plan %1 les montre toutes)</translation>
+    </message>
+    <message>
+        <source>no unit &quot;%1&quot; in %2</source>
+        <translation>aucune unité « %1 » dans %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 line %3)</source>
+        <translation>%1 (%2 ligne %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 contradicts the plan: %3 has %4 %5</source>
+        <translation>%1 %2 contredit le plan : %3 a %4 %5</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adresse</translation>
+    </message>
+    <message>
+        <source>baud rate</source>
+        <translation>débit</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>parité</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>délai</translation>
+    </message>
+    <message>
+        <source>attention code</source>
+        <translation>code d’attention</translation>
+    </message>
+    <message>
+        <source>alternate mode</source>
+        <translation>mode alterné</translation>
+    </message>
+    <message>
+        <source>%1 - %2 of %3 (line %4)</source>
+        <translation>%1 - %2 sur %3 (ligne %4)</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
@@ -2784,6 +2882,105 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
     </message>
 </context>
 <context>
+    <name>planstatus</name>
+    <message>
+        <source>pending</source>
+        <translation>à faire</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>faite</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>en échec</translation>
+    </message>
+    <message>
+        <source>done with other values</source>
+        <translation>faite avec d’autres valeurs</translation>
+    </message>
+    <message>
+        <source>%1 %2 (plan %3)</source>
+        <translation>%1 %2 (plan %3)</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>méthode</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adresse</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>baud</translation>
+    </message>
+    <message>
+        <source>parity</source>
+        <translation>parité</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>délai</translation>
+    </message>
+    <message>
+        <source>attention</source>
+        <translation>attention</translation>
+    </message>
+    <message>
+        <source>alt mode</source>
+        <translation>mode alt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>faites : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, en échec : %1</translation>
+    </message>
+    <message>
+        <source>, %1 with other values</source>
+        <translation>, avec d’autres valeurs : %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+</context>
+<context>
     <name>portmap</name>
     <message>
         <source>enter a device path such as /dev/ttyUSB0, a network port such as rfc2217://HOST:PORT, or pick a device</source>
@@ -2906,6 +3103,109 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
     <message>
         <source>another program</source>
         <translation>un autre programme</translation>
+    </message>
+</context>
+<context>
+    <name>siteplan</name>
+    <message>
+        <source>Unable to read %1 (%2)</source>
+        <translation>Impossible de lire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>larger than 16 MB: no plan a spreadsheet saved</source>
+        <translation>plus de 16 Mo : pas un plan enregistré par un tableur</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: save it as &quot;CSV UTF-8&quot; (Excel) or with the character set &quot;Unicode (UTF-8)&quot; (LibreOffice Calc)</source>
+        <translation>%1 n’est pas du texte UTF-8 : enregistrez-le en « CSV UTF-8 » (Excel) ou avec le jeu de caractères « Unicode (UTF-8) » (LibreOffice Calc)</translation>
+    </message>
+    <message>
+        <source>%1 line %2: a quoted cell is not closed: a &quot; is missing</source>
+        <translation>%1 ligne %2 : une cellule entre guillemets n’est pas fermée : il manque un &quot;</translation>
+    </message>
+    <message>
+        <source>%1 is empty: its first row names the columns, unit, model and address at least</source>
+        <translation>%1 est vide : sa première ligne nomme les colonnes, au moins unit, model et address</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 ligne %2</translation>
+    </message>
+    <message>
+        <source>%1: the column &quot;%2&quot; is not one a plan has; it is left out</source>
+        <translation>%1 : la colonne « %2 » n’est pas une colonne de plan ; elle est ignorée</translation>
+    </message>
+    <message>
+        <source>%1: the column %2 is there twice</source>
+        <translation>%1 : la colonne %2 figure deux fois</translation>
+    </message>
+    <message>
+        <source>%1: no column %2; a plan needs the columns unit, model and address</source>
+        <translation>%1 : pas de colonne %2 ; un plan demande les colonnes unit, model et address</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells where the header names %3</source>
+        <translation>%1 : %2 cellules là où l’en-tête en nomme %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4</source>
+        <translation>%1, %2 : %3 %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: empty; every unit needs one</source>
+        <translation>%1, %2 : vide ; chaque unité en demande un</translation>
+    </message>
+    <message>
+        <source>is also on line %1; each unit is named once</source>
+        <translation>figure aussi ligne %1 ; chaque unité est nommée une seule fois</translation>
+    </message>
+    <message>
+        <source>is not VORDA, MERIDANT, BELTRO or QUORDA</source>
+        <translation>n’est pas VORDA, MERIDANT, BELTRO ou QUORDA</translation>
+    </message>
+    <message>
+        <source>is not a method of a %1: %2</source>
+        <translation>n’est pas une méthode d’un %1 : %2</translation>
+    </message>
+    <message>
+        <source>is neither one character nor two hex digits (2A)</source>
+        <translation>n’est ni un caractère ni deux chiffres hexadécimaux (2A)</translation>
+    </message>
+    <message>
+        <source>%1 names no units: each row below the header is one</source>
+        <translation>%1 ne nomme aucune unité : chaque ligne sous l’en-tête en est une</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>address %1 is also given to %2, on the same line</source>
+        <translation>l’adresse %1 est aussi donnée à %2, sur la même ligne</translation>
+    </message>
+    <message>
+        <source>address %1 is also given to %2</source>
+        <translation>l’adresse %1 est aussi donnée à %2</translation>
+    </message>
+    <message>
+        <source>%1 was not opened:</source>
+        <translation>%1 n’a pas été ouvert :</translation>
     </message>
 </context>
 <context>
@@ -3038,6 +3338,105 @@ Le fichier de réglages et les noms de ports sont décrits dans talvorin(1).
     <message>
         <source>Test address must be 00 to 3F</source>
         <translation>L’adresse de test doit aller de 00 à 3F</translation>
+    </message>
+</context>
+<context>
+    <name>unitrecord</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another program keeps it locked; try again</source>
+        <translation>un autre programme le verrouille ; réessayez</translation>
+    </message>
+    <message>
+        <source>Unable to read %1 (%2)</source>
+        <translation>Impossible de lire %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unable to read %1 (%2): move it aside so that a new record can be kept</source>
+        <translation>Impossible de lire %1 (%2) : déplacez-le pour qu’un nouveau journal puisse être tenu</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>1 line could not be read and was skipped</source>
+        <translation>1 ligne illisible a été sautée</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read and were skipped</source>
+        <translation>%1 lignes illisibles ont été sautées</translation>
+    </message>
+    <message>
+        <source>the oldest %1 MB of the file were not read</source>
+        <translation>les %1 Mo les plus anciens du fichier n’ont pas été lus</translation>
+    </message>
+    <message>
+        <source>note: address %1 was also set up at %2</source>
+        <translation>note : l’adresse %1 a aussi été configurée à %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parité</translation>
+    </message>
+    <message>
+        <source>Time-out</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Attn</source>
+        <translation>Attn</translation>
+    </message>
+    <message>
+        <source>Alt Mode</source>
+        <translation>Mode alt.</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
     </message>
 </context>
 <context>
