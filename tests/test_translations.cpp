@@ -19,6 +19,7 @@
 #include <QTest>
 #include <map>
 
+#include "app/linkrule.h"
 #include "app/widget_statusbar.h"
 #include "config/unitrecord.h"
 #include "config/upload.h"
@@ -26,6 +27,7 @@
 #include "formfixture.h"
 #include "i18n/language.h"
 #include "programs.h"
+#include "terminal/portmap.h"
 #include "terminal/widget_configuredunits.h"
 #include "terminal/widget_portmapdialog.h"
 #include "terminal/widget_sendhexdialog.h"
@@ -358,6 +360,45 @@ INSTANTIATE_TEST_SUITE_P(Languages, OutputLanguage, ::testing::Values("C", "de",
                              return std::string(info.param) == "C" ? "English" : info.param;
                          });
 
+// The texts the logic libraries hand the window and talvorin-cli, with what they quote kept as
+// it was given (a server's words, a name with a % in it).
+TEST(ShownTextLanguage, NetworkPortsServersAndLinksInGerman) {
+    i18n::install(*QCoreApplication::instance(), {"de"});
+    const struct {
+        QString shown, german;
+    } cases[] = {
+        {portmap::netPortProblemText("tcp://[fe80::1]:2001"),
+         "[fe80::1] ist eine link-lokale Adresse: geben Sie die Schnittstelle an, über die sie "
+         "erreicht wird, z. B. [fe80::1%eth0]"},
+        {portmap::netPortProblemText("rfc2217://rack-7:70000"),
+         "Portnummer 70000 liegt nicht zwischen 1 und 65535"},
+        {portmap::netPortProblemText("tcp://[fe80::1%]:2001"),
+         "keine Schnittstelle nach dem % in [fe80::1%]: schreiben Sie sie als "
+         "[fe80::1%INTERFACE], z. B. [fe80::1%eth0]"},
+        {portmap::netPortProblemText("tcp://rack-7:2001"), ""},
+        {portmap::serverClosedText(
+             "the connection to rack-7:2001 was lost (it said \"port %2 taken by 10.0.0.9\")",
+             true),
+         "der Server hat die Leitung einem anderen Client gegeben (er sagte \"port %2 taken by "
+         "10.0.0.9\") - „Verbinden“ drücken, um sie zurückzuholen"},
+        {portmap::serverClosedText("the server closed the connection", false),
+         "der Server hat die Verbindung geschlossen (ein anderer Client hat die Leitung vielleicht "
+         "jetzt) - „Verbinden“ drücken, um sie wieder zu öffnen"},
+        {portmap::netWaitingText("the server closed the connection (it said \"busy\")"),
+         " - der Server ist zurück, aber belegt (er sagte \"busy\") - warte, bis er die Leitung "
+         "freigibt"},
+        {portmap::netWaitingText("connection refused"),
+         " - warte, bis der Server sie wieder annimmt"},
+        {linkrule::refusalText("/srv/shared/talvorin.INI", 3999999),
+         "/srv/shared/talvorin.INI ist ein symbolischer Link von uid 3999999 in einem Ordner, in "
+         "den andere Benutzer schreiben dürfen, und wird daher nicht verfolgt; entfernen Sie den "
+         "Link"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown.toStdString(), c.german.toStdString());
+    i18n::install(*QCoreApplication::instance(), {});
+}
+
 // ---- talvorin-cli and talvorin without a window ------------------------------------------
 
 struct Ran {
@@ -542,8 +583,8 @@ TEST(ProgramLanguage, UploadLinesFollowLangWhileTheRecordStaysEnglish) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);
-        const QStringList args{"upload", "--device", c.device, "--addr",     "05",
-                               "--baud", "19200",   "--settings", ini};
+        const QStringList args{"upload", "--device", c.device,     "--addr", "05",
+                               "--baud", "19200",    "--settings", ini};
         const Ran english = runIn(TALVORIN_CLI_PATH, "C.UTF-8", args);
         const Ran german = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", args);
         EXPECT_EQ(english.status, c.status) << english.err.data();
