@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/linkrule.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <cerrno>
@@ -63,8 +64,10 @@ bool mayFollow(uid_t me, uid_t linkOwner, uid_t folderOwner, mode_t folderMode) 
 }
 
 QString refusalText(const QByteArray& link, uid_t owner) {
-    return fsname::fromBytes(link) + " is a symbolic link owned by " + userName(owner) +
-           " in a folder that other users may write, so it is not followed; remove the link";
+    return QCoreApplication::translate("linkrule",
+                                       "%1 is a symbolic link owned by %2 in a folder that other "
+                                       "users may write, so it is not followed; remove the link")
+        .arg(fsname::fromBytes(link), userName(owner));
 }
 
 Target follow(const QByteArray& start) {
@@ -101,7 +104,11 @@ Target follow(const QByteArray& start) {
         }
         if (!mayFollow(::geteuid(), st.st_uid, dir.st_uid, dir.st_mode))
             return {path, refusalText(path, st.st_uid)};
-        if (++links > 40) return {path, fsname::fromBytes(start) + " is a link loop", true};
+        if (++links > 40)
+            return {path,
+                    QCoreApplication::translate("linkrule", "%1 is a link loop")
+                        .arg(fsname::fromBytes(start)),
+                    true};
         const QByteArray to = linkText(path, st.st_size);
         if (to.isEmpty()) {
             done = path;

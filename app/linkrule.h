@@ -28,6 +28,7 @@ struct Target {
     QByteArray path;   // the file finally named; it may not exist yet
     QString refusal;   // why a link on the way is not followed; empty when none is refused
     bool loop = false; // more than 40 links on the way: "PATH is a link loop"
+    // (`refusal` is in the user's language: it is shown, never stored)
 };
 Target follow(const QByteArray& path);
 
@@ -46,8 +47,8 @@ struct Opened {
 // `flags`: the access mode and O_APPEND; O_CLOEXEC, O_NOCTTY and O_NOFOLLOW are added.
 Opened openRegular(const QByteArray& path, int flags, bool create = false, mode_t mode = 0644);
 
-// "PATH is a symbolic link owned by NAME (uid N) in a folder that other users may write, so it
-// is not followed; remove the link".
+// In the user's language: "PATH is a symbolic link owned by NAME (uid N) in a folder that
+// other users may write, so it is not followed; remove the link".
 QString refusalText(const QByteArray& link, uid_t owner);
 
 } // namespace linkrule

@@ -10,6 +10,7 @@
 #include "config/unitvalues.h"
 #include "serial/netport.h"
 #include "terminal/linesettings.h"
+#include "terminal/portmap.h"
 
 namespace cli {
 
@@ -248,11 +249,11 @@ std::variant<Args, QString> parseArgsAsGiven(const QStringList& args) {
         } else if (opt == "--device") {
             static const QRegularExpression com("^COM[1-8]$",
                                                 QRegularExpression::CaseInsensitiveOption);
-            const std::string problem = netPortNameProblem(value.toStdString());
+            const QString problem = portmap::netPortProblemText(value);
             if (com.match(value).hasMatch())
                 a.device = value.toUpper();
-            else if (isNetPortName(value.toStdString()) && !problem.empty())
-                return tr("device %1: %2").arg(quote(value), QString::fromStdString(problem));
+            else if (isNetPortName(value.toStdString()) && !problem.isEmpty())
+                return tr("device %1: %2").arg(quote(value), problem);
             else if (value.contains('/'))
                 a.device = value;
             else

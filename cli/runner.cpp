@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/runner.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -57,17 +58,29 @@ private:
     TCom com_;
 };
 
-// The message printed last: an upload's record keeps it.
+// The message printed last, in English: an upload's record keeps it.
 QString& lastLine() {
     static QString text;
     return text;
 }
 
-void printLine(std::FILE* f, const QString& text) {
-    lastLine() = text.startsWith("talvorin-cli: ") ? text.mid(14) : text;
-    std::fputs(argBytes(printable::escaped(text)).constData(), f);
+// Prints `shown` (in the user's language) on a line of its own; `recorded` is the same
+// message in English, as the record keeps it.
+void printLine(std::FILE* f, const QString& shown, const QString& recorded) {
+    lastLine() = recorded;
+    std::fputs(argBytes(printable::escaped(shown)).constData(), f);
     std::fputc('\n', f);
     std::fflush(f);
+}
+
+// A failure on stderr, after the program's name: `message(true)` shown, `message(false)` kept.
+template <class Message> void printFailure(const Message& message) {
+    printLine(stderr, "talvorin-cli: " + message(true), message(false));
+}
+
+// `english` in the user's language, or as it stands for the record.
+QString text(const char* english, bool translated) {
+    return translated ? QCoreApplication::translate("cli", english) : QString::fromLatin1(english);
 }
 
 } // namespace
@@ -103,8 +116,11 @@ bool Runner::open(const LineCodes& line) {
         const std::string note = port_->openNote();
         if (!note.empty()) {
             endProgress();
-            printLine(stderr, "talvorin-cli: note: " + portLabel(target_.device, target_.path) +
-                                  " was " + QString::fromStdString(note));
+            const QString label = portLabel(target_.device, target_.path);
+            printFailure([&](bool translated) {
+                return text(QT_TRANSLATE_NOOP("cli", "note: %1 was %2"), translated)
+                    .arg(label, QString::fromStdString(note));
+            });
         }
         return true;
     }
@@ -113,11 +129,13 @@ bool Runner::open(const LineCodes& line) {
     if (stopRequested_() && failure.rfind("interrupted while connecting", 0) == 0) {
         const int sig = stopSignal ? stopSignal() : 0;
         openInterrupted_ = sig > 0 ? 128 + sig : 1;
-        printLine(stderr, "talvorin-cli: " + QString::fromStdString(failure));
+        printFailure([&](bool) { return QString::fromStdString(failure); });
         return false;
     }
-    printLine(stderr, "talvorin-cli: " + openFailureText(target_.device, target_.path,
-                                                         QString::fromStdString(failure)));
+    printFailure([&](bool translated) {
+        return openFailureText(target_.device, target_.path, QString::fromStdString(failure),
+                               translated);
+    });
     return false;
 }
 
@@ -167,18 +185,22 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
     int sent = 0;
     int lastStep = 0; // the step (1..15) of the last byte written
     upload::PauseRule pauses;
-    progress("Sending setup to " + label + "  " + uploadProgress(0, 0));
+    const QString sending = QCoreApplication::translate("cli", "Sending setup to %1  %2");
+    progress(sending.arg(label, uploadProgress(0, 0)));
     for (int step = 0; step <= upload::LastStep; ++step) {
         if (!waitUntil(pacer.due())) {
             port_->close();
             endProgress();
-            printLine(stderr, "talvorin-cli: interrupted after " + uploadStoppedText(sent, step) +
-                                  "; port closed");
+            printFailure([&](bool translated) {
+                return text(QT_TRANSLATE_NOOP("cli", "interrupted after %1; port closed"),
+                            translated)
+                    .arg(uploadStoppedText(sent, step, translated));
+            });
             return 1;
         }
         if (step == upload::LastStep) {
             port_->close();
-            progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
+            progress(sending.arg(label, uploadProgress(sent, step + 1)));
             break;
         }
         const std::string bytes = upload::stepBytes(step, f);
@@ -187,12 +209,16 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
         const auto heldUp = [&](long long pause) {
             port_->close();
             endProgress();
-            printLine(stderr, QString("talvorin-cli: Upload incomplete - setup parameters were "
-                                      "not all sent: step %1 of 15 came %2 ms after the byte "
-                                      "before, and a unit drops an upload that pauses over 1 s; "
-                                      "port closed")
-                                  .arg(step + 1)
-                                  .arg(pause));
+            printFailure([&](bool translated) {
+                return text(QT_TRANSLATE_NOOP("cli",
+                                              "Upload incomplete - setup parameters were not all "
+                                              "sent: step %1 of 15 came %2 ms after the byte "
+                                              "before, and a unit drops an upload that pauses "
+                                              "over 1 s; port closed"),
+                            translated)
+                    .arg(step + 1)
+                    .arg(pause);
+            });
             return 1;
         };
         if (!bytes.empty())
@@ -207,22 +233,29 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                 endProgress();
                 if (!lost.empty()) {
                     // The connection ended: the bytes before went out, this one did not.
-                    printLine(stderr,
-                              QString("talvorin-cli: Upload incomplete - setup parameters were "
-                                      "not all sent: %1; the last byte written was byte %2 "
-                                      "of 14 (step %3 of 15); port closed; the unit keeps its "
-                                      "old setup")
-                                  .arg(QString::fromStdString(lost))
-                                  .arg(sent)
-                                  .arg(lastStep));
+                    printFailure([&](bool translated) {
+                        return text(QT_TRANSLATE_NOOP(
+                                        "cli", "Upload incomplete - setup parameters were not "
+                                               "all sent: %1; the last byte written was byte %2 "
+                                               "of 14 (step %3 of 15); port closed; the unit "
+                                               "keeps its old setup"),
+                                    translated)
+                            .arg(QString::fromStdString(lost))
+                            .arg(sent)
+                            .arg(lastStep);
+                    });
                     return 1;
                 }
-                printLine(stderr,
-                          QString("talvorin-cli: Upload incomplete - setup parameters were not "
-                                  "all sent: byte %1 of 14 (step %2 of 15) was not written within "
-                                  "the time-out; port closed; the unit keeps its old setup")
-                              .arg(sent + 1)
-                              .arg(step + 1));
+                printFailure([&](bool translated) {
+                    return text(QT_TRANSLATE_NOOP("cli",
+                                                  "Upload incomplete - setup parameters were not "
+                                                  "all sent: byte %1 of 14 (step %2 of 15) was "
+                                                  "not written within the time-out; port closed; "
+                                                  "the unit keeps its old setup"),
+                                translated)
+                        .arg(sent + 1)
+                        .arg(step + 1);
+                });
                 return 1;
             }
             ++sent;
@@ -230,10 +263,10 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
             if (pause) return heldUp(*pause);
         }
         pacer.wentOut(clock_->nowMs());
-        progress("Sending setup to " + label + "  " + uploadProgress(sent, step + 1));
+        progress(sending.arg(label, uploadProgress(sent, step + 1)));
     }
     endProgress();
-    printLine(stdout, uploadSummary(f, label, line));
+    printLine(stdout, uploadSummary(f, label, line), uploadSummary(f, label, line, false));
     return 0;
 }
 
@@ -254,17 +287,23 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
             port_->close();
             endProgress();
             if (!lost.empty()) {
-                printLine(stderr, QString("talvorin-cli: test command incomplete: %1 after byte "
-                                          "%2 of %3 went out")
-                                      .arg(QString::fromStdString(lost))
-                                      .arg(i)
-                                      .arg(bytes.size()));
+                printFailure([&](bool translated) {
+                    return text(QT_TRANSLATE_NOOP("cli", "test command incomplete: %1 after byte "
+                                                         "%2 of %3 went out"),
+                                translated)
+                        .arg(QString::fromStdString(lost))
+                        .arg(i)
+                        .arg(bytes.size());
+                });
                 return false;
             }
-            printLine(stderr, QString("talvorin-cli: test command incomplete: byte %1 of %2 was "
-                                      "not written within the time-out")
-                                  .arg(i + 1)
-                                  .arg(bytes.size()));
+            printFailure([&](bool translated) {
+                return text(QT_TRANSLATE_NOOP("cli", "test command incomplete: byte %1 of %2 was "
+                                                     "not written within the time-out"),
+                            translated)
+                    .arg(i + 1)
+                    .arg(bytes.size());
+            });
             return false;
         }
     }
@@ -276,8 +315,10 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
 
 int Runner::test(const QByteArray& bytes, const LineCodes& line, const QString& what) {
     if (!transmit(bytes, line)) return openInterrupted_ ? openInterrupted_ : 1;
-    printLine(stdout, "Sent " + what + " to " + portLabel(target_.device, target_.path) + " at " +
-                          lineText(line) + ": " + hexBytes(bytes));
+    const QString sent =
+        QCoreApplication::translate("cli", "Sent %1 to %2 at %3: %4")
+            .arg(what, portLabel(target_.device, target_.path), lineText(line), hexBytes(bytes));
+    printLine(stdout, sent, sent);
     return 0;
 }
 
@@ -289,18 +330,23 @@ int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
     // One port every TicksPerStep ticks of the window's cycling timer, each step at least
     // that long after the one before went out.
     Pacer pacer(clock_->nowMs(), autocycle::TickMs * autocycle::TicksPerStep);
+    // The test and the cycle keep no record: their messages are only shown.
     auto where = [&] {
-        return lastPort < 0 ? QString("before the first port")
-                            : QString("in round %1 with port %2 of %3 on")
-                                  .arg(round)
-                                  .arg(lastPort + 1)
-                                  .arg(ports);
+        return lastPort < 0
+                   ? QCoreApplication::translate("cli", "before the first port")
+                   : QCoreApplication::translate("cli", "in round %1 with port %2 of %3 on")
+                         .arg(round)
+                         .arg(lastPort + 1)
+                         .arg(ports);
+    };
+    auto failed = [](const QString& message) {
+        printLine(stderr, "talvorin-cli: " + message, message);
     };
     for (;;) {
         if (!waitUntil(pacer.due())) {
             endProgress();
-            printLine(stderr,
-                      "talvorin-cli: interrupted: cycle stopped " + where() + "; port closed");
+            failed(QCoreApplication::translate("cli", "interrupted: cycle stopped %1; port closed")
+                       .arg(where()));
             return 1;
         }
         std::optional<int> position;
@@ -311,21 +357,23 @@ int Runner::cycle(const std::function<QByteArray(int)>& command, int ports,
         long long wentOutAt = 0;
         if (!transmit(command(*position), line, &wentOutAt)) {
             if (openInterrupted_) return openInterrupted_;
-            printLine(stderr, "talvorin-cli: cycle stopped " + where());
+            failed(QCoreApplication::translate("cli", "cycle stopped %1").arg(where()));
             return 1;
         }
         pacer.wentOut(wentOutAt);
         lastPort = *position;
         ++steps;
-        progress("Cycling " + what + " on " + label + "  " +
-                 cycleProgress(round, lastPort + 1, ports));
+        progress(QCoreApplication::translate("cli", "Cycling %1 on %2  %3")
+                     .arg(what, label, cycleProgress(round, lastPort + 1, ports)));
         if (rounds && round == *rounds && lastPort == ports - 1) break;
     }
     endProgress();
-    printLine(stdout, QString("Cycled %1 on %2: %3 round(s) of %4 ports")
-                          .arg(what, label)
-                          .arg(*rounds)
-                          .arg(ports));
+    const QString done =
+        QCoreApplication::translate("cli", "Cycled %1 on %2: %3 round(s) of %4 ports")
+            .arg(what, label)
+            .arg(*rounds)
+            .arg(ports);
+    printLine(stdout, done, done);
     return 0;
 }
 

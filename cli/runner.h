@@ -61,8 +61,8 @@ public:
 
     int upload(const upload::Fields& f, const LineCodes& line);
     // Told when an upload ends: "complete", "incomplete", "stopped", "interrupted" (a signal
-    // during the connect) or "not opened", and the message printed last (without the
-    // program's name).
+    // during the connect) or "not opened", and the message printed last, in English whatever the
+    // language (without the program's name).
     std::function<void(const QString& result, const QString& detail)> uploadEnded;
     // The signal that asked to stop (0 for none): a connect it cut short ends the run with
     // status 128 + its number.

@@ -175,7 +175,7 @@ void TForm1::uploadHeldUp(long long pauseMs) {
     if (!Term->isOpen()) ComCtrl1.comClose();
     Timer1->stop();
     UploadStep = upload::LastStep + 1;
-    const QString held = "the window was held up for " + upload::pauseText(pauseMs);
+    const QString held = "the window was held up for " + upload::pauseText(pauseMs, false);
     const QString text = "Upload stopped - " + held +
                          "; the unit gives up after 1 s: press \"Send Configuration\" again";
     setBarColor(QColor(Qt::red));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/upload.h"
 
+#include <QCoreApplication>
+
 #include "config/params.h"
 
 namespace upload {
@@ -74,9 +76,13 @@ std::optional<long long> PauseRule::afterWrite(bool written, long long startMs, 
     return std::nullopt;
 }
 
-QString pauseText(long long ms) {
+QString pauseText(long long ms, bool translated) {
     const long long tenths = (ms + 99) / 100;
-    return QString("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+    const char* english = QT_TRANSLATE_NOOP("upload", "%1.%2 s");
+    return (translated ? QCoreApplication::translate("upload", english)
+                       : QString::fromLatin1(english))
+        .arg(tenths / 10)
+        .arg(tenths % 10);
 }
 
 } // namespace upload

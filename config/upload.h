@@ -69,7 +69,8 @@ private:
 };
 
 // A pause for the user: tenths of a second, rounded up ("1.7 s"), so a pause just over the
-// limit never reads as the limit itself.
-QString pauseText(long long ms);
+// limit never reads as the limit itself. In the user's language, or in English for the record
+// (`translated` false); the number keeps its C form in both.
+QString pauseText(long long ms, bool translated = true);
 
 } // namespace upload

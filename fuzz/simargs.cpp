@@ -55,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
     if (size == 0) args.clear();
     const auto parsed = kov::parseSimArgs(args);
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        FUZZ_CHECK(!message->empty());
+    if (const auto* error = std::get_if<kov::ArgError>(&parsed)) {
+        const std::string message = kov::argErrorText(*error);
+        FUZZ_CHECK(!message.empty());
         // A message quotes what was given; it is one line unless an argument was not.
-        FUZZ_CHECK(oneLine(*message));
+        FUZZ_CHECK(oneLine(message));
         return 0;
     }
     const kov::SimOptions& o = std::get<kov::SimOptions>(parsed);

@@ -5,9 +5,13 @@
 #include <cctype>
 #include <netinet/in.h>
 
-namespace {
+// Marks a problem's text for the translations without Qt here: the window and talvorin-cli
+// translate it where they show it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
 
-const char* const kForm = "write it as rfc2217://HOST:PORT or tcp://HOST:PORT";
+namespace {
 
 bool startsWithNoCase(const std::string& s, const std::string& prefix) {
     if (s.size() < prefix.size()) return false;
@@ -47,7 +51,7 @@ bool allDigitsAndDots(const std::string& s) {
 }
 
 // Parses `path`; on failure `problem` says why.
-std::optional<NetPortName> parse(const std::string& path, std::string& problem) {
+std::optional<NetPortName> parse(const std::string& path, NetPortProblem& problem) {
     NetPortName out;
     std::string rest;
     if (startsWithNoCase(path, "rfc2217://")) {
@@ -57,14 +61,18 @@ std::optional<NetPortName> parse(const std::string& path, std::string& problem) 
         out.kind = NetPortName::Kind::Tcp;
         rest = path.substr(6);
     } else {
-        problem = std::string("not a network port: ") + kForm;
+        problem = {QT_TRANSLATE_NOOP("serial", "not a network port: write it as "
+                                               "rfc2217://HOST:PORT or tcp://HOST:PORT"),
+                   {}};
         return std::nullopt;
     }
     std::string portText;
     if (!rest.empty() && rest.front() == '[') {
         const size_t close = rest.find(']');
         if (close == std::string::npos) {
-            problem = "the IPv6 address has no closing bracket: write it as [ADDRESS]:PORT";
+            problem = {QT_TRANSLATE_NOOP("serial", "the IPv6 address has no closing bracket: "
+                                                   "write it as [ADDRESS]:PORT"),
+                       {}};
             return std::nullopt;
         }
         out.host = rest.substr(1, close - 1);
@@ -73,80 +81,100 @@ std::optional<NetPortName> parse(const std::string& path, std::string& problem) 
         const std::string address = out.host.substr(0, percent);
         in6_addr a6{};
         if (inet_pton(AF_INET6, address.c_str(), &a6) != 1) {
-            problem = "[" + address + "] is not an IPv6 address";
+            problem = {QT_TRANSLATE_NOOP("serial", "[%1] is not an IPv6 address"), {address}};
             return std::nullopt;
         }
         const bool linkLocal = IN6_IS_ADDR_LINKLOCAL(&a6) || IN6_IS_ADDR_MC_LINKLOCAL(&a6);
         if (percent != std::string::npos) {
             const std::string scope = out.host.substr(percent + 1);
             if (scope.empty()) {
-                problem = "no interface after the % in [" + out.host + "]: write it as [" +
-                          address + "%INTERFACE], e.g. [" + address + "%eth0]";
+                problem = {QT_TRANSLATE_NOOP("serial", "no interface after the % in [%1]: write "
+                                                       "it as [%2%INTERFACE], e.g. [%2%eth0]"),
+                           {out.host, address}};
                 return std::nullopt;
             }
             if (!linkLocal) {
-                problem = "[" + out.host + "]: only a link-local address (fe80::...) takes an " +
-                          "interface after %";
+                problem = {QT_TRANSLATE_NOOP("serial", "[%1]: only a link-local address "
+                                                       "(fe80::...) takes an interface after %"),
+                           {out.host}};
                 return std::nullopt;
             }
             if (!scopeChars(scope)) {
-                problem = "\"" + scope + "\" in [" + out.host +
-                          "] is not an interface name (up to 15 letters, digits, '-', '_', "
-                          "'.') nor an interface number";
+                problem = {QT_TRANSLATE_NOOP("serial",
+                                             "\"%1\" in [%2] is not an interface name (up to 15 "
+                                             "letters, digits, '-', '_', '.') nor an interface "
+                                             "number"),
+                           {scope, out.host}};
                 return std::nullopt;
             }
         } else if (linkLocal) {
-            problem = "[" + address + "] is a link-local address: add the interface it is " +
-                      "reached through, e.g. [" + address + "%eth0]";
+            problem = {QT_TRANSLATE_NOOP("serial", "[%1] is a link-local address: add the "
+                                                   "interface it is reached through, e.g. "
+                                                   "[%1%eth0]"),
+                       {address}};
             return std::nullopt;
         }
         if (close + 1 >= rest.size() || rest[close + 1] != ':') {
-            problem = std::string("no port number after the address: ") + kForm;
+            problem = {QT_TRANSLATE_NOOP("serial", "no port number after the address: write it "
+                                                   "as rfc2217://HOST:PORT or tcp://HOST:PORT"),
+                       {}};
             return std::nullopt;
         }
         portText = rest.substr(close + 2);
     } else {
         const size_t colon = rest.rfind(':');
         if (colon == std::string::npos) {
-            problem = std::string("no port number: ") + kForm;
+            problem = {QT_TRANSLATE_NOOP("serial", "no port number: write it as "
+                                                   "rfc2217://HOST:PORT or tcp://HOST:PORT"),
+                       {}};
             return std::nullopt;
         }
         out.host = rest.substr(0, colon);
         portText = rest.substr(colon + 1);
         if (out.host.empty()) {
-            problem = std::string("no host: ") + kForm;
+            problem = {QT_TRANSLATE_NOOP("serial", "no host: write it as rfc2217://HOST:PORT or "
+                                                   "tcp://HOST:PORT"),
+                       {}};
             return std::nullopt;
         }
         if (out.host.find(':') != std::string::npos) {
-            problem = "an IPv6 address goes in brackets, e.g. tcp://[" + out.host + "]:" + portText;
+            problem = {
+                QT_TRANSLATE_NOOP("serial", "an IPv6 address goes in brackets, e.g. tcp://[%1]:%2"),
+                {out.host, portText}};
             return std::nullopt;
         }
         if (allDigitsAndDots(out.host)) {
             in_addr a4{};
             if (inet_pton(AF_INET, out.host.c_str(), &a4) != 1) {
-                problem = out.host + " is not an IPv4 address";
+                problem = {QT_TRANSLATE_NOOP("serial", "%1 is not an IPv4 address"), {out.host}};
                 return std::nullopt;
             }
         } else if (!hostNameChars(out.host)) {
-            problem = "\"" + out.host + "\" is not a host name (letters, digits, '-' and '.')";
+            problem = {QT_TRANSLATE_NOOP("serial", "\"%1\" is not a host name (letters, digits, "
+                                                   "'-' and '.')"),
+                       {out.host}};
             return std::nullopt;
         }
     }
     if (portText.empty()) {
-        problem = std::string("no port number: ") + kForm;
+        problem = {QT_TRANSLATE_NOOP("serial", "no port number: write it as "
+                                               "rfc2217://HOST:PORT or tcp://HOST:PORT"),
+                   {}};
         return std::nullopt;
     }
     long port = 0;
     for (const char c : portText) {
         if (!std::isdigit(static_cast<unsigned char>(c))) {
-            problem = "\"" + portText + "\" is not a port number (1 to 65535; nothing after it)";
+            problem = {QT_TRANSLATE_NOOP("serial", "\"%1\" is not a port number (1 to 65535; "
+                                                   "nothing after it)"),
+                       {portText}};
             return std::nullopt;
         }
         port = port * 10 + (c - '0');
         if (port > 65535) break;
     }
     if (port < 1 || port > 65535) {
-        problem = "port number " + portText + " is not 1 to 65535";
+        problem = {QT_TRANSLATE_NOOP("serial", "port number %1 is not 1 to 65535"), {portText}};
         return std::nullopt;
     }
     out.port = static_cast<int>(port);
@@ -160,11 +188,32 @@ bool isNetPortName(const std::string& path) {
 }
 
 std::optional<NetPortName> parseNetPortName(const std::string& path) {
-    std::string problem;
+    NetPortProblem problem;
     return parse(path, problem);
 }
 
+NetPortProblem netPortNameFault(const std::string& path) {
+    NetPortProblem problem;
+    return parse(path, problem) ? NetPortProblem() : problem;
+}
+
+std::string problemText(const std::string& text, const std::vector<std::string>& args) {
+    // The lowest-numbered marker first, as QString::arg replaces them; a value put in is not
+    // looked at again.
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && n >= 1 && n <= args.size() && n <= 9) {
+            out += args[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string netPortNameProblem(const std::string& path) {
-    std::string problem;
-    return parse(path, problem) ? std::string() : problem;
+    const NetPortProblem problem = netPortNameFault(path);
+    return problem.text ? problemText(problem.text, problem.args) : std::string();
 }

@@ -7,6 +7,7 @@
 // Texts only: nothing here connects.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct NetPortName {
     enum class Kind { Rfc2217, Tcp };
@@ -20,6 +21,15 @@ struct NetPortName {
 bool isNetPortName(const std::string& path);
 // The parts of a well-formed network port name; nullopt for anything else.
 std::optional<NetPortName> parseNetPortName(const std::string& path);
+// What is wrong with a network port name: an English text, marked for translation in the
+// "serial" context, whose %1 and %2 stand for the parts of the name it quotes, and those parts.
+struct NetPortProblem {
+    const char* text = nullptr; // nothing: the name is well formed
+    std::vector<std::string> args;
+};
+NetPortProblem netPortNameFault(const std::string& path);
+// `text` with %1..%9 replaced by `args` (a % followed by anything else stays as it is).
+std::string problemText(const std::string& text, const std::vector<std::string>& args);
 // Empty when `path` is a well-formed network port name; else what is wrong with it, in words
-// that say how to write it.
+// that say how to write it (in English).
 std::string netPortNameProblem(const std::string& path);

@@ -216,7 +216,29 @@ std::string simUsage() {
 
 namespace {
 
-std::variant<SimOptions, std::string> parseSimArgsAsGiven(const std::vector<std::string>& args) {
+// A quoted argument with its control characters escaped, so a message stays one line.
+std::string oneLine(const std::string& given) {
+    std::string shown;
+    for (const char c : given) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (u < 0x20) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", u);
+            shown += hex;
+        } else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
+std::variant<SimOptions, ArgError> parseSimArgs(const std::vector<std::string>& args) {
+    using Kind = ArgError::Kind;
     SimOptions o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -233,45 +255,35 @@ std::variant<SimOptions, std::string> parseSimArgsAsGiven(const std::vector<std:
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--model") {
-            if (!value(v)) return std::string("--model needs a model name");
+            if (!value(v)) return ArgError{Kind::ModelMissing, {}};
             const auto m = parseModel(v);
-            if (!m) return "unknown model \"" + v + "\" (VORDA, MERIDANT, BELTRO or QUORDA)";
+            if (!m) return ArgError{Kind::UnknownModel, oneLine(v)};
             o.model = *m;
         } else if (a == "--link") {
-            if (!value(o.link) || o.link.empty()) return std::string("--link needs a path");
+            if (!value(o.link) || o.link.empty()) return ArgError{Kind::LinkMissing, {}};
         } else if (a == "--state") {
-            if (!value(o.state) || o.state.empty()) return std::string("--state needs a file");
+            if (!value(o.state) || o.state.empty()) return ArgError{Kind::StateMissing, {}};
         } else {
-            return "unknown argument \"" + a + "\" (see kovsim --help)";
+            return ArgError{Kind::UnknownArgument, oneLine(a)};
         }
     }
     return o;
 }
 
-} // namespace
-
-std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string>& args) {
-    auto parsed = parseSimArgsAsGiven(args);
-    // A message quotes what was given; a control character in it is shown escaped, so the
-    // message stays one line.
-    if (auto* message = std::get_if<std::string>(&parsed)) {
-        std::string shown;
-        for (const char c : *message) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '\n')
-                shown += "\\n";
-            else if (c == '\r')
-                shown += "\\r";
-            else if (u < 0x20) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02x", u);
-                shown += hex;
-            } else
-                shown += c;
-        }
-        *message = shown;
+std::string argErrorText(const ArgError& e) {
+    switch (e.kind) {
+    case ArgError::Kind::ModelMissing:
+        return "--model needs a model name";
+    case ArgError::Kind::UnknownModel:
+        return "unknown model \"" + e.given + "\" (VORDA, MERIDANT, BELTRO or QUORDA)";
+    case ArgError::Kind::LinkMissing:
+        return "--link needs a path";
+    case ArgError::Kind::StateMissing:
+        return "--state needs a file";
+    case ArgError::Kind::UnknownArgument:
+        break;
     }
-    return parsed;
+    return "unknown argument \"" + e.given + "\" (see kovsim --help)";
 }
 
 } // namespace kov

@@ -35,8 +35,24 @@ struct SimOptions {
     bool help = false;
     bool version = false;
 };
-// kovsim's arguments (without the program name); the one-line message on a bad one.
-std::variant<SimOptions, std::string> parseSimArgs(const std::vector<std::string>& args);
+// What is wrong with kovsim's arguments: the kind, and the argument or value it quotes (a
+// control character in it shown escaped, so a message stays one line).
+struct ArgError {
+    enum class Kind {
+        ModelMissing,    // --model without a value
+        UnknownModel,    // `given`: the value
+        LinkMissing,     // --link without a path
+        StateMissing,    // --state without a file
+        UnknownArgument, // `given`: the argument
+    };
+    Kind kind = Kind::UnknownArgument;
+    std::string given;
+};
+// kovsim's arguments (without the program name), or what is wrong with a bad one.
+std::variant<SimOptions, ArgError> parseSimArgs(const std::vector<std::string>& args);
+// The one-line message for `e`, in English: "unknown model "ZORBA" (VORDA, MERIDANT, BELTRO
+// or QUORDA)".
+std::string argErrorText(const ArgError& e);
 // What --help prints.
 std::string simUsage();
 

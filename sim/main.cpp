@@ -78,6 +78,28 @@ void raiseReadingPriority() {
         if (setpriority(PRIO_PROCESS, 0, nice) == 0) return;
 }
 
+// What is wrong with the arguments, in the user's language.
+QString argErrorMessage(const kov::ArgError& e) {
+    const QString given = QString::fromLocal8Bit(e.given.c_str());
+    switch (e.kind) {
+    case kov::ArgError::Kind::ModelMissing:
+        return QCoreApplication::translate("kovsim", "--model needs a model name");
+    case kov::ArgError::Kind::UnknownModel:
+        return QCoreApplication::translate("kovsim",
+                                           "unknown model \"%1\" (VORDA, MERIDANT, BELTRO or "
+                                           "QUORDA)")
+            .arg(given);
+    case kov::ArgError::Kind::LinkMissing:
+        return QCoreApplication::translate("kovsim", "--link needs a path");
+    case kov::ArgError::Kind::StateMissing:
+        return QCoreApplication::translate("kovsim", "--state needs a file");
+    case kov::ArgError::Kind::UnknownArgument:
+        break;
+    }
+    return QCoreApplication::translate("kovsim", "unknown argument \"%1\" (see kovsim --help)")
+        .arg(given);
+}
+
 void say(const std::string& line) {
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
@@ -98,8 +120,8 @@ int main(int argc, char** argv) {
     i18n::install(app, i18n::preferredLanguages(i18n::systemEnv()));
     auto tr = [](const char* text) { return QCoreApplication::translate("kovsim", text); };
     const auto parsed = kov::parseSimArgs(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "kovsim: %s\n", message->c_str());
+    if (const auto* error = std::get_if<kov::ArgError>(&parsed)) {
+        std::fprintf(stderr, "kovsim: %s\n", argErrorMessage(*error).toLocal8Bit().constData());
         return 2;
     }
     const auto& opt = std::get<kov::SimOptions>(parsed);

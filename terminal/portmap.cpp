@@ -70,8 +70,18 @@ QString pathForText(const QString& text, const std::vector<SerialDevice>& device
     return t;
 }
 
+QString netPortProblemText(const QString& path) {
+    const NetPortProblem p = netPortNameFault(path.toStdString());
+    if (!p.text) return {};
+    const QString text = QCoreApplication::translate("serial", p.text);
+    // The parts quoted all at once: a part that holds a % marker is not filled in again.
+    if (p.args.size() == 1) return text.arg(qs(p.args[0]));
+    if (p.args.size() == 2) return text.arg(qs(p.args[0]), qs(p.args[1]));
+    return text;
+}
+
 QString pathProblem(const QString& path) {
-    if (isNetPortName(path.toStdString())) return qs(netPortNameProblem(path.toStdString()));
+    if (isNetPortName(path.toStdString())) return netPortProblemText(path);
     if (!path.startsWith('/'))
         return tr("enter a device path such as /dev/ttyUSB0, a network port such as "
                   "rfc2217://HOST:PORT, or pick a device");
@@ -162,24 +172,35 @@ QString mapPortsHint(const Section& ports, const std::vector<SerialDevice>& devi
         .arg(qs(usb->kernelPath));
 }
 
+namespace {
+// What the server said, as the component quotes it at the end of a reason ("... (it said
+// "...")"), in the user's language; empty when it said nothing.
+QString serverWords(const QString& reason) {
+    const QString lead = QStringLiteral(" (it said ");
+    const int said = reason.indexOf(lead);
+    if (said < 0) return {};
+    const QString rest = reason.mid(said + lead.size());
+    if (!rest.endsWith(')')) return reason.mid(said);
+    return tr(" (it said %1)").arg(rest.chopped(1));
+}
+} // namespace
+
 QString serverClosedText(const QString& why, bool taken) {
-    // What the server said, as the component quotes it: "... (it said "...")".
-    const int said = why.indexOf(" (it said ");
-    const QString words = said >= 0 ? why.mid(said) : QString();
+    const QString words = serverWords(why);
     if (taken)
-        return "the server gave the line to another client" + words +
-               " - press Connect to take it back";
-    return "the server closed the connection" + words +
-           " (another client may have the line now) - press Connect to open it again";
+        return tr("the server gave the line to another client%1 - press Connect to take it back")
+            .arg(words);
+    return tr("the server closed the connection%1 (another client may have the line now) - press "
+              "Connect to open it again")
+        .arg(words);
 }
 
 QString netWaitingText(const QString& failure) {
     const bool busy = failure.startsWith("the server closed the connection") ||
                       failure.startsWith("no answer to the RFC 2217 negotiation");
-    if (!busy) return QStringLiteral(" - waiting for the server to take it again");
-    const int said = failure.indexOf(" (it said ");
-    return " - the server is back but busy" + (said >= 0 ? failure.mid(said) : QString()) +
-           " - waiting for it to let go of the line";
+    if (!busy) return " - " + tr("waiting for the server to take it again");
+    return " - " + tr("the server is back but busy%1 - waiting for it to let go of the line")
+                       .arg(serverWords(failure));
 }
 
 QString backButClosedText(const QString& reason, bool busy) {

@@ -37,6 +37,9 @@ QString pathForText(const QString& text, const std::vector<SerialDevice>& device
 // Empty when `path` can go into [PORTS] (a device path, or a well-formed rfc2217:// or tcp://
 // name); else what to do, for the dialog's message.
 QString pathProblem(const QString& path);
+// What is wrong with a network port name (netPortNameProblem), in the user's language; empty
+// when it is well formed.
+QString netPortProblemText(const QString& path);
 
 // One row of the dialog: the name and the drop-down text it starts with (the device item for
 // a stored stable path, the stored or default path as it is otherwise).

@@ -489,13 +489,24 @@ TEST(KovFormat, Arguments) {
     ASSERT_TRUE(std::holds_alternative<kov::SimOptions>(ok));
     EXPECT_EQ(std::get<kov::SimOptions>(ok).model, Model::Meridant);
     EXPECT_EQ(std::get<kov::SimOptions>(ok).link, "/tmp/l");
-    for (const V& bad : {V{"--model", "ZORBA"}, V{"--model"}, V{"--link"}, V{"--baud", "9600"}})
-        EXPECT_TRUE(std::holds_alternative<std::string>(kov::parseSimArgs(bad))) << bad[0];
-    // A message quotes what was given, with line breaks escaped: it stays one line.
-    const auto broken = kov::parseSimArgs(V{"--model", "x\ny"});
-    ASSERT_TRUE(std::holds_alternative<std::string>(broken));
-    EXPECT_EQ(std::get<std::string>(broken).find('\n'), std::string::npos);
-    EXPECT_NE(std::get<std::string>(broken).find("x\\ny"), std::string::npos);
+    const struct {
+        V args;
+        const char* message;
+    } bad[] = {
+        {{"--model", "ZORBA"}, "unknown model \"ZORBA\" (VORDA, MERIDANT, BELTRO or QUORDA)"},
+        {{"--model"}, "--model needs a model name"},
+        {{"--link"}, "--link needs a path"},
+        {{"--state", ""}, "--state needs a file"},
+        {{"--baud", "9600"}, "unknown argument \"--baud\" (see kovsim --help)"},
+        // A message quotes what was given, with line breaks escaped: it stays one line.
+        {{"--model", "x\ny\x01"},
+         "unknown model \"x\\ny\\x01\" (VORDA, MERIDANT, BELTRO or QUORDA)"},
+    };
+    for (const auto& c : bad) {
+        const auto parsed = kov::parseSimArgs(c.args);
+        ASSERT_TRUE(std::holds_alternative<kov::ArgError>(parsed)) << c.args[0];
+        EXPECT_EQ(kov::argErrorText(std::get<kov::ArgError>(parsed)), c.message);
+    }
 }
 
 } // namespace

@@ -19,12 +19,15 @@
 #include <QTest>
 #include <map>
 
+#include "app/linkrule.h"
 #include "app/widget_statusbar.h"
 #include "config/unitrecord.h"
 #include "config/upload.h"
 #include "config/widget_siteplandialog.h"
 #include "formfixture.h"
 #include "i18n/language.h"
+#include "programs.h"
+#include "terminal/portmap.h"
 #include "terminal/widget_configuredunits.h"
 #include "terminal/widget_portmapdialog.h"
 #include "terminal/widget_sendhexdialog.h"
@@ -357,6 +360,45 @@ INSTANTIATE_TEST_SUITE_P(Languages, OutputLanguage, ::testing::Values("C", "de",
                              return std::string(info.param) == "C" ? "English" : info.param;
                          });
 
+// The texts the logic libraries hand the window and talvorin-cli, with what they quote kept as
+// it was given (a server's words, a name with a % in it).
+TEST(ShownTextLanguage, NetworkPortsServersAndLinksInGerman) {
+    i18n::install(*QCoreApplication::instance(), {"de"});
+    const struct {
+        QString shown, german;
+    } cases[] = {
+        {portmap::netPortProblemText("tcp://[fe80::1]:2001"),
+         "[fe80::1] ist eine link-lokale Adresse: geben Sie die Schnittstelle an, über die sie "
+         "erreicht wird, z. B. [fe80::1%eth0]"},
+        {portmap::netPortProblemText("rfc2217://rack-7:70000"),
+         "Portnummer 70000 liegt nicht zwischen 1 und 65535"},
+        {portmap::netPortProblemText("tcp://[fe80::1%]:2001"),
+         "keine Schnittstelle nach dem % in [fe80::1%]: schreiben Sie sie als "
+         "[fe80::1%INTERFACE], z. B. [fe80::1%eth0]"},
+        {portmap::netPortProblemText("tcp://rack-7:2001"), ""},
+        {portmap::serverClosedText(
+             "the connection to rack-7:2001 was lost (it said \"port %2 taken by 10.0.0.9\")",
+             true),
+         "der Server hat die Leitung einem anderen Client gegeben (er sagte \"port %2 taken by "
+         "10.0.0.9\") - „Verbinden“ drücken, um sie zurückzuholen"},
+        {portmap::serverClosedText("the server closed the connection", false),
+         "der Server hat die Verbindung geschlossen (ein anderer Client hat die Leitung vielleicht "
+         "jetzt) - „Verbinden“ drücken, um sie wieder zu öffnen"},
+        {portmap::netWaitingText("the server closed the connection (it said \"busy\")"),
+         " - der Server ist zurück, aber belegt (er sagte \"busy\") - warte, bis er die Leitung "
+         "freigibt"},
+        {portmap::netWaitingText("connection refused"),
+         " - warte, bis der Server sie wieder annimmt"},
+        {linkrule::refusalText("/srv/shared/talvorin.INI", 3999999),
+         "/srv/shared/talvorin.INI ist ein symbolischer Link von uid 3999999 in einem Ordner, in "
+         "den andere Benutzer schreiben dürfen, und wird daher nicht verfolgt; entfernen Sie den "
+         "Link"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown.toStdString(), c.german.toStdString());
+    i18n::install(*QCoreApplication::instance(), {});
+}
+
 // ---- talvorin-cli and talvorin without a window ------------------------------------------
 
 struct Ran {
@@ -487,6 +529,81 @@ TEST(ProgramLanguage, MessagesAndHelpFollowLangWhileJsonAndCsvStayTheSame) {
     // The record keeps its values in any language.
     const Ran log = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", {"log", "--json", "--settings", ini});
     EXPECT_TRUE(log.out.contains(R"("result":"not opened")")) << log.out.data();
+}
+
+// The record's lines in `path`, each with its time set to one the test can write.
+QList<QByteArray> recordLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression time(R"("time":"[^"]*")");
+    QList<QByteArray> lines;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line).replace(time, R"("time":"T")").toUtf8();
+    return lines;
+}
+
+TEST(ProgramLanguage, UploadLinesFollowLangWhileTheRecordStaysEnglish) {
+    QTemporaryDir dir;
+    KovSim sim(dir.path().toStdString(), {"--model", "QUORDA"});
+    ASSERT_TRUE(sim.ok());
+    const QString link = QString::fromStdString(sim.link());
+    const QString ini = dir.filePath("talvorin.INI");
+    QFile settings(ini);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[PORTS]\nCOM1=" + link.toUtf8() + "\nCOM2=/nonexistent/tty\n");
+    settings.close();
+    const QString record = dir.filePath("units.jsonl");
+
+    const QByteArray sent = "Setup sent to COM1 (" + link.toUtf8() +
+                            "): address=05 baud=19200 parity=N timeout=100 attention=2A "
+                            "alt_mode=N line=9600,8,N,1";
+    const QByteArray notOpened =
+        "Error opening communications port: COM2 is /nonexistent/tty - no such device";
+    const QByteArray unit = R"("model":"","method":"","port":"COM%1","device":"%2","adapter":"",)"
+                            R"("address":"05","baud":19200,"parity":"N","timeout":100,)"
+                            R"("attention":"2A","alt_mode":"N",)";
+    const struct {
+        const char* device;
+        int status;
+        QByteArray english, german; // on stdout for a complete upload, else on stderr
+        QByteArray recorded;
+    } cases[] = {
+        {"COM1", 0, sent + "\n",
+         "Konfiguration an COM1 (" + link.toUtf8() +
+             ") gesendet: address=05 baud=19200 parity=N timeout=100 attention=2A alt_mode=N "
+             "line=9600,8,N,1\n",
+         R"({"time":"T","source":"cli",)" + QString(unit).arg(1).arg(link).toUtf8() +
+             R"("result":"complete","detail":")" + sent + R"("})"},
+        {"COM2", 1, "talvorin-cli: " + notOpened + "\n",
+         "talvorin-cli: Fehler beim Öffnen der Schnittstelle: COM2 ist /nonexistent/tty - Gerät "
+         "nicht vorhanden\n",
+         R"({"time":"T","source":"cli",)" + QString(unit).arg(2).arg("/nonexistent/tty").toUtf8() +
+             R"("result":"not opened","detail":")" + notOpened + R"("})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        const QStringList args{"upload", "--device", c.device,     "--addr", "05",
+                               "--baud", "19200",    "--settings", ini};
+        const Ran english = runIn(TALVORIN_CLI_PATH, "C.UTF-8", args);
+        const Ran german = runIn(TALVORIN_CLI_PATH, "de_DE.UTF-8", args);
+        EXPECT_EQ(english.status, c.status) << english.err.data();
+        EXPECT_EQ(german.status, c.status) << german.err.data();
+        EXPECT_EQ(c.status == 0 ? english.out : english.err, c.english);
+        EXPECT_EQ(c.status == 0 ? german.out : german.err, c.german);
+        // The record gains the same line in either language.
+        const QList<QByteArray> lines = recordLines(record);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[lines.size() - 2], c.recorded);
+        EXPECT_EQ(lines.back(), c.recorded);
+    }
+
+    // kovsim's own argument errors follow LANG as well.
+    const Ran unknown = runIn(KOVSIM_PATH, "de_DE.UTF-8", {"--model", "ZORBA"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err,
+              "kovsim: unbekanntes Modell „ZORBA“ (VORDA, MERIDANT, BELTRO oder QUORDA)\n");
+    EXPECT_EQ(runIn(KOVSIM_PATH, "C.UTF-8", {"--state"}).err, "kovsim: --state needs a file\n");
 }
 
 } // namespace

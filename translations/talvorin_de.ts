@@ -2129,6 +2129,106 @@ Protokoll nicht lesbar, 2 falsche Argumente oder ein Plan mit fehlerhaften Zeile
         <source>%1 - %2 of %3 (line %4)</source>
         <translation>%1 - %2 von %3 (Zeile %4)</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>Error opening communications port: %1</source>
+        <translation>Fehler beim Öffnen der Schnittstelle: %1</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3/%4 bytes  step %5 of 15</source>
+        <translation>[%1%2] %3/%4 Bytes  Schritt %5 von 15</translation>
+    </message>
+    <message>
+        <source>Setup sent to %1: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 alt_mode=%7 line=%8</source>
+        <translation>Konfiguration an %1 gesendet: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 alt_mode=%7 line=%8</translation>
+    </message>
+    <message>
+        <source>step %1 of 15, %2 of 14 bytes sent; the unit keeps its old setup</source>
+        <translation>Schritt %1 von 15, %2 von 14 Bytes gesendet; das Gerät behält seine alte Konfiguration</translation>
+    </message>
+    <message>
+        <source>port %1 on for %2 %3</source>
+        <translation>Port %1 ein für %2 %3</translation>
+    </message>
+    <message>
+        <source>all off for %1 %2</source>
+        <translation>alles aus für %1 %2</translation>
+    </message>
+    <message>
+        <source>port enable for %1 %2</source>
+        <translation>Port-Freigabe für %1 %2</translation>
+    </message>
+    <message>
+        <source>port disable for %1 %2</source>
+        <translation>Port-Sperre für %1 %2</translation>
+    </message>
+    <message>
+        <source>round %1, port %2 of %3 on</source>
+        <translation>Runde %1, Port %2 von %3 ein</translation>
+    </message>
+    <message>
+        <source>note: %1 was %2</source>
+        <translation>Hinweis: %1 war %2</translation>
+    </message>
+    <message>
+        <source>Sending setup to %1  %2</source>
+        <translation>Sende Konfiguration an %1  %2</translation>
+    </message>
+    <message>
+        <source>interrupted after %1; port closed</source>
+        <translation>unterbrochen nach %1; Port geschlossen</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: step %1 of 15 came %2 ms after the byte before, and a unit drops an upload that pauses over 1 s; port closed</source>
+        <translation>Übertragung unvollständig - nicht alle Parameter wurden gesendet: Schritt %1 von 15 kam %2 ms nach dem Byte davor, und ein Gerät verwirft eine Übertragung mit über 1 s Pause; Port geschlossen</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: %1; the last byte written was byte %2 of 14 (step %3 of 15); port closed; the unit keeps its old setup</source>
+        <translation>Übertragung unvollständig - nicht alle Parameter wurden gesendet: %1; das letzte geschriebene Byte war Byte %2 von 14 (Schritt %3 von 15); Port geschlossen; das Gerät behält seine alte Konfiguration</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: byte %1 of 14 (step %2 of 15) was not written within the time-out; port closed; the unit keeps its old setup</source>
+        <translation>Übertragung unvollständig - nicht alle Parameter wurden gesendet: Byte %1 von 14 (Schritt %2 von 15) wurde nicht innerhalb des Timeouts geschrieben; Port geschlossen; das Gerät behält seine alte Konfiguration</translation>
+    </message>
+    <message>
+        <source>test command incomplete: %1 after byte %2 of %3 went out</source>
+        <translation>Testbefehl unvollständig: %1, nachdem Byte %2 von %3 gesendet war</translation>
+    </message>
+    <message>
+        <source>test command incomplete: byte %1 of %2 was not written within the time-out</source>
+        <translation>Testbefehl unvollständig: Byte %1 von %2 wurde nicht innerhalb des Timeouts geschrieben</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2 at %3: %4</source>
+        <translation>%1 an %2 mit %3 gesendet: %4</translation>
+    </message>
+    <message>
+        <source>before the first port</source>
+        <translation>vor dem ersten Port</translation>
+    </message>
+    <message>
+        <source>in round %1 with port %2 of %3 on</source>
+        <translation>in Runde %1 mit Port %2 von %3 ein</translation>
+    </message>
+    <message>
+        <source>interrupted: cycle stopped %1; port closed</source>
+        <translation>unterbrochen: Durchschalten %1 angehalten; Port geschlossen</translation>
+    </message>
+    <message>
+        <source>cycle stopped %1</source>
+        <translation>Durchschalten %1 angehalten</translation>
+    </message>
+    <message>
+        <source>Cycling %1 on %2  %3</source>
+        <translation>Schalte %1 an %2 durch  %3</translation>
+    </message>
+    <message>
+        <source>Cycled %1 on %2: %3 round(s) of %4 ports</source>
+        <translation>%1 an %2 durchgeschaltet: %3 Runde(n) mit %4 Ports</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
@@ -2793,6 +2893,37 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
         <source>cannot make the link %1: %2</source>
         <translation>kann den Link %1 nicht anlegen: %2</translation>
     </message>
+    <message>
+        <source>--model needs a model name</source>
+        <translation>--model braucht einen Modellnamen</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot; (VORDA, MERIDANT, BELTRO or QUORDA)</source>
+        <translation>unbekanntes Modell „%1“ (VORDA, MERIDANT, BELTRO oder QUORDA)</translation>
+    </message>
+    <message>
+        <source>--link needs a path</source>
+        <translation>--link braucht einen Pfad</translation>
+    </message>
+    <message>
+        <source>--state needs a file</source>
+        <translation>--state braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see kovsim --help)</source>
+        <translation>unbekanntes Argument „%1“ (siehe kovsim --help)</translation>
+    </message>
+</context>
+<context>
+    <name>linkrule</name>
+    <message>
+        <source>%1 is a symbolic link owned by %2 in a folder that other users may write, so it is not followed; remove the link</source>
+        <translation>%1 ist ein symbolischer Link von %2 in einem Ordner, in den andere Benutzer schreiben dürfen, und wird daher nicht verfolgt; entfernen Sie den Link</translation>
+    </message>
+    <message>
+        <source>%1 is a link loop</source>
+        <translation>%1 ist eine Link-Schleife</translation>
+    </message>
 </context>
 <context>
     <name>methods</name>
@@ -3038,6 +3169,26 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
         <source>Checking that no other program holds %1 (%2)...</source>
         <translation>Prüfe, dass kein anderes Programm %1 (%2) belegt...</translation>
     </message>
+    <message>
+        <source> (it said %1)</source>
+        <translation> (er sagte %1)</translation>
+    </message>
+    <message>
+        <source>the server gave the line to another client%1 - press Connect to take it back</source>
+        <translation>der Server hat die Leitung einem anderen Client gegeben%1 - „Verbinden“ drücken, um sie zurückzuholen</translation>
+    </message>
+    <message>
+        <source>the server closed the connection%1 (another client may have the line now) - press Connect to open it again</source>
+        <translation>der Server hat die Verbindung geschlossen%1 (ein anderer Client hat die Leitung vielleicht jetzt) - „Verbinden“ drücken, um sie wieder zu öffnen</translation>
+    </message>
+    <message>
+        <source>waiting for the server to take it again</source>
+        <translation>warte, bis der Server sie wieder annimmt</translation>
+    </message>
+    <message>
+        <source>the server is back but busy%1 - waiting for it to let go of the line</source>
+        <translation>der Server ist zurück, aber belegt%1 - warte, bis er die Leitung freigibt</translation>
+    </message>
 </context>
 <context>
     <name>serial</name>
@@ -3056,6 +3207,66 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
     <message>
         <source>not a serial port</source>
         <translation>keine serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>not a network port: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>kein Netzwerkport: schreiben Sie ihn als rfc2217://HOST:PORT oder tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the IPv6 address has no closing bracket: write it as [ADDRESS]:PORT</source>
+        <translation>der IPv6-Adresse fehlt die schließende Klammer: schreiben Sie sie als [ADDRESS]:PORT</translation>
+    </message>
+    <message>
+        <source>[%1] is not an IPv6 address</source>
+        <translation>[%1] ist keine IPv6-Adresse</translation>
+    </message>
+    <message>
+        <source>no interface after the % in [%1]: write it as [%2%INTERFACE], e.g. [%2%eth0]</source>
+        <translation>keine Schnittstelle nach dem % in [%1]: schreiben Sie sie als [%2%INTERFACE], z. B. [%2%eth0]</translation>
+    </message>
+    <message>
+        <source>[%1]: only a link-local address (fe80::...) takes an interface after %</source>
+        <translation>[%1]: nur eine link-lokale Adresse (fe80::...) nimmt eine Schnittstelle nach %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in [%2] is not an interface name (up to 15 letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos;) nor an interface number</source>
+        <translation>„%1“ in [%2] ist weder ein Schnittstellenname (bis zu 15 Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos;) noch eine Schnittstellennummer</translation>
+    </message>
+    <message>
+        <source>[%1] is a link-local address: add the interface it is reached through, e.g. [%1%eth0]</source>
+        <translation>[%1] ist eine link-lokale Adresse: geben Sie die Schnittstelle an, über die sie erreicht wird, z. B. [%1%eth0]</translation>
+    </message>
+    <message>
+        <source>no port number after the address: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>keine Portnummer nach der Adresse: schreiben Sie ihn als rfc2217://HOST:PORT oder tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>no port number: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>keine Portnummer: schreiben Sie ihn als rfc2217://HOST:PORT oder tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>no host: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>kein Host: schreiben Sie ihn als rfc2217://HOST:PORT oder tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets, e.g. tcp://[%1]:%2</source>
+        <translation>eine IPv6-Adresse steht in eckigen Klammern, z. B. tcp://[%1]:%2</translation>
+    </message>
+    <message>
+        <source>%1 is not an IPv4 address</source>
+        <translation>%1 ist keine IPv4-Adresse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name (letters, digits, &apos;-&apos; and &apos;.&apos;)</source>
+        <translation>„%1“ ist kein Hostname (Buchstaben, Ziffern, &apos;-&apos; und &apos;.&apos;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number (1 to 65535; nothing after it)</source>
+        <translation>„%1“ ist keine Portnummer (1 bis 65535; nichts dahinter)</translation>
+    </message>
+    <message>
+        <source>port number %1 is not 1 to 65535</source>
+        <translation>Portnummer %1 liegt nicht zwischen 1 und 65535</translation>
     </message>
 </context>
 <context>
@@ -3487,6 +3698,10 @@ Die Einstellungsdatei und die Portnamen beschreibt talvorin(1).
     <message>
         <source>Sent to %1: address %2, %3 baud, parity %4, time-out %5, attention %6</source>
         <translation>An %1 gesendet: Adresse %2, %3 Baud, Parität %4, Timeout %5, Attention %6</translation>
+    </message>
+    <message>
+        <source>%1.%2 s</source>
+        <translation>%1.%2 s</translation>
     </message>
 </context>
 </TS>

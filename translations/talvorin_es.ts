@@ -2129,6 +2129,106 @@ leer el plan o el registro, 2 argumentos incorrectos o un plan con filas erróne
         <source>%1 - %2 of %3 (line %4)</source>
         <translation>%1 - %2 de %3 (línea %4)</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>Error opening communications port: %1</source>
+        <translation>Error al abrir el puerto de comunicación: %1</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3/%4 bytes  step %5 of 15</source>
+        <translation>[%1%2] %3/%4 bytes  paso %5 de 15</translation>
+    </message>
+    <message>
+        <source>Setup sent to %1: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 alt_mode=%7 line=%8</source>
+        <translation>Configuración enviada a %1: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 alt_mode=%7 line=%8</translation>
+    </message>
+    <message>
+        <source>step %1 of 15, %2 of 14 bytes sent; the unit keeps its old setup</source>
+        <translation>paso %1 de 15, %2 de 14 bytes enviados; la unidad conserva su configuración anterior</translation>
+    </message>
+    <message>
+        <source>port %1 on for %2 %3</source>
+        <translation>puerto %1 encendido para %2 %3</translation>
+    </message>
+    <message>
+        <source>all off for %1 %2</source>
+        <translation>todo apagado para %1 %2</translation>
+    </message>
+    <message>
+        <source>port enable for %1 %2</source>
+        <translation>habilitación del puerto para %1 %2</translation>
+    </message>
+    <message>
+        <source>port disable for %1 %2</source>
+        <translation>inhabilitación del puerto para %1 %2</translation>
+    </message>
+    <message>
+        <source>round %1, port %2 of %3 on</source>
+        <translation>vuelta %1, puerto %2 de %3 encendido</translation>
+    </message>
+    <message>
+        <source>note: %1 was %2</source>
+        <translation>nota: %1 estaba %2</translation>
+    </message>
+    <message>
+        <source>Sending setup to %1  %2</source>
+        <translation>Enviando configuración a %1  %2</translation>
+    </message>
+    <message>
+        <source>interrupted after %1; port closed</source>
+        <translation>interrumpido tras %1; puerto cerrado</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: step %1 of 15 came %2 ms after the byte before, and a unit drops an upload that pauses over 1 s; port closed</source>
+        <translation>Envío incompleto - no se enviaron todos los parámetros: el paso %1 de 15 llegó %2 ms después del byte anterior, y una unidad descarta un envío con una pausa de más de 1 s; puerto cerrado</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: %1; the last byte written was byte %2 of 14 (step %3 of 15); port closed; the unit keeps its old setup</source>
+        <translation>Envío incompleto - no se enviaron todos los parámetros: %1; el último byte escrito fue el byte %2 de 14 (paso %3 de 15); puerto cerrado; la unidad conserva su configuración anterior</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: byte %1 of 14 (step %2 of 15) was not written within the time-out; port closed; the unit keeps its old setup</source>
+        <translation>Envío incompleto - no se enviaron todos los parámetros: el byte %1 de 14 (paso %2 de 15) no se escribió dentro del tiempo de espera; puerto cerrado; la unidad conserva su configuración anterior</translation>
+    </message>
+    <message>
+        <source>test command incomplete: %1 after byte %2 of %3 went out</source>
+        <translation>orden de prueba incompleta: %1 tras salir el byte %2 de %3</translation>
+    </message>
+    <message>
+        <source>test command incomplete: byte %1 of %2 was not written within the time-out</source>
+        <translation>orden de prueba incompleta: el byte %1 de %2 no se escribió dentro del tiempo de espera</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2 at %3: %4</source>
+        <translation>Enviado %1 a %2 a %3: %4</translation>
+    </message>
+    <message>
+        <source>before the first port</source>
+        <translation>antes del primer puerto</translation>
+    </message>
+    <message>
+        <source>in round %1 with port %2 of %3 on</source>
+        <translation>en la vuelta %1 con el puerto %2 de %3 encendido</translation>
+    </message>
+    <message>
+        <source>interrupted: cycle stopped %1; port closed</source>
+        <translation>interrumpido: ciclo detenido %1; puerto cerrado</translation>
+    </message>
+    <message>
+        <source>cycle stopped %1</source>
+        <translation>ciclo detenido %1</translation>
+    </message>
+    <message>
+        <source>Cycling %1 on %2  %3</source>
+        <translation>Ciclo de %1 en %2  %3</translation>
+    </message>
+    <message>
+        <source>Cycled %1 on %2: %3 round(s) of %4 ports</source>
+        <translation>Ciclo de %1 en %2 terminado: %3 vuelta(s) de %4 puertos</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
@@ -2793,6 +2893,37 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
         <source>cannot make the link %1: %2</source>
         <translation>no se puede crear el enlace %1: %2</translation>
     </message>
+    <message>
+        <source>--model needs a model name</source>
+        <translation>--model necesita un nombre de modelo</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot; (VORDA, MERIDANT, BELTRO or QUORDA)</source>
+        <translation>modelo desconocido «%1» (VORDA, MERIDANT, BELTRO o QUORDA)</translation>
+    </message>
+    <message>
+        <source>--link needs a path</source>
+        <translation>--link necesita una ruta</translation>
+    </message>
+    <message>
+        <source>--state needs a file</source>
+        <translation>--state necesita un archivo</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see kovsim --help)</source>
+        <translation>argumento desconocido «%1» (véase kovsim --help)</translation>
+    </message>
+</context>
+<context>
+    <name>linkrule</name>
+    <message>
+        <source>%1 is a symbolic link owned by %2 in a folder that other users may write, so it is not followed; remove the link</source>
+        <translation>%1 es un enlace simbólico de %2 en una carpeta en la que otros usuarios pueden escribir, así que no se sigue; elimine el enlace</translation>
+    </message>
+    <message>
+        <source>%1 is a link loop</source>
+        <translation>%1 es un bucle de enlaces</translation>
+    </message>
 </context>
 <context>
     <name>methods</name>
@@ -3038,6 +3169,26 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
         <source>Checking that no other program holds %1 (%2)...</source>
         <translation>Comprobando que ningún otro programa usa %1 (%2)...</translation>
     </message>
+    <message>
+        <source> (it said %1)</source>
+        <translation> (dijo %1)</translation>
+    </message>
+    <message>
+        <source>the server gave the line to another client%1 - press Connect to take it back</source>
+        <translation>el servidor dio la línea a otro cliente%1 - pulse «Conectar» para recuperarla</translation>
+    </message>
+    <message>
+        <source>the server closed the connection%1 (another client may have the line now) - press Connect to open it again</source>
+        <translation>el servidor cerró la conexión%1 (quizá otro cliente tenga ahora la línea) - pulse «Conectar» para abrirla de nuevo</translation>
+    </message>
+    <message>
+        <source>waiting for the server to take it again</source>
+        <translation>esperando a que el servidor la acepte de nuevo</translation>
+    </message>
+    <message>
+        <source>the server is back but busy%1 - waiting for it to let go of the line</source>
+        <translation>el servidor ha vuelto pero está ocupado%1 - esperando a que libere la línea</translation>
+    </message>
 </context>
 <context>
     <name>serial</name>
@@ -3056,6 +3207,66 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
     <message>
         <source>not a serial port</source>
         <translation>no es un puerto serie</translation>
+    </message>
+    <message>
+        <source>not a network port: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>no es un puerto de red: escríbalo como rfc2217://HOST:PORT o tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the IPv6 address has no closing bracket: write it as [ADDRESS]:PORT</source>
+        <translation>a la dirección IPv6 le falta el corchete de cierre: escríbala como [ADDRESS]:PORT</translation>
+    </message>
+    <message>
+        <source>[%1] is not an IPv6 address</source>
+        <translation>[%1] no es una dirección IPv6</translation>
+    </message>
+    <message>
+        <source>no interface after the % in [%1]: write it as [%2%INTERFACE], e.g. [%2%eth0]</source>
+        <translation>no hay interfaz tras el % en [%1]: escríbala como [%2%INTERFACE], p. ej. [%2%eth0]</translation>
+    </message>
+    <message>
+        <source>[%1]: only a link-local address (fe80::...) takes an interface after %</source>
+        <translation>[%1]: solo una dirección de enlace local (fe80::...) lleva una interfaz tras %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in [%2] is not an interface name (up to 15 letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos;) nor an interface number</source>
+        <translation>«%1» en [%2] no es un nombre de interfaz (hasta 15 letras, dígitos, &apos;-&apos;, &apos;_&apos;, &apos;.&apos;) ni un número de interfaz</translation>
+    </message>
+    <message>
+        <source>[%1] is a link-local address: add the interface it is reached through, e.g. [%1%eth0]</source>
+        <translation>[%1] es una dirección de enlace local: añada la interfaz por la que se llega, p. ej. [%1%eth0]</translation>
+    </message>
+    <message>
+        <source>no port number after the address: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>no hay número de puerto tras la dirección: escríbalo como rfc2217://HOST:PORT o tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>no port number: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>no hay número de puerto: escríbalo como rfc2217://HOST:PORT o tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>no host: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>no hay host: escríbalo como rfc2217://HOST:PORT o tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets, e.g. tcp://[%1]:%2</source>
+        <translation>una dirección IPv6 va entre corchetes, p. ej. tcp://[%1]:%2</translation>
+    </message>
+    <message>
+        <source>%1 is not an IPv4 address</source>
+        <translation>%1 no es una dirección IPv4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name (letters, digits, &apos;-&apos; and &apos;.&apos;)</source>
+        <translation>«%1» no es un nombre de host (letras, dígitos, &apos;-&apos; y &apos;.&apos;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number (1 to 65535; nothing after it)</source>
+        <translation>«%1» no es un número de puerto (1 a 65535; nada detrás)</translation>
+    </message>
+    <message>
+        <source>port number %1 is not 1 to 65535</source>
+        <translation>el número de puerto %1 no está entre 1 y 65535</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3697,10 @@ El archivo de ajustes y los nombres de puerto se describen en talvorin(1).
     <message>
         <source>Sent to %1: address %2, %3 baud, parity %4, time-out %5, attention %6</source>
         <translation>Enviado a %1: dirección %2, %3 baudios, paridad %4, timeout %5, atención %6</translation>
+    </message>
+    <message>
+        <source>%1.%2 s</source>
+        <translation>%1.%2 s</translation>
     </message>
 </context>
 </TS>

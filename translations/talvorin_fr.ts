@@ -2129,6 +2129,106 @@ ou le journal illisible, 2 arguments incorrects ou plan avec des lignes erronée
         <source>%1 - %2 of %3 (line %4)</source>
         <translation>%1 - %2 sur %3 (ligne %4)</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 est %2</translation>
+    </message>
+    <message>
+        <source>Error opening communications port: %1</source>
+        <translation>Erreur à l’ouverture du port de communication : %1</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3/%4 bytes  step %5 of 15</source>
+        <translation>[%1%2] %3/%4 octets  étape %5 sur 15</translation>
+    </message>
+    <message>
+        <source>Setup sent to %1: address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 alt_mode=%7 line=%8</source>
+        <translation>Configuration envoyée à %1 : address=%2 baud=%3 parity=%4 timeout=%5 attention=%6 alt_mode=%7 line=%8</translation>
+    </message>
+    <message>
+        <source>step %1 of 15, %2 of 14 bytes sent; the unit keeps its old setup</source>
+        <translation>étape %1 sur 15, %2 octets sur 14 envoyés ; l’unité garde son ancienne configuration</translation>
+    </message>
+    <message>
+        <source>port %1 on for %2 %3</source>
+        <translation>port %1 allumé pour %2 %3</translation>
+    </message>
+    <message>
+        <source>all off for %1 %2</source>
+        <translation>tout éteint pour %1 %2</translation>
+    </message>
+    <message>
+        <source>port enable for %1 %2</source>
+        <translation>activation du port pour %1 %2</translation>
+    </message>
+    <message>
+        <source>port disable for %1 %2</source>
+        <translation>désactivation du port pour %1 %2</translation>
+    </message>
+    <message>
+        <source>round %1, port %2 of %3 on</source>
+        <translation>tour %1, port %2 sur %3 allumé</translation>
+    </message>
+    <message>
+        <source>note: %1 was %2</source>
+        <translation>remarque : %1 était %2</translation>
+    </message>
+    <message>
+        <source>Sending setup to %1  %2</source>
+        <translation>Envoi de la configuration à %1  %2</translation>
+    </message>
+    <message>
+        <source>interrupted after %1; port closed</source>
+        <translation>interrompu après %1 ; port fermé</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: step %1 of 15 came %2 ms after the byte before, and a unit drops an upload that pauses over 1 s; port closed</source>
+        <translation>Envoi incomplet - les paramètres n’ont pas tous été envoyés : l’étape %1 sur 15 est venue %2 ms après l’octet précédent, et une unité abandonne un envoi qui s’interrompt plus de 1 s ; port fermé</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: %1; the last byte written was byte %2 of 14 (step %3 of 15); port closed; the unit keeps its old setup</source>
+        <translation>Envoi incomplet - les paramètres n’ont pas tous été envoyés : %1 ; le dernier octet écrit était l’octet %2 sur 14 (étape %3 sur 15) ; port fermé ; l’unité garde son ancienne configuration</translation>
+    </message>
+    <message>
+        <source>Upload incomplete - setup parameters were not all sent: byte %1 of 14 (step %2 of 15) was not written within the time-out; port closed; the unit keeps its old setup</source>
+        <translation>Envoi incomplet - les paramètres n’ont pas tous été envoyés : l’octet %1 sur 14 (étape %2 sur 15) n’a pas été écrit dans le délai ; port fermé ; l’unité garde son ancienne configuration</translation>
+    </message>
+    <message>
+        <source>test command incomplete: %1 after byte %2 of %3 went out</source>
+        <translation>commande de test incomplète : %1 après l’envoi de l’octet %2 sur %3</translation>
+    </message>
+    <message>
+        <source>test command incomplete: byte %1 of %2 was not written within the time-out</source>
+        <translation>commande de test incomplète : l’octet %1 sur %2 n’a pas été écrit dans le délai</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2 at %3: %4</source>
+        <translation>Envoyé %1 à %2 en %3 : %4</translation>
+    </message>
+    <message>
+        <source>before the first port</source>
+        <translation>avant le premier port</translation>
+    </message>
+    <message>
+        <source>in round %1 with port %2 of %3 on</source>
+        <translation>au tour %1 avec le port %2 sur %3 allumé</translation>
+    </message>
+    <message>
+        <source>interrupted: cycle stopped %1; port closed</source>
+        <translation>interrompu : cycle arrêté %1 ; port fermé</translation>
+    </message>
+    <message>
+        <source>cycle stopped %1</source>
+        <translation>cycle arrêté %1</translation>
+    </message>
+    <message>
+        <source>Cycling %1 on %2  %3</source>
+        <translation>Cycle de %1 sur %2  %3</translation>
+    </message>
+    <message>
+        <source>Cycled %1 on %2: %3 round(s) of %4 ports</source>
+        <translation>Cycle de %1 sur %2 terminé : %3 tour(s) de %4 ports</translation>
+    </message>
 </context>
 <context>
     <name>hexinput</name>
@@ -2793,6 +2893,37 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
         <source>cannot make the link %1: %2</source>
         <translation>impossible de créer le lien %1 : %2</translation>
     </message>
+    <message>
+        <source>--model needs a model name</source>
+        <translation>--model demande un nom de modèle</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot; (VORDA, MERIDANT, BELTRO or QUORDA)</source>
+        <translation>modèle inconnu « %1 » (VORDA, MERIDANT, BELTRO ou QUORDA)</translation>
+    </message>
+    <message>
+        <source>--link needs a path</source>
+        <translation>--link demande un chemin</translation>
+    </message>
+    <message>
+        <source>--state needs a file</source>
+        <translation>--state demande un fichier</translation>
+    </message>
+    <message>
+        <source>unknown argument &quot;%1&quot; (see kovsim --help)</source>
+        <translation>argument inconnu « %1 » (voir kovsim --help)</translation>
+    </message>
+</context>
+<context>
+    <name>linkrule</name>
+    <message>
+        <source>%1 is a symbolic link owned by %2 in a folder that other users may write, so it is not followed; remove the link</source>
+        <translation>%1 est un lien symbolique appartenant à %2 dans un dossier où d’autres utilisateurs peuvent écrire, il n’est donc pas suivi ; supprimez le lien</translation>
+    </message>
+    <message>
+        <source>%1 is a link loop</source>
+        <translation>%1 est une boucle de liens</translation>
+    </message>
 </context>
 <context>
     <name>methods</name>
@@ -3038,6 +3169,26 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
         <source>Checking that no other program holds %1 (%2)...</source>
         <translation>Vérification qu’aucun autre programme n’utilise %1 (%2)...</translation>
     </message>
+    <message>
+        <source> (it said %1)</source>
+        <translation> (il a dit %1)</translation>
+    </message>
+    <message>
+        <source>the server gave the line to another client%1 - press Connect to take it back</source>
+        <translation>le serveur a donné la ligne à un autre client%1 - cliquez sur « Connecter » pour la reprendre</translation>
+    </message>
+    <message>
+        <source>the server closed the connection%1 (another client may have the line now) - press Connect to open it again</source>
+        <translation>le serveur a fermé la connexion%1 (un autre client a peut-être la ligne maintenant) - cliquez sur « Connecter » pour la rouvrir</translation>
+    </message>
+    <message>
+        <source>waiting for the server to take it again</source>
+        <translation>en attente que le serveur l’accepte à nouveau</translation>
+    </message>
+    <message>
+        <source>the server is back but busy%1 - waiting for it to let go of the line</source>
+        <translation>le serveur est revenu mais occupé%1 - en attente qu’il libère la ligne</translation>
+    </message>
 </context>
 <context>
     <name>serial</name>
@@ -3056,6 +3207,66 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
     <message>
         <source>not a serial port</source>
         <translation>pas un port série</translation>
+    </message>
+    <message>
+        <source>not a network port: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>pas un port réseau : écrivez-le rfc2217://HOST:PORT ou tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the IPv6 address has no closing bracket: write it as [ADDRESS]:PORT</source>
+        <translation>il manque le crochet fermant de l’adresse IPv6 : écrivez-la [ADDRESS]:PORT</translation>
+    </message>
+    <message>
+        <source>[%1] is not an IPv6 address</source>
+        <translation>[%1] n’est pas une adresse IPv6</translation>
+    </message>
+    <message>
+        <source>no interface after the % in [%1]: write it as [%2%INTERFACE], e.g. [%2%eth0]</source>
+        <translation>pas d’interface après le % dans [%1] : écrivez-la [%2%INTERFACE], p. ex. [%2%eth0]</translation>
+    </message>
+    <message>
+        <source>[%1]: only a link-local address (fe80::...) takes an interface after %</source>
+        <translation>[%1] : seule une adresse lien-local (fe80::...) prend une interface après %</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in [%2] is not an interface name (up to 15 letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos;) nor an interface number</source>
+        <translation>« %1 » dans [%2] n’est ni un nom d’interface (jusqu’à 15 lettres, chiffres, &apos;-&apos;, &apos;_&apos;, &apos;.&apos;) ni un numéro d’interface</translation>
+    </message>
+    <message>
+        <source>[%1] is a link-local address: add the interface it is reached through, e.g. [%1%eth0]</source>
+        <translation>[%1] est une adresse lien-local : ajoutez l’interface par laquelle on l’atteint, p. ex. [%1%eth0]</translation>
+    </message>
+    <message>
+        <source>no port number after the address: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>pas de numéro de port après l’adresse : écrivez-le rfc2217://HOST:PORT ou tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>no port number: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>pas de numéro de port : écrivez-le rfc2217://HOST:PORT ou tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>no host: write it as rfc2217://HOST:PORT or tcp://HOST:PORT</source>
+        <translation>pas d’hôte : écrivez-le rfc2217://HOST:PORT ou tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>an IPv6 address goes in brackets, e.g. tcp://[%1]:%2</source>
+        <translation>une adresse IPv6 se met entre crochets, p. ex. tcp://[%1]:%2</translation>
+    </message>
+    <message>
+        <source>%1 is not an IPv4 address</source>
+        <translation>%1 n’est pas une adresse IPv4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a host name (letters, digits, &apos;-&apos; and &apos;.&apos;)</source>
+        <translation>« %1 » n’est pas un nom d’hôte (lettres, chiffres, &apos;-&apos; et &apos;.&apos;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number (1 to 65535; nothing after it)</source>
+        <translation>« %1 » n’est pas un numéro de port (1 à 65535 ; rien après)</translation>
+    </message>
+    <message>
+        <source>port number %1 is not 1 to 65535</source>
+        <translation>le numéro de port %1 n’est pas entre 1 et 65535</translation>
     </message>
 </context>
 <context>
@@ -3487,6 +3698,10 @@ Le fichier de réglages et les noms de ports sont décrits dans talvorin(1).
     <message>
         <source>Sent to %1: address %2, %3 baud, parity %4, time-out %5, attention %6</source>
         <translation>Envoyé à %1 : adresse %2, %3 bauds, parité %4, délai %5, attention %6</translation>
+    </message>
+    <message>
+        <source>%1.%2 s</source>
+        <translation>%1.%2 s</translation>
     </message>
 </context>
 </TS>
