@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "serial/netport.h"
+#include "terminal/shownreason.h"
 
 namespace cli {
 
@@ -47,7 +48,7 @@ QString presenceText(const PortRow& row) {
     if (row.network) return tr("network port, not contacted");
     if (!row.present) return tr("absent");
     if (row.noPermission.isEmpty()) return tr("present");
-    return tr("present, no permission (%1)").arg(row.noPermission);
+    return tr("present, no permission (%1)").arg(portmap::shownReason(row.noPermission));
 }
 
 QString portsText(const std::vector<SerialDevice>& devices, const std::vector<PortRow>& map,

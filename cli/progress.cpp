@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "config/params.h"
+#include "terminal/shownreason.h"
 
 namespace cli {
 
@@ -30,10 +31,7 @@ QString openFailureText(const QString& device, const QString& path, const QStrin
     QString shown =
         text(QT_TRANSLATE_NOOP("cli", "Error opening communications port: %1"), translated)
             .arg(where);
-    if (!reason.isEmpty())
-        shown +=
-            " - " + (translated ? QCoreApplication::translate("serial", reason.toUtf8().constData())
-                                : reason);
+    if (!reason.isEmpty()) shown += " - " + portmap::reasonText(reason, translated);
     return shown;
 }
 

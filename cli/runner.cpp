@@ -10,6 +10,7 @@
 #include "app/printable.h"
 #include "cli/pacing.h"
 #include "cli/progress.h"
+#include "terminal/shownreason.h"
 #include "test/autocycle.h"
 
 namespace cli {
@@ -119,7 +120,7 @@ bool Runner::open(const LineCodes& line) {
             const QString label = portLabel(target_.device, target_.path);
             printFailure([&](bool translated) {
                 return text(QT_TRANSLATE_NOOP("cli", "note: %1 was %2"), translated)
-                    .arg(label, QString::fromStdString(note));
+                    .arg(label, portmap::reasonText(QString::fromStdString(note), translated));
             });
         }
         return true;
@@ -129,7 +130,9 @@ bool Runner::open(const LineCodes& line) {
     if (stopRequested_() && failure.rfind("interrupted while connecting", 0) == 0) {
         const int sig = stopSignal ? stopSignal() : 0;
         openInterrupted_ = sig > 0 ? 128 + sig : 1;
-        printFailure([&](bool) { return QString::fromStdString(failure); });
+        printFailure([&](bool translated) {
+            return portmap::reasonText(QString::fromStdString(failure), translated);
+        });
         return false;
     }
     printFailure([&](bool translated) {
@@ -240,9 +243,8 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                                                "of 14 (step %3 of 15); port closed; the unit "
                                                "keeps its old setup"),
                                     translated)
-                            .arg(QString::fromStdString(lost))
-                            .arg(sent)
-                            .arg(lastStep);
+                            .arg(portmap::reasonText(QString::fromStdString(lost), translated),
+                                 QString::number(sent), QString::number(lastStep));
                     });
                     return 1;
                 }
@@ -291,9 +293,8 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
                     return text(QT_TRANSLATE_NOOP("cli", "test command incomplete: %1 after byte "
                                                          "%2 of %3 went out"),
                                 translated)
-                        .arg(QString::fromStdString(lost))
-                        .arg(i)
-                        .arg(bytes.size());
+                        .arg(portmap::reasonText(QString::fromStdString(lost), translated),
+                             QString::number(i), QString::number(bytes.size()));
                 });
                 return false;
             }

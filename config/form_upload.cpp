@@ -14,6 +14,7 @@
 #include "config/upload.h"
 #include "config/uploadoutcome.h"
 #include "terminal/portmap.h"
+#include "terminal/shownreason.h"
 
 namespace {
 const char* const kIdleMessage =
@@ -106,9 +107,10 @@ void TForm1::uploadNotOpened(const upload::Fields& f) {
         portmap::openFailureText("Error opening communications port", QString::fromStdString(port),
                                  QString::fromStdString(ComCtrl1.devicePath(port)),
                                  QString::fromStdString(ComCtrl1.openFailure()), false);
-    uploadEnded(
-        "not opened", detail,
-        tr("the port did not open (%1)").arg(QString::fromStdString(ComCtrl1.openFailure())), f);
+    uploadEnded("not opened", detail,
+                tr("the port did not open (%1)")
+                    .arg(portmap::shownReason(QString::fromStdString(ComCtrl1.openFailure()))),
+                f);
 }
 
 void TForm1::startUpload(const upload::Fields& f) {
@@ -205,7 +207,8 @@ void TForm1::uploadConnectionLost(int step) {
             ? tr("step %1 of 15 was the last written").arg(UploadLastStepWritten)
             : tr("nothing was written");
     const QString shownReason =
-        tr("%1 at step %2 of 15; %3").arg(why).arg(step + 1).arg(shownWritten);
+        tr("%1 at step %2 of 15; %3")
+            .arg(portmap::shownReason(why), QString::number(step + 1), shownWritten);
     setBarColor(QColor(Qt::red));
     setStatusMessage(tr("%1 - %2; the unit keeps its old setup").arg(tr(kIncomplete), shownReason));
     // The record keeps the English text, whatever the window's language.

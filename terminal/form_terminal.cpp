@@ -35,6 +35,7 @@
 #include "terminal/hexlayout.h"
 #include "terminal/linesettings.h"
 #include "terminal/portmap.h"
+#include "terminal/shownreason.h"
 #include "terminal/widget_terminalview.h"
 #include <cerrno>
 #include <sys/ioctl.h>
@@ -428,10 +429,10 @@ void TForm1::showTerminalPortOpen() {
     setStatusPanel(0, port);
     // A mark for exclusive use that nobody held, cleared by the open, is said beside it.
     const QString note = QString::fromStdString(ComCtrl1.openNote());
-    setStatusMessage(terminal::portOpenText(port, com.ComboBaud->currentText(),
-                                            LineSettings.flowControl, com.ComboData->currentText(),
-                                            com.ComboStop->currentText()) +
-                     (note.isEmpty() ? QString() : tr(" - it was %1").arg(note)));
+    setStatusMessage(
+        terminal::portOpenText(port, com.ComboBaud->currentText(), LineSettings.flowControl,
+                               com.ComboData->currentText(), com.ComboStop->currentText()) +
+        (note.isEmpty() ? QString() : tr(" - it was %1").arg(portmap::shownReason(note))));
     SB1->repaint();
 }
 
@@ -464,8 +465,9 @@ void TForm1::terminalLineLost(const QString& sendEnd) {
     const bool waiting = TermActions.reconnect->isChecked();
     if (waiting) Term->waitForDevice();
     // A server this side dropped for what it did: why.
-    const QString dropped =
-        why.isEmpty() || why.startsWith("the connection to ") ? QString() : " (" + why + ")";
+    const QString dropped = why.isEmpty() || why.startsWith("the connection to ")
+                                ? QString()
+                                : " (" + portmap::shownReason(why) + ")";
     setStatusMessage(lostText(ComCtrl1) + dropped + sendEnd +
                      (waiting ? waitingText(ComCtrl1) : QString()));
 }

@@ -8,6 +8,7 @@
 
 #include "app/printable.h"
 #include "serial/netport.h"
+#include "terminal/shownreason.h"
 
 namespace portmap {
 
@@ -147,12 +148,9 @@ QString openFailureText(const QString& lead, const QString& port, const QString&
     if (!port.isEmpty()) text += port + text_(QT_TRANSLATE_NOOP("portmap", " is "));
     text += device.isEmpty() ? text_(QT_TRANSLATE_NOOP("portmap", "no device"))
                              : printable::escaped(device);
-    // The serial component's own reasons ("no such device") in the user's language; one
-    // that says more (a group, a program) stays as it is.
-    if (!reason.isEmpty())
-        text +=
-            " - " + (translated ? QCoreApplication::translate("serial", reason.toUtf8().constData())
-                                : reason);
+    // The serial component's reasons ("no such device", "in use by minicom (pid 4242)") in
+    // the user's language.
+    if (!reason.isEmpty()) text += " - " + reasonText(reason, translated);
     return text;
 }
 
@@ -204,8 +202,9 @@ QString netWaitingText(const QString& failure) {
 }
 
 QString backButClosedText(const QString& reason, bool busy) {
-    if (busy) return tr("the device is back but %1; waiting until it is free").arg(reason);
-    return tr("the device is back but does not open (%1); trying again").arg(reason);
+    if (busy)
+        return tr("the device is back but %1; waiting until it is free").arg(shownReason(reason));
+    return tr("the device is back but does not open (%1); trying again").arg(shownReason(reason));
 }
 
 QString checkingPortText(const QString& port, const QString& device) {

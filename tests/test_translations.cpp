@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -27,7 +28,10 @@
 #include "formfixture.h"
 #include "i18n/language.h"
 #include "programs.h"
+#include "ptypair.h"
+#include "serial/portaccess.h"
 #include "terminal/portmap.h"
+#include "terminal/shownreason.h"
 #include "terminal/widget_configuredunits.h"
 #include "terminal/widget_portmapdialog.h"
 #include "terminal/widget_sendhexdialog.h"
@@ -399,6 +403,71 @@ TEST(ShownTextLanguage, NetworkPortsServersAndLinksInGerman) {
     i18n::install(*QCoreApplication::instance(), {});
 }
 
+// The serial and network components' reasons, English as they give them and the record keeps
+// them, as a German user reads them; what they quote (a program, a host, a server's words)
+// stays as it was.
+TEST(ShownReason, GermanForEachKindOfReason) {
+    const DeviceOwnership dialout{0660, 0, 20, "root", "dialout"};
+    const struct {
+        std::string english;
+        const char* german;
+    } cases[] = {
+        {"no such device", "Gerät nicht vorhanden"},
+        {inUseReason("minicom", 4242), "von minicom belegt (PID 4242)"},
+        {inUseReason("", 4242), "von einem anderen Programm belegt (PID 4242)"},
+        {"permission denied (" + permissionAdvice(dialout, 1000, {1000}, {1000}) + ")",
+         "Zugriff verweigert (fügen Sie Ihren Benutzer der Gruppe dialout hinzu und melden Sie "
+         "sich neu an)"},
+        {staleLockReason("/run/lock/LCK..ttyUSB0", 311, "anna"),
+         "gesperrt durch /run/lock/LCK..ttyUSB0 von Prozess 311, der beendet ist; dieser "
+         "Benutzer darf die Datei nicht entfernen (ihr Besitzer anna oder root darf es)"},
+        {exclusiveMarkReason(true, false),
+         "von einem beendeten Programm für die alleinige Nutzung markiert; niemand hält ihn "
+         "jetzt (nur root darf die Markierung entfernen: öffnen Sie den Port einmal als root "
+         "oder starten Sie das Programm am anderen Ende der Leitung neu)"},
+        {kExclusiveMarkCleared, "von einem beendeten Programm für die alleinige Nutzung "
+                                "markiert; niemand hielt ihn, daher wurde die Markierung entfernt"},
+        {"line settings refused (not a serial port)",
+         "Leitungseinstellungen abgelehnt (keine serielle Schnittstelle)"},
+        {"the connection to rack-7:2001 was lost", "die Verbindung zu rack-7:2001 ging verloren"},
+        {"connection refused", "Verbindung abgelehnt"},
+        {"no such host (Temporary failure in name resolution)",
+         "Host nicht gefunden (Temporary failure in name resolution)"},
+        {"interrupted while connecting to [fe80::1%eth0]:2001",
+         "beim Verbinden mit [fe80::1%eth0]:2001 unterbrochen"},
+        // A server's words, a nested reason and a part holding a % marker, each kept whole.
+        {"the server closed the connection (it said \"port %1 busy\")",
+         "der Server hat die Verbindung geschlossen (er sagte \"port %1 busy\")"},
+        {"the connection to %1%2:2001 was lost (it said \"in use by %2\")",
+         "die Verbindung zu %1%2:2001 ging verloren (er sagte \"in use by %2\")"},
+        {"the server set the rate 9600 where 19200 was asked; parity none where even was "
+         "asked: the line settings were not taken",
+         "der Server stellte die Baudrate 9600 statt der verlangten 19200; Parität none statt "
+         "der verlangten even ein: die Leitungseinstellungen wurden nicht übernommen"},
+        // Not known: shown as it is.
+        {"network is unreachable", "network is unreachable"},
+        {"the hub said: in use by minicom (pid 7)", "the hub said: in use by minicom (pid 7)"},
+        {"", ""},
+    };
+    i18n::install(*QCoreApplication::instance(), {"de"});
+    for (const auto& c : cases)
+        EXPECT_EQ(portmap::shownReason(QString::fromStdString(c.english)).toStdString(), c.german);
+    // Shown in its place in the open failure, kept in English for the record.
+    const std::string held = inUseReason("minicom", 4242);
+    EXPECT_EQ(
+        portmap::openFailureText("Fehler", "COM1", "/dev/ttyUSB0", QString::fromStdString(held))
+            .toStdString(),
+        "Fehler: COM1 ist /dev/ttyUSB0 - von minicom belegt (PID 4242)");
+    EXPECT_EQ(portmap::openFailureText("Error", "COM1", "/dev/ttyUSB0",
+                                       QString::fromStdString(held), false)
+                  .toStdString(),
+              "Error: COM1 is /dev/ttyUSB0 - in use by minicom (pid 4242)");
+    // In English every reason stays as the component gave it.
+    i18n::install(*QCoreApplication::instance(), {});
+    for (const auto& c : cases)
+        EXPECT_EQ(portmap::shownReason(QString::fromStdString(c.english)).toStdString(), c.english);
+}
+
 // ---- talvorin-cli and talvorin without a window ------------------------------------------
 
 struct Ran {
@@ -551,7 +620,16 @@ TEST(ProgramLanguage, UploadLinesFollowLangWhileTheRecordStaysEnglish) {
     const QString ini = dir.filePath("talvorin.INI");
     QFile settings(ini);
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[PORTS]\nCOM1=" + link.toUtf8() + "\nCOM2=/nonexistent/tty\n");
+    // A line that another program holds.
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const QByteArray heldPath = QByteArray::fromStdString(pty.slavePath());
+    const pid_t holder = spawnSleeper(pty.slavePath());
+    ASSERT_GT(holder, 0);
+    const auto stopHolder = qScopeGuard([holder] { stopProcess(holder); });
+    pty.dropSlave(); // the sleeper alone holds it
+    settings.write("[PORTS]\nCOM1=" + link.toUtf8() + "\nCOM2=/nonexistent/tty\nCOM3=" + heldPath +
+                   "\n");
     settings.close();
     const QString record = dir.filePath("units.jsonl");
 
@@ -560,6 +638,8 @@ TEST(ProgramLanguage, UploadLinesFollowLangWhileTheRecordStaysEnglish) {
                             "alt_mode=N line=9600,8,N,1";
     const QByteArray notOpened =
         "Error opening communications port: COM2 is /nonexistent/tty - no such device";
+    const QByteArray held = "Error opening communications port: COM3 is " + heldPath +
+                            " - in use by sleep (pid " + QByteArray::number(holder) + ")";
     const QByteArray unit = R"("model":"","method":"","port":"COM%1","device":"%2","adapter":"",)"
                             R"("address":"05","baud":19200,"parity":"N","timeout":100,)"
                             R"("attention":"2A","alt_mode":"N",)";
@@ -580,6 +660,11 @@ TEST(ProgramLanguage, UploadLinesFollowLangWhileTheRecordStaysEnglish) {
          "nicht vorhanden\n",
          R"({"time":"T","source":"cli",)" + QString(unit).arg(2).arg("/nonexistent/tty").toUtf8() +
              R"("result":"not opened","detail":")" + notOpened + R"("})"},
+        {"COM3", 1, "talvorin-cli: " + held + "\n",
+         "talvorin-cli: Fehler beim Öffnen der Schnittstelle: COM3 ist " + heldPath +
+             " - von sleep belegt (PID " + QByteArray::number(holder) + ")\n",
+         R"({"time":"T","source":"cli",)" + QString(unit).arg(3).arg(QString(heldPath)).toUtf8() +
+             R"("result":"not opened","detail":")" + held + R"("})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);

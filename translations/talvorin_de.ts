@@ -3268,6 +3268,150 @@ können, 2 bei falschen Argumenten oder einer unlesbaren Zustandsdatei.
         <source>port number %1 is not 1 to 65535</source>
         <translation>Portnummer %1 liegt nicht zwischen 1 und 65535</translation>
     </message>
+    <message>
+        <source>in use by another program (pid %1)</source>
+        <translation>von einem anderen Programm belegt (PID %1)</translation>
+    </message>
+    <message>
+        <source>in use by %1 (pid %2)</source>
+        <translation>von %1 belegt (PID %2)</translation>
+    </message>
+    <message>
+        <source>permission denied (%1)</source>
+        <translation>Zugriff verweigert (%1)</translation>
+    </message>
+    <message>
+        <source>log in again to use the group %1</source>
+        <translation>melden Sie sich neu an, um die Gruppe %1 zu nutzen</translation>
+    </message>
+    <message>
+        <source>add your user to the group %1 and log in again</source>
+        <translation>fügen Sie Ihren Benutzer der Gruppe %1 hinzu und melden Sie sich neu an</translation>
+    </message>
+    <message>
+        <source>only its owner %1 may open it: its permissions or udev rule must change</source>
+        <translation>nur sein Besitzer %1 darf es öffnen: seine Rechte oder seine udev-Regel müssen geändert werden</translation>
+    </message>
+    <message>
+        <source>locked by %1 of process %2, which has ended; this user may not remove it (root may)</source>
+        <translation>gesperrt durch %1 von Prozess %2, der beendet ist; dieser Benutzer darf die Datei nicht entfernen (root darf es)</translation>
+    </message>
+    <message>
+        <source>locked by %1 of process %2, which has ended; this user may not remove it (its owner %3 or root may)</source>
+        <translation>gesperrt durch %1 von Prozess %2, der beendet ist; dieser Benutzer darf die Datei nicht entfernen (ihr Besitzer %3 oder root darf es)</translation>
+    </message>
+    <message>
+        <source>line settings refused (%1)</source>
+        <translation>Leitungseinstellungen abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>interrupted while connecting to %1</source>
+        <translation>beim Verbinden mit %1 unterbrochen</translation>
+    </message>
+    <message>
+        <source>the connection to %1 was lost</source>
+        <translation>die Verbindung zu %1 ging verloren</translation>
+    </message>
+    <message>
+        <source>no answer within 5 s (the name %1 could not be looked up)</source>
+        <translation>keine Antwort innerhalb von 5 s (der Name %1 konnte nicht aufgelöst werden)</translation>
+    </message>
+    <message>
+        <source>no such host (%1)</source>
+        <translation>Host nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>no network interface &quot;%1&quot; on this machine (the scope in [%2])</source>
+        <translation>keine Netzwerkschnittstelle „%1“ auf diesem Rechner (die Zone in [%2])</translation>
+    </message>
+    <message>
+        <source>the server set %1: the line settings were not taken</source>
+        <translation>der Server stellte %1 ein: die Leitungseinstellungen wurden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>the server stopped reading (%1 bytes of telnet answers not taken); the connection was dropped</source>
+        <translation>der Server las nicht mehr (%1 Bytes Telnet-Antworten nicht abgenommen); die Verbindung wurde getrennt</translation>
+    </message>
+    <message>
+        <source>the server flooded telnet option commands (over %1 in %2 s); the connection was dropped</source>
+        <translation>der Server schickte eine Flut von Telnet-Optionsbefehlen (über %1 in %2 s); die Verbindung wurde getrennt</translation>
+    </message>
+    <message>
+        <source>%1 (it said &quot;%2&quot;)</source>
+        <translation>%1 (er sagte &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>the rate %1 where %2 was asked</source>
+        <translation>die Baudrate %1 statt der verlangten %2</translation>
+    </message>
+    <message>
+        <source>data bits %1 where %2 was asked</source>
+        <translation>Datenbits %1 statt der verlangten %2</translation>
+    </message>
+    <message>
+        <source>parity %1 where %2 was asked</source>
+        <translation>Parität %1 statt der verlangten %2</translation>
+    </message>
+    <message>
+        <source>stop bits %1 where %2 was asked</source>
+        <translation>Stoppbits %1 statt der verlangten %2</translation>
+    </message>
+    <message>
+        <source>its permissions or udev rule must change</source>
+        <translation>seine Rechte oder seine udev-Regel müssen geändert werden</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended; nobody held it, so the mark was cleared</source>
+        <translation>von einem beendeten Programm für die alleinige Nutzung markiert; niemand hielt ihn, daher wurde die Markierung entfernt</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended or by one that cannot be seen from here (restart the program at the line&apos;s other end)</source>
+        <translation>von einem beendeten oder von hier aus nicht sichtbaren Programm für die alleinige Nutzung markiert (starten Sie das Programm am anderen Ende der Leitung neu)</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended; nobody holds it now (only root may clear the mark: open the port as root once, or restart the program at the line&apos;s other end)</source>
+        <translation>von einem beendeten Programm für die alleinige Nutzung markiert; niemand hält ihn jetzt (nur root darf die Markierung entfernen: öffnen Sie den Port einmal als root oder starten Sie das Programm am anderen Ende der Leitung neu)</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended or by another user&apos;s program; none of this user&apos;s programs holds it (root may clear a mark nobody holds: open the port as root once, or restart the program at the line&apos;s other end)</source>
+        <translation>von einem beendeten Programm oder dem Programm eines anderen Benutzers für die alleinige Nutzung markiert; keines der Programme dieses Benutzers hält ihn (root darf eine Markierung entfernen, die niemand hält: öffnen Sie den Port einmal als root oder starten Sie das Programm am anderen Ende der Leitung neu)</translation>
+    </message>
+    <message>
+        <source>no port or baud rate chosen</source>
+        <translation>kein Port oder keine Baudrate gewählt</translation>
+    </message>
+    <message>
+        <source>cannot open</source>
+        <translation>lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>no answer within 5 s</source>
+        <translation>keine Antwort innerhalb von 5 s</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the server does not speak RFC 2217</source>
+        <translation>der Server spricht kein RFC 2217</translation>
+    </message>
+    <message>
+        <source>the server did not confirm the line settings</source>
+        <translation>der Server hat die Leitungseinstellungen nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>no answer to the RFC 2217 negotiation within 5 s (the server took the connection but said nothing: busy with another client, or not an RFC 2217 port)</source>
+        <translation>keine Antwort auf die RFC-2217-Aushandlung innerhalb von 5 s (der Server nahm die Verbindung an, sagte aber nichts: mit einem anderen Client beschäftigt oder kein RFC-2217-Port)</translation>
+    </message>
 </context>
 <context>
     <name>settingswatch</name>

@@ -3268,6 +3268,150 @@ enlace, 2 con argumentos incorrectos o un archivo de estado ilegible.
         <source>port number %1 is not 1 to 65535</source>
         <translation>el número de puerto %1 no está entre 1 y 65535</translation>
     </message>
+    <message>
+        <source>in use by another program (pid %1)</source>
+        <translation>en uso por otro programa (pid %1)</translation>
+    </message>
+    <message>
+        <source>in use by %1 (pid %2)</source>
+        <translation>en uso por %1 (pid %2)</translation>
+    </message>
+    <message>
+        <source>permission denied (%1)</source>
+        <translation>permiso denegado (%1)</translation>
+    </message>
+    <message>
+        <source>log in again to use the group %1</source>
+        <translation>vuelva a iniciar sesión para usar el grupo %1</translation>
+    </message>
+    <message>
+        <source>add your user to the group %1 and log in again</source>
+        <translation>añada su usuario al grupo %1 y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>only its owner %1 may open it: its permissions or udev rule must change</source>
+        <translation>solo su propietario %1 puede abrirlo: hay que cambiar sus permisos o su regla udev</translation>
+    </message>
+    <message>
+        <source>locked by %1 of process %2, which has ended; this user may not remove it (root may)</source>
+        <translation>bloqueado por %1 del proceso %2, que ha terminado; este usuario no puede quitarlo (root sí puede)</translation>
+    </message>
+    <message>
+        <source>locked by %1 of process %2, which has ended; this user may not remove it (its owner %3 or root may)</source>
+        <translation>bloqueado por %1 del proceso %2, que ha terminado; este usuario no puede quitarlo (su propietario %3 o root sí pueden)</translation>
+    </message>
+    <message>
+        <source>line settings refused (%1)</source>
+        <translation>ajustes de línea rechazados (%1)</translation>
+    </message>
+    <message>
+        <source>interrupted while connecting to %1</source>
+        <translation>interrumpido al conectar con %1</translation>
+    </message>
+    <message>
+        <source>the connection to %1 was lost</source>
+        <translation>se perdió la conexión con %1</translation>
+    </message>
+    <message>
+        <source>no answer within 5 s (the name %1 could not be looked up)</source>
+        <translation>sin respuesta en 5 s (no se pudo resolver el nombre %1)</translation>
+    </message>
+    <message>
+        <source>no such host (%1)</source>
+        <translation>no existe el host (%1)</translation>
+    </message>
+    <message>
+        <source>no network interface &quot;%1&quot; on this machine (the scope in [%2])</source>
+        <translation>no hay interfaz de red «%1» en esta máquina (el ámbito en [%2])</translation>
+    </message>
+    <message>
+        <source>the server set %1: the line settings were not taken</source>
+        <translation>el servidor puso %1: no se aplicaron los ajustes de línea</translation>
+    </message>
+    <message>
+        <source>the server stopped reading (%1 bytes of telnet answers not taken); the connection was dropped</source>
+        <translation>el servidor dejó de leer (%1 bytes de respuestas telnet sin recoger); se cortó la conexión</translation>
+    </message>
+    <message>
+        <source>the server flooded telnet option commands (over %1 in %2 s); the connection was dropped</source>
+        <translation>el servidor envió una avalancha de órdenes de opción telnet (más de %1 en %2 s); se cortó la conexión</translation>
+    </message>
+    <message>
+        <source>%1 (it said &quot;%2&quot;)</source>
+        <translation>%1 (dijo &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>the rate %1 where %2 was asked</source>
+        <translation>la velocidad %1 cuando se pidió %2</translation>
+    </message>
+    <message>
+        <source>data bits %1 where %2 was asked</source>
+        <translation>bits de datos %1 cuando se pidió %2</translation>
+    </message>
+    <message>
+        <source>parity %1 where %2 was asked</source>
+        <translation>paridad %1 cuando se pidió %2</translation>
+    </message>
+    <message>
+        <source>stop bits %1 where %2 was asked</source>
+        <translation>bits de parada %1 cuando se pidió %2</translation>
+    </message>
+    <message>
+        <source>its permissions or udev rule must change</source>
+        <translation>hay que cambiar sus permisos o su regla udev</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended; nobody held it, so the mark was cleared</source>
+        <translation>marcado para uso exclusivo por un programa que ha terminado; nadie lo tenía, así que se quitó la marca</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended or by one that cannot be seen from here (restart the program at the line&apos;s other end)</source>
+        <translation>marcado para uso exclusivo por un programa que ha terminado o que no se ve desde aquí (reinicie el programa del otro extremo de la línea)</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended; nobody holds it now (only root may clear the mark: open the port as root once, or restart the program at the line&apos;s other end)</source>
+        <translation>marcado para uso exclusivo por un programa que ha terminado; nadie lo tiene ahora (solo root puede quitar la marca: abra el puerto una vez como root o reinicie el programa del otro extremo de la línea)</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended or by another user&apos;s program; none of this user&apos;s programs holds it (root may clear a mark nobody holds: open the port as root once, or restart the program at the line&apos;s other end)</source>
+        <translation>marcado para uso exclusivo por un programa que ha terminado o por el programa de otro usuario; ningún programa de este usuario lo tiene (root puede quitar una marca que nadie tiene: abra el puerto una vez como root o reinicie el programa del otro extremo de la línea)</translation>
+    </message>
+    <message>
+        <source>no port or baud rate chosen</source>
+        <translation>no se eligió puerto o velocidad</translation>
+    </message>
+    <message>
+        <source>cannot open</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>no answer within 5 s</source>
+        <translation>sin respuesta en 5 s</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>no existe el host</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>el servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the server does not speak RFC 2217</source>
+        <translation>el servidor no habla RFC 2217</translation>
+    </message>
+    <message>
+        <source>the server did not confirm the line settings</source>
+        <translation>el servidor no confirmó los ajustes de línea</translation>
+    </message>
+    <message>
+        <source>no answer to the RFC 2217 negotiation within 5 s (the server took the connection but said nothing: busy with another client, or not an RFC 2217 port)</source>
+        <translation>sin respuesta a la negociación RFC 2217 en 5 s (el servidor aceptó la conexión pero no dijo nada: ocupado con otro cliente, o no es un puerto RFC 2217)</translation>
+    </message>
 </context>
 <context>
     <name>settingswatch</name>

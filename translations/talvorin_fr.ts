@@ -3268,6 +3268,150 @@ Code de sortie : 0 après SIGINT ou SIGTERM, 1 quand le périphérique ou le lie
         <source>port number %1 is not 1 to 65535</source>
         <translation>le numéro de port %1 n’est pas entre 1 et 65535</translation>
     </message>
+    <message>
+        <source>in use by another program (pid %1)</source>
+        <translation>utilisé par un autre programme (pid %1)</translation>
+    </message>
+    <message>
+        <source>in use by %1 (pid %2)</source>
+        <translation>utilisé par %1 (pid %2)</translation>
+    </message>
+    <message>
+        <source>permission denied (%1)</source>
+        <translation>permission refusée (%1)</translation>
+    </message>
+    <message>
+        <source>log in again to use the group %1</source>
+        <translation>reconnectez-vous pour utiliser le groupe %1</translation>
+    </message>
+    <message>
+        <source>add your user to the group %1 and log in again</source>
+        <translation>ajoutez votre utilisateur au groupe %1 et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>only its owner %1 may open it: its permissions or udev rule must change</source>
+        <translation>seul son propriétaire %1 peut l’ouvrir : ses permissions ou sa règle udev doivent changer</translation>
+    </message>
+    <message>
+        <source>locked by %1 of process %2, which has ended; this user may not remove it (root may)</source>
+        <translation>verrouillé par %1 du processus %2, qui s’est terminé ; cet utilisateur ne peut pas le supprimer (root le peut)</translation>
+    </message>
+    <message>
+        <source>locked by %1 of process %2, which has ended; this user may not remove it (its owner %3 or root may)</source>
+        <translation>verrouillé par %1 du processus %2, qui s’est terminé ; cet utilisateur ne peut pas le supprimer (son propriétaire %3 ou root le peut)</translation>
+    </message>
+    <message>
+        <source>line settings refused (%1)</source>
+        <translation>paramètres de ligne refusés (%1)</translation>
+    </message>
+    <message>
+        <source>interrupted while connecting to %1</source>
+        <translation>interrompu pendant la connexion à %1</translation>
+    </message>
+    <message>
+        <source>the connection to %1 was lost</source>
+        <translation>la connexion à %1 a été perdue</translation>
+    </message>
+    <message>
+        <source>no answer within 5 s (the name %1 could not be looked up)</source>
+        <translation>pas de réponse en 5 s (le nom %1 n’a pas pu être résolu)</translation>
+    </message>
+    <message>
+        <source>no such host (%1)</source>
+        <translation>hôte introuvable (%1)</translation>
+    </message>
+    <message>
+        <source>no network interface &quot;%1&quot; on this machine (the scope in [%2])</source>
+        <translation>pas d’interface réseau « %1 » sur cette machine (la portée dans [%2])</translation>
+    </message>
+    <message>
+        <source>the server set %1: the line settings were not taken</source>
+        <translation>le serveur a réglé %1 : les paramètres de ligne n’ont pas été pris</translation>
+    </message>
+    <message>
+        <source>the server stopped reading (%1 bytes of telnet answers not taken); the connection was dropped</source>
+        <translation>le serveur a cessé de lire (%1 octets de réponses telnet non pris) ; la connexion a été coupée</translation>
+    </message>
+    <message>
+        <source>the server flooded telnet option commands (over %1 in %2 s); the connection was dropped</source>
+        <translation>le serveur a envoyé un flot de commandes d’option telnet (plus de %1 en %2 s) ; la connexion a été coupée</translation>
+    </message>
+    <message>
+        <source>%1 (it said &quot;%2&quot;)</source>
+        <translation>%1 (il a dit &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>the rate %1 where %2 was asked</source>
+        <translation>le débit %1 au lieu de %2 demandé</translation>
+    </message>
+    <message>
+        <source>data bits %1 where %2 was asked</source>
+        <translation>bits de données %1 au lieu de %2 demandé</translation>
+    </message>
+    <message>
+        <source>parity %1 where %2 was asked</source>
+        <translation>parité %1 au lieu de %2 demandée</translation>
+    </message>
+    <message>
+        <source>stop bits %1 where %2 was asked</source>
+        <translation>bits d’arrêt %1 au lieu de %2 demandé</translation>
+    </message>
+    <message>
+        <source>its permissions or udev rule must change</source>
+        <translation>ses permissions ou sa règle udev doivent changer</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended; nobody held it, so the mark was cleared</source>
+        <translation>marqué pour usage exclusif par un programme terminé ; personne ne le tenait, la marque a donc été effacée</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended or by one that cannot be seen from here (restart the program at the line&apos;s other end)</source>
+        <translation>marqué pour usage exclusif par un programme terminé ou invisible d’ici (redémarrez le programme à l’autre bout de la ligne)</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended; nobody holds it now (only root may clear the mark: open the port as root once, or restart the program at the line&apos;s other end)</source>
+        <translation>marqué pour usage exclusif par un programme terminé ; personne ne le tient maintenant (seul root peut effacer la marque : ouvrez le port une fois en root, ou redémarrez le programme à l’autre bout de la ligne)</translation>
+    </message>
+    <message>
+        <source>marked for exclusive use by a program that has ended or by another user&apos;s program; none of this user&apos;s programs holds it (root may clear a mark nobody holds: open the port as root once, or restart the program at the line&apos;s other end)</source>
+        <translation>marqué pour usage exclusif par un programme terminé ou par le programme d’un autre utilisateur ; aucun programme de cet utilisateur ne le tient (root peut effacer une marque que personne ne tient : ouvrez le port une fois en root, ou redémarrez le programme à l’autre bout de la ligne)</translation>
+    </message>
+    <message>
+        <source>no port or baud rate chosen</source>
+        <translation>aucun port ou débit choisi</translation>
+    </message>
+    <message>
+        <source>cannot open</source>
+        <translation>ouverture impossible</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>no answer within 5 s</source>
+        <translation>pas de réponse en 5 s</translation>
+    </message>
+    <message>
+        <source>no such host</source>
+        <translation>hôte introuvable</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the server does not speak RFC 2217</source>
+        <translation>le serveur ne parle pas RFC 2217</translation>
+    </message>
+    <message>
+        <source>the server did not confirm the line settings</source>
+        <translation>le serveur n’a pas confirmé les paramètres de ligne</translation>
+    </message>
+    <message>
+        <source>no answer to the RFC 2217 negotiation within 5 s (the server took the connection but said nothing: busy with another client, or not an RFC 2217 port)</source>
+        <translation>pas de réponse à la négociation RFC 2217 en 5 s (le serveur a accepté la connexion mais n’a rien dit : occupé avec un autre client, ou pas un port RFC 2217)</translation>
+    </message>
 </context>
 <context>
     <name>settingswatch</name>
