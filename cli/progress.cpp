@@ -12,11 +12,11 @@ namespace {
 QString tr(const char* english) {
     return QCoreApplication::translate("cli", english);
 }
-// `english` in the user's language, or as it stands for the record.
-QString text(const char* english, bool translated) {
+} // namespace
+
+QString cliText(const char* english, bool translated) {
     return translated ? tr(english) : QString::fromLatin1(english);
 }
-} // namespace
 
 QString portLabel(const QString& device, const QString& path) {
     return device.startsWith("COM") ? device + " (" + path + ")" : path;
@@ -26,10 +26,10 @@ QString openFailureText(const QString& device, const QString& path, const QStrin
                         bool translated) {
     const QString where =
         device.startsWith("COM")
-            ? text(QT_TRANSLATE_NOOP("cli", "%1 is %2"), translated).arg(device, path)
+            ? cliText(QT_TRANSLATE_NOOP("cli", "%1 is %2"), translated).arg(device, path)
             : path;
     QString shown =
-        text(QT_TRANSLATE_NOOP("cli", "Error opening communications port: %1"), translated)
+        cliText(QT_TRANSLATE_NOOP("cli", "Error opening communications port: %1"), translated)
             .arg(where);
     if (!reason.isEmpty()) shown += " - " + portmap::reasonText(reason, translated);
     return shown;
@@ -49,9 +49,9 @@ QString uploadSummary(const upload::Fields& f, const QString& port, const LineCo
     const QString rate = storedRate(f.baudCode - '0');
     const QString atCh = params::hex2(f.atCh.isEmpty() ? 0u : params::charCode(f.atCh[0]));
     // The names of the values are the ones the settings file and the record use.
-    return text(QT_TRANSLATE_NOOP("cli", "Setup sent to %1: address=%2 baud=%3 parity=%4 "
-                                         "timeout=%5 attention=%6 alt_mode=%7 line=%8"),
-                translated)
+    return cliText(QT_TRANSLATE_NOOP("cli", "Setup sent to %1: address=%2 baud=%3 parity=%4 "
+                                            "timeout=%5 attention=%6 alt_mode=%7 line=%8"),
+                   translated)
         .arg(port, upload::twoCharAddress(f.addr), rate.isEmpty() ? "?" : rate,
              QString(QChar(f.parityCode)))
         .arg(params::timeOutDigits(f.timeOut).toUInt(nullptr, 16))
@@ -59,9 +59,10 @@ QString uploadSummary(const upload::Fields& f, const QString& port, const LineCo
 }
 
 QString uploadStoppedText(int bytes, int stepsDone, bool translated) {
-    return text(QT_TRANSLATE_NOOP("cli", "step %1 of 15, %2 of 14 bytes sent; the unit keeps its "
-                                         "old setup"),
-                translated)
+    return cliText(QT_TRANSLATE_NOOP("cli",
+                                     "step %1 of 15, %2 of 14 bytes sent; the unit keeps its "
+                                     "old setup"),
+                   translated)
         .arg(stepsDone)
         .arg(bytes);
 }

@@ -9,6 +9,9 @@
 
 namespace cli {
 
+// `english`, marked with QT_TRANSLATE_NOOP("cli", ...), in the user's language; or as it
+// stands, for the record, when not `translated`.
+QString cliText(const char* english, bool translated);
 // "COM1 (/dev/ttyS0)" for a COM name, the path alone for a device path.
 QString portLabel(const QString& device, const QString& path);
 // The window's words, then where and why: "Error opening communications port: COM1 is

@@ -79,11 +79,6 @@ template <class Message> void printFailure(const Message& message) {
     printLine(stderr, "talvorin-cli: " + message(true), message(false));
 }
 
-// `english` in the user's language, or as it stands for the record.
-QString text(const char* english, bool translated) {
-    return translated ? QCoreApplication::translate("cli", english) : QString::fromLatin1(english);
-}
-
 } // namespace
 
 Target resolveTarget(const QString& device, const TCom::PortMap& ports) {
@@ -119,7 +114,7 @@ bool Runner::open(const LineCodes& line) {
             endProgress();
             const QString label = portLabel(target_.device, target_.path);
             printFailure([&](bool translated) {
-                return text(QT_TRANSLATE_NOOP("cli", "note: %1 was %2"), translated)
+                return cliText(QT_TRANSLATE_NOOP("cli", "note: %1 was %2"), translated)
                     .arg(label, portmap::reasonText(QString::fromStdString(note), translated));
             });
         }
@@ -195,8 +190,8 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
             port_->close();
             endProgress();
             printFailure([&](bool translated) {
-                return text(QT_TRANSLATE_NOOP("cli", "interrupted after %1; port closed"),
-                            translated)
+                return cliText(QT_TRANSLATE_NOOP("cli", "interrupted after %1; port closed"),
+                               translated)
                     .arg(uploadStoppedText(sent, step, translated));
             });
             return 1;
@@ -213,12 +208,12 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
             port_->close();
             endProgress();
             printFailure([&](bool translated) {
-                return text(QT_TRANSLATE_NOOP("cli",
-                                              "Upload incomplete - setup parameters were not all "
-                                              "sent: step %1 of 15 came %2 ms after the byte "
-                                              "before, and a unit drops an upload that pauses "
-                                              "over 1 s; port closed"),
-                            translated)
+                return cliText(QT_TRANSLATE_NOOP(
+                                   "cli", "Upload incomplete - setup parameters were not all "
+                                          "sent: step %1 of 15 came %2 ms after the byte "
+                                          "before, and a unit drops an upload that pauses "
+                                          "over 1 s; port closed"),
+                               translated)
                     .arg(step + 1)
                     .arg(pause);
             });
@@ -237,24 +232,24 @@ int Runner::sendUpload(const upload::Fields& f, const LineCodes& line) {
                 if (!lost.empty()) {
                     // The connection ended: the bytes before went out, this one did not.
                     printFailure([&](bool translated) {
-                        return text(QT_TRANSLATE_NOOP(
-                                        "cli", "Upload incomplete - setup parameters were not "
-                                               "all sent: %1; the last byte written was byte %2 "
-                                               "of 14 (step %3 of 15); port closed; the unit "
-                                               "keeps its old setup"),
-                                    translated)
+                        return cliText(QT_TRANSLATE_NOOP(
+                                           "cli", "Upload incomplete - setup parameters were not "
+                                                  "all sent: %1; the last byte written was byte %2 "
+                                                  "of 14 (step %3 of 15); port closed; the unit "
+                                                  "keeps its old setup"),
+                                       translated)
                             .arg(portmap::reasonText(QString::fromStdString(lost), translated),
                                  QString::number(sent), QString::number(lastStep));
                     });
                     return 1;
                 }
                 printFailure([&](bool translated) {
-                    return text(QT_TRANSLATE_NOOP("cli",
-                                                  "Upload incomplete - setup parameters were not "
-                                                  "all sent: byte %1 of 14 (step %2 of 15) was "
-                                                  "not written within the time-out; port closed; "
-                                                  "the unit keeps its old setup"),
-                                translated)
+                    return cliText(QT_TRANSLATE_NOOP(
+                                       "cli", "Upload incomplete - setup parameters were not "
+                                              "all sent: byte %1 of 14 (step %2 of 15) was "
+                                              "not written within the time-out; port closed; "
+                                              "the unit keeps its old setup"),
+                                   translated)
                         .arg(sent + 1)
                         .arg(step + 1);
                 });
@@ -290,18 +285,20 @@ bool Runner::transmit(const QByteArray& bytes, const LineCodes& line, long long*
             endProgress();
             if (!lost.empty()) {
                 printFailure([&](bool translated) {
-                    return text(QT_TRANSLATE_NOOP("cli", "test command incomplete: %1 after byte "
-                                                         "%2 of %3 went out"),
-                                translated)
+                    return cliText(QT_TRANSLATE_NOOP("cli",
+                                                     "test command incomplete: %1 after byte "
+                                                     "%2 of %3 went out"),
+                                   translated)
                         .arg(portmap::reasonText(QString::fromStdString(lost), translated),
                              QString::number(i), QString::number(bytes.size()));
                 });
                 return false;
             }
             printFailure([&](bool translated) {
-                return text(QT_TRANSLATE_NOOP("cli", "test command incomplete: byte %1 of %2 was "
-                                                     "not written within the time-out"),
-                            translated)
+                return cliText(QT_TRANSLATE_NOOP("cli",
+                                                 "test command incomplete: byte %1 of %2 was "
+                                                 "not written within the time-out"),
+                               translated)
                     .arg(i + 1)
                     .arg(bytes.size());
             });
